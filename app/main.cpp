@@ -1,0 +1,7 @@
+// The game's entry point.
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    std::printf("candy: no window backend yet\n");
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Developer log: every message goes to stderr and to a small in-memory tail that tests can read.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    static void Info(const std::string& message);
+    static void Warning(const std::string& message);
+    static void Error(const std::string& message);
+    static void Write(LogLevel level, const std::string& message);
+
+    // The last messages written (oldest first), for tests.
+    static const std::vector<std::string>& Recent();
+    static void ClearRecent();
+    // Headless runs keep stderr quiet unless asked; messages are still recorded.
+    static void SetEcho(bool echo);
+};
+
+} // namespace engine
