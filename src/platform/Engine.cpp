@@ -9,6 +9,7 @@
 #include "platform/Prefs.h"
 #include "platform/Routine.h"
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
 #include "platform/Templates.h"
 #include "platform/World.h"
 
@@ -91,6 +92,7 @@ void Engine::Reset() {
     SceneManager::Reset();
     Input::Reset();
     Clock::Reset();
+    Screen::Reset();
     S().quit = false;
 }
 
