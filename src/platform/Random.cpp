@@ -65,13 +65,14 @@ SystemRandom::SystemRandom(int32_t seed) {
     for (int i = 1; i < 55; i++) {
         int ii = (21 * i) % 55;
         seedArray_[ii] = mk;
-        mk = mj - mk;
+        mk = int(uint32_t(mj) - uint32_t(mk));
         if (mk < 0) mk += INT_MAX;
         mj = seedArray_[ii];
     }
     for (int k = 1; k < 5; k++) {
         for (int i = 1; i < 56; i++) {
-            seedArray_[i] -= seedArray_[1 + (i + 30) % 55];
+            // Wrapping subtraction, done unsigned so it is defined behaviour.
+            seedArray_[i] = int(uint32_t(seedArray_[i]) - uint32_t(seedArray_[1 + (i + 30) % 55]));
             if (seedArray_[i] < 0) seedArray_[i] += INT_MAX;
         }
     }
