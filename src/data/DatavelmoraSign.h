@@ -1,0 +1,36 @@
+#pragma once
+// The sign-in table with its column enum.
+#include <optional>
+#include <string>
+
+#include "data/Singleton.h"
+#include "data/TableRows.h"
+
+namespace game {
+
+// Columns of the sign-in table.
+enum class DataSignType : int {
+    Key = 0,
+    RewardId = 1,
+    RewardCount = 2,
+    AdsCount = 3,
+    r = 4,
+};
+
+// The sign-in table: the rewards of the seven days of the sign-in.
+class DatavelmoraSign : public Singleton<DatavelmoraSign> {
+public:
+    static constexpr const char* kTableName = "velmoraDataSign";
+    static constexpr int kColumnCount = 5;
+
+    void Init() override;
+    // Loads the table unless it is loaded already.
+    void InitDate();
+
+    // The cell of row id in column; a missing row throws MissingKeyError.
+    std::string GetKeyAndType(const std::string& id, DataSignType column) const;
+
+    std::optional<TableRows> dDataObj = std::nullopt;
+};
+
+} // namespace game
