@@ -1,0 +1,227 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Application.h"
+#include "platform/AudioDevice.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/DesktopPhoneHost.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "platform/TextMeasure.h"
+#include "platform/sdl/MixerAudioDevice.h"
+#include "platform/sdl/SdlPaths.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr float kMaxDelta = 0.1f;  // a stall (dragging the window, a breakpoint) is not game time
+} // namespace
+
+SdlApp::SdlApp(AppOptions options) : options_(std::move(options)) {
+    builder_ = [](DrawList& list) { Renderer::BuildDrawList(list); };
+}
+
+SdlApp::~SdlApp() { Close(); }
+
+bool SdlApp::Open() {
+    SdlInput::ConfigureHints();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.offscreen ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) {
+        error_ = options_.offscreen ? std::string("SDL could not start: ") + SDL_GetError()
+                                    : std::string("no display available (") + SDL_GetError() +
+                                          "); set DISPLAY, or run with --offscreen";
+        return false;
+    }
+    sdlOpen_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (!OpenVideo()) return false;
+    painter_.SetRenderer(renderer_);
+    OpenFolders();
+    if (!painter_.LoadFonts(assetsRoot_)) Log::Warning("texts are not drawn: no font found");
+    InstallServices();
+    SyncScreenSize();
+    return true;
+}
+
+bool SdlApp::OpenVideo() {
+    int w = std::max(options_.width, 16), h = std::max(options_.height, 16);
+    if (options_.offscreen) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    } else {
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            error_ = std::string("no display available: the window could not be opened (") + SDL_GetError() + ")";
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        error_ = std::string("no renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
+    return true;
+}
+
+void SdlApp::OpenFolders() {
+    assetsRoot_ = SdlPaths::FindAssetsRoot();
+    if (!assetsRoot_.empty()) Resources::SetAssetsRoot(assetsRoot_);
+    else Log::Warning("no assets folder found: sprites are drawn as placeholders");
+    if (auto data = SdlPaths::FindDataRoot(); !data.empty()) DataFolder::SetRoot(data);
+    else Log::Warning("no data folder found (set GAME_DATA)");
+    std::string user = options_.userFolder.empty() ? SdlPaths::UserFolder() : options_.userFolder;
+    if (!user.empty() && user.back() != '/') user += '/';
+    DataFolder::SetUserFolder(user);
+    if (!user.empty()) Prefs::OpenFile(user + "prefs.db");
+    else Log::Warning("no user folder: stored values live in memory only");
+}
+
+void SdlApp::InstallServices() {
+    Clock::UseSystemWallClock();
+    Application::InitDesktop();
+    PhoneHost::Install(std::make_unique<DesktopPhoneHost>());  // no phone side on a desktop
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("could not open " + url + ": " + SDL_GetError());
+    });
+    if (painter_.text().fonts().FaceCount() > 0)
+        TextMeasure::SetMeasurer([this](const std::string& line, float size) { return painter_.text().LineWidth(line, size); });
+    AudioDevice::Install(std::make_unique<MixerAudioDevice>(options_.audio && !options_.offscreen));
+    Engine::SetPhaseHook(FramePhase::Draw, "sdl-draw", [this] { DrawPhase(); });
+}
+
+void SdlApp::SyncScreenSize() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ow > 0 && oh > 0 && (ow != Screen::width() || oh != Screen::height())) Screen::SetSize(ow, oh);
+    input_.SetOutputSize(ow, oh);
+    if (window_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (ww > 0 && wh > 0) input_.SetScale(float(ow) / ww, float(oh) / wh);
+    }
+}
+
+void SdlApp::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING:
+        case SDL_APP_LOWMEMORY:
+            Prefs::Commit();  // the phone may end the process without another frame
+            break;
+        default:
+            input_.Handle(e);
+        }
+    }
+}
+
+void SdlApp::DrawPhase() {
+    Uint64 start = SDL_GetPerformanceCounter();
+    list_.commands.clear();
+    list_.widthPixels = Screen::width();
+    list_.heightPixels = Screen::height();
+    list_.clearColor = DrawList{}.clearColor;
+    builder_(list_);
+    painter_.Paint(list_);
+    paintMs_ += double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    ++paintedFrames_;
+}
+
+void SdlApp::Pace(Uint64 frameStart) {
+    int fps = Clock::TargetFrameRate() > 0 ? Clock::TargetFrameRate() : 60;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 end = frameStart + freq / Uint64(fps);
+    for (Uint64 now = SDL_GetPerformanceCounter(); now < end; now = SDL_GetPerformanceCounter()) {
+        Uint64 leftMs = (end - now) * 1000 / freq;
+        SDL_Delay(leftMs > 1 ? Uint32(leftMs - 1) : 0);
+    }
+}
+
+int SdlApp::Run() {
+    if (!renderer_) return 1;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    int exitCode = 0;
+    for (int frame = 1;; ++frame) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        PumpEvents();
+        if (closeRequested_) break;
+        SyncScreenSize();
+        float delta = options_.offscreen ? 1.0f / 60 : std::min(float(frameStart - last) / float(freq), kMaxDelta);
+        if (frame == 1 && !options_.offscreen) delta = 1.0f / float(std::max(Clock::TargetFrameRate(), 1));
+        last = frameStart;
+        Engine::Step(delta);
+        bool lastFrame = Engine::QuitRequested() || (options_.frames > 0 && frame >= options_.frames);
+        if (lastFrame && !options_.screenshot.empty() && !SaveScreenshot(renderer_, options_.screenshot)) {
+            std::fprintf(stderr, "candy: could not write %s: %s\n", options_.screenshot.c_str(), SDL_GetError());
+            exitCode = 1;
+        }
+        if (window_) SDL_RenderPresent(renderer_);
+        if (lastFrame) break;
+        if (!options_.offscreen) Pace(frameStart);
+    }
+    if (options_.reportFrameTimes)
+        std::printf("frames painted: %lld, mean paint time: %.3f ms (%dx%d)\n", (long long)paintedFrames_,
+                    MeanPaintMs(), Screen::width(), Screen::height());
+    Close();
+    return exitCode;
+}
+
+bool SdlApp::SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void SdlApp::Close() {
+    if (!sdlOpen_) return;
+    sdlOpen_ = false;
+    Engine::RemovePhaseHook(FramePhase::Draw, "sdl-draw");
+    TextMeasure::SetMeasurer({});
+    Application::SetUrlOpener({});
+    // Commits what the last frame wrote, then what the objects write as they are destroyed.
+    Engine::Shutdown();
+    Prefs::Close();
+    AudioDevice::Install(std::make_unique<RecordingAudioDevice>());
+    painter_.text().Clear();
+    painter_.text().fonts().Clear();
+    painter_.SetRenderer(nullptr);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr, surface_ = nullptr, window_ = nullptr;
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+} // namespace engine::sdl

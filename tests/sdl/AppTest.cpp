@@ -1,0 +1,290 @@
+// The window app's frame loop and services, run offscreen in the test process: quitting commits every
+// stored value, input events become the engine's input, the mixer device plays and stays silent.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "SdlTestSupport.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Prefs.h"
+#include "platform/Screen.h"
+#include "platform/SceneManager.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "platform/sdl/DemoScene.h"
+#include "platform/sdl/MixerAudioDevice.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlPaths.h"
+#include "support/TestEnvironment.h"
+
+using engine::Engine;
+using engine::FramePhase;
+using engine::Prefs;
+
+namespace {
+// Writes a stored value as it is destroyed (at shutdown), after the last frame's commit.
+class WritesOnDestroy : public engine::Component {
+protected:
+    void OnDestroy() override { Prefs::SetString("written-on-destroy", "yes"); }
+};
+
+class SdlAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::ResetEngineServices();
+        Engine::Reset();
+        options.offscreen = true;
+        options.width = 90;
+        options.height = 160;
+        options.userFolder = sdltest::ScratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override {
+        Engine::RemovePhaseHook(FramePhase::Tweens, "test");
+        Prefs::UseMemory();
+        Engine::Reset();
+    }
+    // The stored values as a fresh process would find them.
+    std::string Stored(const std::string& key) {
+        Prefs::OpenFile(options.userFolder + "prefs.db");
+        std::string v = Prefs::GetString(key, "<none>");
+        Prefs::Close();
+        return v;
+    }
+    int StoredInt(const std::string& key) {
+        Prefs::OpenFile(options.userFolder + "prefs.db");
+        int v = Prefs::GetInt(key, -1);
+        Prefs::Close();
+        return v;
+    }
+    engine::sdl::AppOptions options;
+};
+} // namespace
+
+TEST_F(SdlAppTest, QuittingCommitsTheLastFrameAndShutdownWrites) {
+    engine::sdl::SdlApp app(options);
+    ASSERT_TRUE(app.Open()) << app.error();
+    engine::GameObject::Create("keeper")->AddComponent<WritesOnDestroy>();
+    int frames = 0;
+    Engine::SetPhaseHook(FramePhase::Tweens, "test", [&] {
+        if (++frames == 3) {
+            Prefs::SetString("last-frame", "kept");
+            Engine::Quit();
+        }
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(Stored("last-frame"), "kept");
+    EXPECT_EQ(Stored("written-on-destroy"), "yes");
+}
+
+TEST_F(SdlAppTest, ClosingTheWindowEndsTheLoopAndKeepsTheValues) {
+    options.screenshot = options.userFolder + "shot.png";
+    engine::sdl::SdlApp app(options);
+    ASSERT_TRUE(app.Open()) << app.error();
+    EXPECT_EQ(engine::Screen::width(), 90);
+    EXPECT_EQ(engine::Screen::height(), 160);
+    int frames = 0;
+    Engine::SetPhaseHook(FramePhase::Tweens, "test", [&] {
+        Prefs::SetInt("frames", ++frames);
+        if (frames == 5) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(frames, 5);  // the close is seen before the sixth frame
+    EXPECT_EQ(StoredInt("frames"), 5);
+}
+
+TEST_F(SdlAppTest, AFrameCountStopsTheLoopWithAScreenshotOfTheLastFrame) {
+    options.frames = 4;
+    options.screenshot = options.userFolder + "shot.png";
+    engine::sdl::SdlApp app(options);
+    ASSERT_TRUE(app.Open()) << app.error();
+    int frames = 0;
+    app.SetListBuilder([&](engine::DrawList& list) {
+        ++frames;
+        list.clearColor = frames == 4 ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1};
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(frames, 4);
+    SDL_Surface* shot = IMG_Load(options.screenshot.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 90);
+    EXPECT_EQ(shot->h, 160);
+    EXPECT_TRUE(sdltest::PixelAt(shot, 45, 80).Near({0, 255, 0}, 0));
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(SdlAppTest, MouseEventsClickTheDemoButton) {
+    options.width = 540;
+    options.height = 960;
+    engine::sdl::SdlApp app(options);
+    ASSERT_TRUE(app.Open()) << app.error();
+    engine::sdl::DemoScene::Register();
+    engine::SceneManager::LoadSceneNow(engine::sdl::DemoScene::kName);
+    auto push = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+        SDL_PushEvent(&e);
+    };
+    int frames = 0;
+    std::string caption;
+    Engine::SetPhaseHook(FramePhase::Tweens, "test", [&] {
+        ++frames;
+        if (frames == 2) push(SDL_MOUSEBUTTONDOWN, 270, 904);  // the button's middle
+        if (frames == 3) push(SDL_MOUSEBUTTONUP, 272, 900);
+        if (frames == 5) push(SDL_MOUSEBUTTONDOWN, 270, 100);  // the title: not the button
+        if (frames == 6) push(SDL_MOUSEBUTTONUP, 270, 100);
+        if (frames == 8) {
+            if (auto* go = engine::World::Find("Canvas/button/text")) caption = go->GetComponent<engine::Text>()->text();
+            Engine::Quit();
+        }
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(caption, "Played 1");
+}
+
+TEST(SdlPaths, EnvironmentFoldersComeFirst) {
+    using engine::sdl::SdlPaths;
+    auto dir = sdltest::ScratchFolder("paths");
+    setenv("GAME_ASSETS", dir.c_str(), 1);
+    setenv("GAME_DATA", (dir + "nonexistent").c_str(), 1);
+    EXPECT_EQ(SdlPaths::FindAssetsRoot(), dir);
+    EXPECT_EQ(SdlPaths::FindDataRoot(), SdlPaths::IsDirectory(SdlPaths::BaseFolder() + "data") ? SdlPaths::BaseFolder() + "data/" : "");
+    setenv("GAME_DATA", dir.substr(0, dir.size() - 1).c_str(), 1);
+    EXPECT_EQ(SdlPaths::FindDataRoot(), dir);
+    unsetenv("GAME_ASSETS");
+    unsetenv("GAME_DATA");
+    // Without it, the build folder's source tree: its assets hold the sprites.
+    EXPECT_TRUE(SdlPaths::IsDirectory(SdlPaths::FindAssetsRoot() + "sprites"));
+    setenv("GAME_USER_DIR", (dir + "user").c_str(), 1);
+    EXPECT_EQ(SdlPaths::UserFolder(), dir + "user/");
+    EXPECT_TRUE(SdlPaths::IsDirectory(dir + "user"));
+    unsetenv("GAME_USER_DIR");
+}
+
+TEST(SdlInput, KeysMapToTheEngineNames) {
+    using engine::sdl::SdlInput;
+    struct Case {
+        SDL_Keycode key;
+        const char* name;
+    } cases[] = {{SDLK_ESCAPE, "escape"}, {SDLK_AC_BACK, "escape"}, {SDLK_a, "a"},        {SDLK_z, "z"},
+                 {SDLK_0, "0"},           {SDLK_9, "9"},           {SDLK_KP_0, "0"},      {SDLK_KP_7, "7"},
+                 {SDLK_SPACE, "space"},   {SDLK_RETURN, "return"}, {SDLK_KP_ENTER, "return"},
+                 {SDLK_BACKSPACE, "backspace"}, {SDLK_F1, ""},     {SDLK_LSHIFT, ""}};
+    for (auto& c : cases) EXPECT_EQ(SdlInput::KeyName(c.key), c.name) << SDL_GetKeyName(c.key);
+}
+
+TEST(SdlInput, MouseAndFirstTouchDriveThePointer) {
+    using engine::Input;
+    testsupport::ResetEngineServices();
+    Input::Reset();
+    engine::sdl::SdlInput input;
+    input.SetScale(2, 2);           // a high-density window: 2 pixels per window point
+    input.SetOutputSize(1080, 1920);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100, e.button.y = 50;
+    input.Handle(e);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::PointerDown());
+    EXPECT_EQ(Input::PointerPosition(), engine::Vec2(200, 100));
+    e.type = SDL_MOUSEBUTTONUP;
+    input.Handle(e);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::PointerUp());
+
+    // A mouse event made from a touch is ignored; the touch itself counts, in output pixels.
+    SDL_Event fake{};
+    fake.type = SDL_MOUSEBUTTONDOWN;
+    fake.button.button = SDL_BUTTON_LEFT;
+    fake.button.which = SDL_TOUCH_MOUSEID;
+    input.Handle(fake);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::PointerDown());
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.fingerId = 7;
+    touch.tfinger.x = 0.5f, touch.tfinger.y = 0.25f;
+    input.Handle(touch);
+    SDL_Event second = touch;  // a second finger is not the pointer
+    second.tfinger.fingerId = 8;
+    second.tfinger.x = 0.9f;
+    input.Handle(second);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::PointerDown());
+    EXPECT_EQ(Input::PointerPosition(), engine::Vec2(540, 480));
+    touch.type = SDL_FINGERUP;
+    input.Handle(touch);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::PointerUp());
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_AC_BACK;
+    input.Handle(key);
+    key.key.repeat = 1;  // held keys do not repeat
+    key.key.keysym.sym = SDLK_q;
+    input.Handle(key);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "é");
+    input.Handle(text);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::KeyDown("escape"));
+    EXPECT_FALSE(Input::KeyDown("q"));
+    EXPECT_EQ(Input::TextTyped(), "é");
+    Input::Reset();
+}
+
+TEST(SdlMixerAudio, PlaysClipsAndStaysSilentWithoutThem) {
+    auto dir = sdltest::ScratchFolder("mixer");
+    // A tenth of a second of silence as a WAV file.
+    std::string wav = dir + "tick.wav";
+    {
+        const int rate = 22050, samples = rate / 10;
+        std::ofstream f(wav, std::ios::binary);
+        auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+        f.write("RIFF", 4), u32(36 + samples * 2), f.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(rate),
+            u32(rate * 2), u16(2), u16(16), f.write("data", 4), u32(samples * 2);
+        for (int i = 0; i < samples; ++i) u16(0);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        engine::sdl::MixerAudioDevice device;
+        if (!device.open()) GTEST_SKIP() << "no dummy audio driver in this SDL";
+        engine::AudioClip clip{"tick", wav, 0.1f};
+        int voice = device.Play(clip, true, 0.5f);
+        EXPECT_GT(voice, 0);
+        EXPECT_TRUE(device.IsPlaying(voice));
+        device.Pause(voice);
+        EXPECT_FALSE(device.IsPlaying(voice));
+        device.Resume(voice);
+        EXPECT_TRUE(device.IsPlaying(voice));
+        device.Stop(voice);
+        EXPECT_FALSE(device.IsPlaying(voice));
+        int other = device.Play(clip, false, 1);
+        EXPECT_NE(other, voice);
+        EXPECT_EQ(device.Play({"missing", dir + "missing.ogg", 1}, false, 1), 0);
+        EXPECT_EQ(device.Play({"nofile", "", 1}, false, 1), 0);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    engine::sdl::MixerAudioDevice silent(false);
+    EXPECT_FALSE(silent.open());
+    EXPECT_EQ(silent.Play({"tick", wav, 0.1f}, false, 1), 0);
+    EXPECT_FALSE(silent.IsPlaying(1));
+}

@@ -1,0 +1,86 @@
+// The game executable itself: the demo drawn offscreen and in a real window under Xvfb, checked
+// through the screenshot of its last frame.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "SdlTestSupport.h"
+#include "platform/sdl/DemoScene.h"
+
+namespace {
+int RunCommand(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool HaveXvfb() { return RunCommand("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// What the demo's last frame must show at 540 x 960: the background in the corners, a red candy on
+// the board's first cell, and a picture with many colours (sprites, texts), not a blank one.
+void CheckDemoScreenshot(const std::string& path) {
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << "no screenshot at " << path << ": " << IMG_GetError();
+    EXPECT_EQ(shot->w, 540);
+    EXPECT_EQ(shot->h, 960);
+    sdltest::Rgb background = sdltest::Rgb::Of(engine::sdl::DemoScene::kBackground);
+    EXPECT_TRUE(sdltest::PixelAt(shot, 2, 2).Near(background, 2));
+    EXPECT_TRUE(sdltest::PixelAt(shot, 537, 957).Near(background, 2));
+    // The board's first cell spans 52..140 x 150..238 of the 720 x 1280 layout, with its red candy at
+    // 58..134; the window is 0.75 of it. The probe is below the candy's highlight.
+    sdltest::Rgb candy = sdltest::PixelAt(shot, 72, 157);
+    EXPECT_GT(candy.r, 180) << candy.r << "," << candy.g << "," << candy.b;
+    EXPECT_LT(candy.g, 70);
+    EXPECT_LT(candy.b, 80);
+    std::set<int> colours;
+    for (int y = 0; y < shot->h; y += 3)
+        for (int x = 0; x < shot->w; x += 3) {
+            sdltest::Rgb p = sdltest::PixelAt(shot, x, y);
+            colours.insert(p.r << 16 | p.g << 8 | p.b);
+        }
+    EXPECT_GT(colours.size(), 500u);
+    SDL_FreeSurface(shot);
+}
+} // namespace
+
+TEST(SdlGameWindow, DrawsTheDemoOffscreen) {
+    std::string dir = sdltest::ScratchFolder("offscreen");
+    std::string shot = dir + "demo.png";
+    std::string cmd = std::string("GAME_USER_DIR=") + dir + " " + CANDY_EXE +
+                      " --demo --offscreen --frames 10 --screenshot " + shot;
+    ASSERT_EQ(RunCommand(cmd), 0) << cmd;
+    CheckDemoScreenshot(shot);
+}
+
+TEST(SdlGameWindow, DrawsTheDemoInARealWindowUnderXvfb) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (Debian xvfb, xauth)";
+    std::string dir = sdltest::ScratchFolder("window");
+    std::string shot = dir + "demo.png";
+    // With a display, SDL's D-Bus connection keeps memory to the end of the process; under the leak
+    // checker that would read as a leak of ours, so this run leaves leaks to the offscreen one.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string env = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' GAME_USER_DIR=" + dir +
+                      " SDL_AUDIODRIVER=dummy ";
+    std::string cmd = env + "xvfb-run -a -s '-screen 0 800x1000x24' " + CANDY_EXE + " --demo --frames 20 --screenshot " + shot;
+    ASSERT_EQ(RunCommand(cmd), 0) << cmd;
+    CheckDemoScreenshot(shot);
+}
+
+TEST(SdlGameWindow, SaysSoWhenThereIsNoDisplay) {
+    std::string dir = sdltest::ScratchFolder("nodisplay");
+    std::string out = dir + "stderr.txt";
+    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 GAME_USER_DIR=") + dir + " " +
+                      CANDY_EXE + " --frames 1 2>" + out;
+    EXPECT_NE(RunCommand(cmd), 0);
+    std::string message;
+    if (FILE* f = std::fopen(out.c_str(), "r")) {
+        char buf[512];
+        size_t n = std::fread(buf, 1, sizeof buf, f);
+        message.assign(buf, n);
+        std::fclose(f);
+    }
+    EXPECT_NE(message.find("no display"), std::string::npos) << message;
+}

@@ -1,0 +1,233 @@
+// The draw-list painter on the software renderer: what each kind of command puts on the pixels.
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "platform/Log.h"
+#include "platform/sdl/PlaceholderArt.h"
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::DrawKind;
+using engine::FillMethod;
+using sdltest::OffscreenCanvas;
+using sdltest::Rgb;
+
+namespace {
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+const Rgb kBlack{0, 0, 0};
+
+DrawCommand Rect(float x, float y, float w, float h, Color c) {
+    DrawCommand d;
+    d.rect = {x, y, w, h};
+    d.color = c;
+    return d;
+}
+} // namespace
+
+TEST(SdlPainter, PlainRectanglesAreTintedAndBlendedByAlpha) {
+    OffscreenCanvas canvas;
+    auto list = canvas.NewList({0, 0, 1, 1});
+    list.commands.push_back(Rect(20, 20, 60, 60, kRed));
+    list.commands.push_back(Rect(100, 20, 60, 60, kRed.WithAlpha(0.5f)));
+    list.commands.push_back(Rect(20, 100, 60, 60, kRed.WithAlpha(0)));  // invisible
+    canvas.Paint(list);
+    EXPECT_TRUE(canvas.At(50, 50).Near({255, 0, 0}));
+    EXPECT_TRUE(canvas.At(130, 50).Near({128, 0, 127}, 3));
+    EXPECT_TRUE(canvas.At(50, 130).Near({0, 0, 255}));
+    EXPECT_TRUE(canvas.At(10, 10).Near({0, 0, 255}));
+}
+
+TEST(SdlPainter, RotatesAboutThePivot) {
+    OffscreenCanvas canvas;
+    auto list = canvas.NewList();
+    // A bar 120 x 20 centred on (100, 100), turned a quarter: it becomes upright.
+    DrawCommand bar = Rect(40, 90, 120, 20, kRed);
+    bar.rotationDegrees = 90;
+    list.commands.push_back(bar);
+    // A bar pivoting on its left end, turned a quarter clockwise: it hangs down from (20, 20).
+    DrawCommand arm = Rect(20, 15, 60, 10, kBlue);
+    arm.pivot = {0, 0.5f};
+    arm.rotationDegrees = 90;
+    list.commands.push_back(arm);
+    canvas.Paint(list);
+    EXPECT_TRUE(canvas.At(100, 50).Near({255, 0, 0}));
+    EXPECT_TRUE(canvas.At(50, 100).Near(kBlack));
+    EXPECT_TRUE(canvas.At(20, 60).Near({0, 0, 255}));
+    EXPECT_TRUE(canvas.At(60, 20).Near(kBlack));
+}
+
+TEST(SdlPainter, FlipsMirrorTheSprite) {
+    OffscreenCanvas canvas;
+    auto dir = sdltest::ScratchFolder("flip");
+    auto sprite = sdltest::SpriteOf("halves", sdltest::WriteTwoColourPng(dir + "halves.png", 64, 64, kRed, kBlue));
+    struct Case {
+        bool flipX;
+        float rotation;
+        Rgb left;
+    } cases[] = {{false, 0, {255, 0, 0}}, {true, 0, {0, 0, 255}}, {true, 180, {255, 0, 0}}};
+    for (auto& c : cases) {
+        auto list = canvas.NewList();
+        DrawCommand d = Rect(40, 40, 120, 120, Color::White());
+        d.sprite = sprite;
+        d.flipX = c.flipX;
+        d.rotationDegrees = c.rotation;
+        list.commands.push_back(d);
+        canvas.Paint(list);
+        EXPECT_TRUE(canvas.At(60, 100).Near(c.left)) << "flipX " << c.flipX << " rotation " << c.rotation;
+    }
+}
+
+TEST(SdlPainter, FillAmountsCropFromTheirOrigin) {
+    OffscreenCanvas canvas;
+    // Probes: left, right, top, bottom halves of a 100 x 100 square at (50, 50); and its four quadrants.
+    struct Case {
+        FillMethod fill;
+        int origin;
+        bool clockwise;
+        float amount;
+        std::vector<std::pair<int, int>> lit, dark;
+    } cases[] = {
+        {FillMethod::Horizontal, 0, true, 0.5f, {{70, 100}}, {{130, 100}}},
+        {FillMethod::Horizontal, 1, true, 0.5f, {{130, 100}}, {{70, 100}}},
+        {FillMethod::Vertical, 0, true, 0.5f, {{100, 130}}, {{100, 70}}},
+        {FillMethod::Vertical, 1, true, 0.5f, {{100, 70}}, {{100, 130}}},
+        {FillMethod::Radial360, 2, true, 0.25f, {{125, 75}}, {{75, 75}, {75, 125}, {125, 125}}},
+        {FillMethod::Radial360, 2, false, 0.25f, {{75, 75}}, {{125, 75}, {75, 125}, {125, 125}}},
+        {FillMethod::Radial360, 0, true, 0.75f, {{75, 125}, {75, 75}, {125, 75}}, {{125, 125}}},
+        {FillMethod::Horizontal, 0, true, 0.0f, {}, {{55, 100}, {100, 100}}},
+    };
+    for (auto& c : cases) {
+        auto list = canvas.NewList();
+        DrawCommand d = Rect(50, 50, 100, 100, kRed);
+        d.fill = c.fill;
+        d.fillOrigin = c.origin;
+        d.fillClockwise = c.clockwise;
+        d.fillAmount = c.amount;
+        list.commands.push_back(d);
+        canvas.Paint(list);
+        for (auto [x, y] : c.lit) EXPECT_TRUE(canvas.At(x, y).Near({255, 0, 0})) << int(c.fill) << "/" << c.origin << " at " << x << "," << y;
+        for (auto [x, y] : c.dark) EXPECT_TRUE(canvas.At(x, y).Near(kBlack)) << int(c.fill) << "/" << c.origin << " at " << x << "," << y;
+    }
+}
+
+TEST(SdlPainter, RadialFillUsesTheTextureAndTint) {
+    OffscreenCanvas canvas;
+    auto dir = sdltest::ScratchFolder("radial");
+    auto sprite = sdltest::SpriteOf("halves", sdltest::WriteTwoColourPng(dir + "h.png", 64, 64, Color::White(), kBlue));
+    auto list = canvas.NewList();
+    DrawCommand d = Rect(50, 50, 100, 100, {0, 1, 0, 1});
+    d.sprite = sprite;
+    d.fill = FillMethod::Radial360;
+    d.fillAmount = 0.99f;
+    list.commands.push_back(d);
+    canvas.Paint(list);
+    EXPECT_TRUE(canvas.At(70, 100).Near({0, 255, 0}, 16));  // white half tinted green
+    EXPECT_TRUE(canvas.At(130, 100).Near(kBlack, 16));      // blue half tinted green: nothing left
+}
+
+TEST(SdlPainter, ClipRectanglesMaskTheirCommands) {
+    OffscreenCanvas canvas;
+    auto list = canvas.NewList();
+    DrawCommand d = Rect(0, 0, 200, 200, kRed);
+    d.clip = {50, 50, 50, 50};
+    list.commands.push_back(d);
+    list.commands.push_back(Rect(150, 150, 20, 20, kBlue));  // after the clip: unclipped again
+    canvas.Paint(list);
+    EXPECT_TRUE(canvas.At(75, 75).Near({255, 0, 0}));
+    EXPECT_TRUE(canvas.At(25, 75).Near(kBlack));
+    EXPECT_TRUE(canvas.At(125, 125).Near(kBlack));
+    EXPECT_TRUE(canvas.At(160, 160).Near({0, 0, 255}));
+}
+
+TEST(SdlPainter, LinesBlendTheirPointColours) {
+    OffscreenCanvas canvas;
+    auto list = canvas.NewList();
+    DrawCommand line;
+    line.kind = DrawKind::Line;
+    line.points = {{20, 100}, {180, 100}, {180, 20}};
+    line.pointColors = {kRed, kBlue, kBlue};
+    line.lineWidth = 8;
+    list.commands.push_back(line);
+    canvas.Paint(list);
+    Rgb start = canvas.At(24, 100), middle = canvas.At(100, 100), corner = canvas.At(180, 60);
+    EXPECT_GT(start.r, 200);
+    EXPECT_GT(middle.r, 90);
+    EXPECT_GT(middle.b, 90);
+    EXPECT_TRUE(corner.Near({0, 0, 255}));
+    EXPECT_TRUE(canvas.At(100, 110).Near(kBlack));
+}
+
+TEST(SdlPainter, SvgArtIsRasterised) {
+    OffscreenCanvas canvas;
+    auto list = canvas.NewList();
+    DrawCommand d = Rect(20, 20, 160, 160, Color::White());
+    d.sprite = sdltest::SpriteOf("candy_red", sdltest::AssetsRoot() + "sprites/candy_red.svg", {128, 128});
+    list.commands.push_back(d);
+    canvas.Paint(list);
+    Rgb centre = canvas.At(110, 110);
+    EXPECT_GT(centre.r, 150);
+    EXPECT_LT(centre.g, 80);
+    EXPECT_TRUE(canvas.At(22, 22).Near(kBlack));  // outside the bean
+    EXPECT_FALSE(canvas.painter().textures().Get(*d.sprite, 160, 160)->placeholder);
+}
+
+TEST(SdlPainter, SpritesWithoutPicturesGetLabelledPlaceholders) {
+    OffscreenCanvas canvas;
+    engine::Log::ClearRecent();
+    const std::string names[] = {"mystery_box", "velmoraPanel", "missing_file"};
+    for (const auto& name : names) {
+        auto list = canvas.NewList();
+        DrawCommand d = Rect(20, 20, 160, 160, Color::White());
+        std::string file = name == "missing_file" ? "/nonexistent/missing_file.png" : "";
+        d.sprite = sdltest::SpriteOf(name, file);
+        list.commands.push_back(d);
+        canvas.Paint(list);
+        // Above the label, inside every shape: the name's own colour, lit from the top.
+        Rgb above = canvas.At(100, 62);
+        Rgb expected = Rgb::Of(engine::sdl::PlaceholderArt::ColorOf(name));
+        EXPECT_TRUE(above.Near({std::min(255, int(expected.r * 1.05)), std::min(255, int(expected.g * 1.05)),
+                                std::min(255, int(expected.b * 1.05))}, 20))
+            << name;
+        // The label: white pixels somewhere on the middle row.
+        int white = 0;
+        for (int x = 40; x < 160; ++x)
+            if (canvas.At(x, 100).Near({255, 255, 255}, 30)) ++white;
+        EXPECT_GT(white, 3) << name;
+    }
+    bool warned = false;
+    for (auto& m : engine::Log::Recent()) warned |= m.find("/nonexistent/missing_file.png") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
+TEST(SdlPlaceholderArt, LabelsAndLooksComeFromTheName) {
+    using engine::sdl::PlaceholderArt;
+    struct Case {
+        const char* name;
+        const char* label;
+    } cases[] = {{"board_cell", "BC"}, {"velmora", "Ve"}, {"bomb_12", "B12"}, {"prynd/WinPanel", "WP"},
+                 {"candy-red-big-extra", "CRB"}, {"7", "7"}, {"__", "?"}};
+    for (auto& c : cases) EXPECT_EQ(PlaceholderArt::Label(c.name), c.label) << c.name;
+    EXPECT_EQ(PlaceholderArt::ColorOf("a"), PlaceholderArt::ColorOf("a"));
+    EXPECT_NE(PlaceholderArt::ColorOf("board_cell"), PlaceholderArt::ColorOf("board_celm"));
+}
+
+TEST(SdlTextureCache, SvgArtIsRasterisedNearTheDrawnSize) {
+    using engine::sdl::TextureCache;
+    struct Case {
+        float pixels;
+        int step;
+    } cases[] = {{0, 16}, {16, 16}, {17, 19}, {100, 108}, {128, 128}, {129, 152}, {1e6f, 2048}};
+    for (auto& c : cases) EXPECT_EQ(TextureCache::SizeStep(c.pixels), c.step) << c.pixels;
+
+    OffscreenCanvas canvas;
+    auto& cache = canvas.painter().textures();
+    auto sprite = sdltest::SpriteOf("panel", sdltest::AssetsRoot() + "sprites/panel.svg", {600, 400});
+    const auto* small = cache.Get(*sprite, 60, 40);
+    const auto* large = cache.Get(*sprite, 600, 400);
+    ASSERT_TRUE(small && large);
+    EXPECT_EQ(small->w, 64);  // the long side at its step, the aspect kept
+    EXPECT_EQ(small->h, 43);
+    EXPECT_EQ(large->w, 609);
+    EXPECT_FLOAT_EQ(large->scale, 609.0f / 600);
+    EXPECT_EQ(cache.Get(*sprite, 58, 39), small);  // the same step: the same texture
+}
