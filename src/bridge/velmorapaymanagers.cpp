@@ -1,0 +1,36 @@
+#include "bridge/velmorapaymanagers.h"
+
+#include "platform/GameObject.h"
+#include "platform/Statics.h"
+
+namespace game {
+
+namespace {
+engine::StaticReset reset_("velmorapaymanagers", [] { velmorapaymanagers::instance.Reset(); });
+} // namespace
+
+void velmorapaymanagers::Awake() {
+    if (instance && instance.Get() != this) {
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    gameObject().DontDestroyOnLoad();
+}
+
+velmorapaymanagers& velmorapaymanagers::Ensure() {
+    if (!instance) {
+        // Set here too: inside a scene build the component wakes only when the build ends.
+        auto* manager = engine::GameObject::Create("velmorapaymanagers")->AddComponent<velmorapaymanagers>();
+        instance = manager;
+        manager->gameObject().DontDestroyOnLoad();
+    }
+    return *instance.Get();
+}
+
+void velmorapaymanagers::ShowInterstitialAd(GameEndState state) {
+    if (state == GameEndState::No) return;
+    interstitialRequests.push_back(state);
+}
+
+} // namespace game

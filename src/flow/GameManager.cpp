@@ -1,0 +1,14 @@
+#include "flow/GameManager.h"
+
+#include "platform/Statics.h"
+
+namespace game {
+
+namespace {
+engine::StaticReset reset_("GameManager", [] {
+    GameManager::instance.Reset();
+    GameManager::gameEndState = GameEndState::No;
+});
+} // namespace
+
+} // namespace game

@@ -1,0 +1,37 @@
+#include "shell/GameBoot.h"
+
+#include "board_ui/ExitGamePanel.h"
+#include "data/DataMathLangauge.h"
+#include "platform/Application.h"
+#include "platform/SceneManager.h"
+#include "platform/Templates.h"
+#include "shell/LanguagePanel.h"
+#include "shell/LoadingObj.h"
+#include "shell/MyUiManager.h"
+#include "shell/SceneType.h"
+#include "shell/ShellScenes.h"
+#include "shell/Transition.h"
+
+namespace game {
+
+namespace {
+template <class Panel>
+void RegisterPanel() {
+    engine::Templates::Register(MyUiManager::TemplatePath(Panel::kUIName), Panel::BuildTemplate);
+}
+} // namespace
+
+void GameBoot::RegisterAll() {
+    DataMathLangauge::SetSystemLanguageSource([] { return engine::Application::systemLanguage(); });
+    engine::Templates::Register(Transition::kCanvasPath, LoadingObj::BuildTemplate);
+    RegisterPanel<LanguagePanel>();
+    RegisterPanel<ExitGamePanel>();
+    ShellScenes::Register();
+}
+
+void GameBoot::Start() {
+    RegisterAll();
+    engine::SceneManager::LoadSceneNow(SceneName(SceneType::velmoralogin));
+}
+
+} // namespace game

@@ -1,0 +1,188 @@
+#include "shell/LanguagePanel.h"
+
+#include "data/DataMathLangauge.h"
+#include "platform/Button.h"
+#include "platform/Mask.h"
+#include "platform/Resources.h"
+#include "platform/ScrollRect.h"
+#include "platform/World.h"
+#include "shell/MyUiManager.h"
+#include "shell/Transition.h"
+#include "shell/UiBuild.h"
+
+namespace game {
+
+namespace {
+DataLangaugeType CurrentLanguage() { return DataMathLangauge::Instance().languageKey; }
+constexpr float kItemHeight = 118;
+} // namespace
+
+// ---- Items
+
+void LanguageItem::Init(DataLangaugeType t, LanguagePanel* panel, const std::string& label) {
+    languageUI = panel;
+    type = t;
+    if (text) text->SetText(label);
+}
+
+void LanguageItem::SelectClick() {
+    if (game) game->SetActive(true);
+}
+
+void LanguageItem::ClearClick() {
+    if (game) game->SetActive(false);
+}
+
+void LanguageItem::OnTap() {
+    if (languageUI) languageUI->Click(this, type);
+}
+
+// ---- The panel
+
+void LanguagePanel::Open(const UIArgs& objs) {
+    if (languageItem) {
+        languageItem->gameObject().SetActive(false);
+        const engine::GameObject& proto = languageItem->gameObject();
+        for (int k = int(DataLangaugeType::English); k <= int(DataLangaugeType::Italian); ++k) {
+            engine::GameObject* copy = engine::GameObject::Create(proto.name(), contenc ? &contenc->gameObject() : nullptr);
+            LanguageItem* item = nullptr;
+            {
+                engine::World::BuildScope scope;
+                auto& rt = engine::RectTransform::Ensure(*copy);
+                rt.SetAnchors({0, 1}, {1, 1});
+                rt.SetPivot({0.5f, 1});
+                rt.SetSizeDelta({0, kItemHeight - 8});
+                rt.SetAnchoredPosition({0, -kItemHeight * float(k - 1)});
+                auto* bgImg = copy->AddComponent<engine::Image>();
+                bgImg->SetColor(engine::Color(1, 0.95f, 0.85f, 1));
+                auto* button = copy->AddComponent<engine::Button>();
+                item = copy->AddComponent<LanguageItem>();
+                item->text = ui::MakeText(copy, "Label", "", {560, 80}, {-40, 0}, 40, engine::Color(0.3f, 0.15f, 0.1f, 1));
+                item->game = &ui::MakeImage(copy, "Mark", "", {48, 48}, {250, 0})->gameObject();
+                engine::Ref<LanguageItem> ref = item;
+                button->AddListener([ref] {
+                    if (ref) ref->OnTap();
+                });
+            }
+            copy->SetActive(true);
+            languageItems.emplace_back(item);
+            item->ClearClick();
+        }
+    }
+    if (contenc) {
+        engine::Vec2 size = contenc->sizeDelta();
+        contenc->SetSizeDelta({size.x, kItemHeight * float(languageItems.size())});
+    }
+    MyUIBase::Open(objs);
+}
+
+void LanguagePanel::Show(const UIArgs& objs) {
+    MyUIBase::Show(objs);
+    auto& table = DataMathLangauge::Instance();
+    const DataLangaugeType current = CurrentLanguage();
+    for (size_t k = 0; k < languageItems.size(); ++k) {
+        LanguageItem* item = languageItems[k].TryGet();
+        if (!item) continue;
+        auto column = DataLangaugeType(int(k) + 1);
+        item->Init(column, this, table.GetKeyAndType("L_Name", column));
+        if (column == current) {
+            item->SelectClick();
+            lastItem = item;
+            type = column;
+        } else {
+            item->ClearClick();
+        }
+    }
+    RefreshNoSave();
+}
+
+void LanguagePanel::Click(LanguageItem* item, DataLangaugeType t) {
+    if (lastItem) lastItem->ClearClick();
+    lastItem = item;
+    item->SelectClick();
+    type = t;
+    RefreshNoSave();
+}
+
+void LanguagePanel::RefreshNoSave() {
+    if (noSaveObj) noSaveObj->SetActive(type == CurrentLanguage());
+}
+
+void LanguagePanel::SaveClick() {
+    DataMathLangauge::Instance().SetLanguageKey(type);
+    if (noSaveObj) noSaveObj->SetActive(true);
+    if (auto* lt = gameObject().GetComponent<languagetext>()) lt->RefreshText();
+    Close();
+    MyUiManager::gameUIPool().clear();
+    MyUiManager::_meun().Clear();
+    MyUiManager::_1().Clear();
+    MyUiManager::_2().Clear();
+    MyUiManager::_3().clear();
+    if (MyUiManager::action) engine::GameObject::Destroy(&MyUiManager::action->gameObject());
+    Transition::LoadLevel(SceneType::velmoraditu, 1, nullptr, true);
+}
+
+void LanguagePanel::BuildTemplate(engine::GameObject& root) {
+    auto& rootRect = engine::RectTransform::Ensure(root);
+    rootRect.StretchToParent();
+    auto* panel = root.AddComponent<LanguagePanel>();
+    auto* dim = ui::MakeImage(&root, "Bg", "", {720, 1280}, {}, engine::Color(0, 0, 0, 0.6f));
+    engine::RectTransform::Ensure(dim->gameObject()).StretchToParent();
+    panel->bg = dim;
+    engine::GameObject* content = ui::MakeRect(&root, "Content", {640, 1000});
+    panel->rect = &engine::RectTransform::Ensure(*content);
+    ui::MakeImage(content, "Frame", "panel", {640, 1000});
+    auto* title = ui::MakeText(content, "Title", "Language", {560, 80}, {0, 430}, 52, engine::Color(0.45f, 0.15f, 0.4f, 1));
+
+    engine::GameObject* view = ui::MakeRect(content, "Viewport", {600, 720}, {0, 20});
+    view->AddComponent<engine::Mask>();
+    view->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0.05f));
+    engine::GameObject* list = engine::GameObject::Create("Content", view);
+    auto& listRect = engine::RectTransform::Ensure(*list);
+    listRect.SetAnchors({0, 1}, {1, 1});
+    listRect.SetPivot({0.5f, 1});
+    listRect.SetSizeDelta({0, 0});
+    panel->contenc = &listRect;
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(&listRect);
+    scroll->SetHorizontal(false);
+
+    engine::GameObject* itemProto = ui::MakeRect(list, "LanguageItem", {600, kItemHeight - 8});
+    panel->languageItem = itemProto->AddComponent<LanguageItem>();
+
+    auto* save = ui::MakeButton(content, "Save", "Save", {260, 96}, {-150, -420});
+    engine::Ref<LanguagePanel> ref = panel;
+    save->AddListener([ref] {
+        if (ref) ref->SaveClick();
+    });
+    auto* close = ui::MakeButton(content, "Close", "X", {90, 90}, {270, 440});
+    close->AddListener([ref] {
+        if (ref) ref->Close();
+    });
+    // Shown while the selection is already the current language.
+    auto* same = ui::MakeImage(content, "NoSave", "", {260, 96}, {-150, -420}, engine::Color(0.5f, 0.5f, 0.5f, 0.7f));
+    panel->noSaveObj = &same->gameObject();
+
+    auto* lt = root.AddComponent<languagetext>();
+    lt->texts = {title};
+}
+
+// ---- Translated texts
+
+void languagetext::Start() {
+    str.assign(texts.size(), "");
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i]) str[i] = texts[i]->text();
+    RefreshText();
+}
+
+void languagetext::RefreshText() {
+    auto& table = DataMathLangauge::Instance();
+    for (size_t i = 0; i < texts.size() && i < str.size(); ++i) {
+        if (!texts[i]) continue;
+        std::string translated = table.GetKeyAndType(str[i]);
+        if (!translated.empty()) texts[i]->SetText(translated);
+    }
+}
+
+} // namespace game

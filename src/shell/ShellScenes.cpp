@@ -1,0 +1,116 @@
+#include "shell/ShellScenes.h"
+
+#include "board_ui/GameUI.h"
+#include "bridge/velmorapaymanagers.h"
+#include "flow/GameManager.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/CanvasScaler.h"
+#include "platform/RectTransform.h"
+#include "platform/SceneManager.h"
+#include "shell/CameraSize.h"
+#include "shell/CameraTr.h"
+#include "shell/MyResources.h"
+#include "shell/MyUiManager.h"
+#include "shell/SceneType.h"
+#include "shell/UiBuild.h"
+#include "shell/velmorastartselect.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+
+void ShellScenes::Register() {
+    engine::SceneManager::Register(SceneName(SceneType::velmoralogin), BuildStartScene);
+    engine::SceneManager::Register(SceneName(SceneType::velmoraditu), BuildMapScene);
+    engine::SceneManager::Register(SceneName(SceneType::velmoragamein), BuildBoardScene);
+}
+
+GameObject* ShellScenes::BuildUiRoot() {
+    GameObject* root = GameObject::Create("MyUiManager");
+    GameObject* camObj = GameObject::Create("UICamera", root);
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->SetUiCamera(true);
+
+    // The UI canvas: the reference 720 x 1280 matched on width unless the screen is wide.
+    GameObject* setting = GameObject::Create("UISetting", root);
+    engine::RectTransform::Ensure(*setting);
+    setting->AddComponent<engine::Canvas>()->SetSortingOrder(100);
+    setting->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0);
+
+    auto* mgr = root->AddComponent<MyUiManager>();
+    mgr->UISetting = setting;
+    mgr->uILayerDatas._Camera = cam;
+    mgr->uILayerDatas._meun = ui::MakeStretched(setting, "_meun");
+    mgr->uILayerDatas._nor = ui::MakeStretched(setting, "_nor");
+    mgr->uILayerDatas._multiple = ui::MakeStretched(setting, "_multiple");
+    mgr->uILayerDatas._mul = ui::MakeStretched(setting, "_mul");
+    return root;
+}
+
+GameObject* ShellScenes::BuildCamera(bool boardCamera) {
+    GameObject* g = GameObject::Create("Main Camera");
+    g->transform().SetLocalPosition({0, 0, -10});
+    auto* cam = g->AddComponent<engine::Camera>();
+    cam->SetMain(true);
+    cam->SetOrthographicSize(boardCamera ? 7.77f : 12.1f);
+    cam->SetBackgroundColor(Color(0.42f, 0.27f, 0.55f, 1));
+    if (boardCamera) g->AddComponent<CameraTr>()->cam = cam;
+    else g->AddComponent<CameraSize>();
+    return g;
+}
+
+void ShellScenes::BuildResources() {
+    GameObject* g = GameObject::Create("MyResources");
+    g->AddComponent<MyResources>()->FillDefaults();
+}
+
+void ShellScenes::BuildStartScene() {
+    velmorapaymanagers::Ensure();
+    BuildCamera(false);
+    BuildUiRoot();
+    BuildResources();
+
+    GameObject* canvas = ui::MakeCanvas("StartCanvas", 0);
+    auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, Color(0.98f, 0.62f, 0.75f, 1));
+    engine::RectTransform::Ensure(bg->gameObject()).StretchToParent();
+    ui::MakeText(canvas, "Title", "Sweet Match", {680, 160}, {0, 300}, 88, Color(1, 1, 1, 1));
+
+    // The start animation raises "candystart" when it ends.
+    GameObject* anim = ui::MakeRect(canvas, "StartAnim", {300, 300}, {0, 0});
+    anim->AddComponent<engine::Animator>()->SetController("velmorastart");
+    anim->AddComponent<AnimEvents>();
+    anim->AddComponent<velmorastartselect>();
+
+    auto* play = ui::MakeButton(canvas, "home", "Play", {300, 110}, {0, -360});
+    auto* button = play->gameObject().AddComponent<home>();
+    engine::Ref<home> ref = button;
+    play->AddListener([ref] {
+        if (ref) ref->click();
+    });
+}
+
+void ShellScenes::BuildMapScene() {
+    velmorapaymanagers::Ensure();
+    BuildCamera(false);
+    BuildUiRoot();
+    BuildResources();
+    GameObject* canvas = ui::MakeCanvas("MapCanvas", 0);
+    auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, Color(0.45f, 0.75f, 0.95f, 1));
+    engine::RectTransform::Ensure(bg->gameObject()).StretchToParent();
+    ui::MakeText(canvas, "Title", "Level map", {600, 120}, {0, 500}, 64);
+}
+
+void ShellScenes::BuildBoardScene() {
+    velmorapaymanagers::Ensure();
+    BuildCamera(true);
+    BuildUiRoot();
+    BuildResources();
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject* canvas = ui::MakeCanvas("GameUI", 0);
+    canvas->AddComponent<GameUI>();
+    ui::MakeText(canvas, "Title", "Board", {600, 120}, {0, 560}, 56);
+}
+
+} // namespace game

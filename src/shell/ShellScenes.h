@@ -1,0 +1,24 @@
+#pragma once
+// The builders of the game's three scenes and of the UI root that every scene holds.
+#include "platform/GameObject.h"
+
+namespace game {
+
+class ShellScenes {
+public:
+    // Registers the start, map and board scenes under their scene names.
+    static void Register();
+    // The persistent panel root with its canvas, layer parents and UI camera; a later copy (made by the
+    // next scene) destroys itself.
+    static engine::GameObject* BuildUiRoot();
+    // The scene's camera (fitted to the screen) and its resource registry.
+    static engine::GameObject* BuildCamera(bool boardCamera);
+    static void BuildResources();
+
+private:
+    static void BuildStartScene();
+    static void BuildMapScene();
+    static void BuildBoardScene();
+};
+
+} // namespace game

@@ -1,0 +1,65 @@
+#include "shell/UiBuild.h"
+
+#include "platform/CanvasScaler.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+
+namespace game::ui {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vec2;
+
+GameObject* MakeCanvas(const std::string& name, int sortingOrder, GameObject* parent) {
+    GameObject* g = GameObject::Create(name, parent);
+    RectTransform::Ensure(*g);
+    auto* canvas = g->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    if (parent) canvas->SetOverrideSorting(true);
+    else g->AddComponent<engine::CanvasScaler>();
+    return g;
+}
+
+GameObject* MakeStretched(GameObject* parent, const std::string& name) {
+    GameObject* g = GameObject::Create(name, parent);
+    RectTransform::Ensure(*g).StretchToParent();
+    return g;
+}
+
+GameObject* MakeRect(GameObject* parent, const std::string& name, Vec2 size, Vec2 position) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto& rt = RectTransform::Ensure(*g);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return g;
+}
+
+engine::Image* MakeImage(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size,
+                         Vec2 position, engine::Color color) {
+    GameObject* g = MakeRect(parent, name, size, position);
+    auto* img = g->AddComponent<engine::Image>();
+    if (!sprite.empty()) img->SetSprite(engine::Resources::LoadSprite(sprite));
+    img->SetColor(color);
+    return img;
+}
+
+engine::Text* MakeText(GameObject* parent, const std::string& name, const std::string& text, Vec2 size,
+                       Vec2 position, int fontSize, engine::Color color) {
+    GameObject* g = MakeRect(parent, name, size, position);
+    auto* t = g->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(fontSize);
+    t->SetColor(color);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+engine::Button* MakeButton(GameObject* parent, const std::string& name, const std::string& label, Vec2 size,
+                           Vec2 position, const std::string& sprite) {
+    engine::Image* img = MakeImage(parent, name, sprite, size, position);
+    auto* button = img->gameObject().AddComponent<engine::Button>();
+    if (!label.empty()) MakeText(&img->gameObject(), "Label", label, size, {}, int(size.y * 0.4f));
+    return button;
+}
+
+} // namespace game::ui

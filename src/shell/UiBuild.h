@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers the panel and scene builders use to assemble UI in code: canvases, images, texts and
+// buttons with their rect transforms.
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Math.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+namespace game::ui {
+
+// A root canvas (screen overlay) with the 720 x 1280 reference scaler.
+engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder, engine::GameObject* parent = nullptr);
+// An empty rect under parent, stretched over it.
+engine::GameObject* MakeStretched(engine::GameObject* parent, const std::string& name);
+// An empty rect of the given size at an anchored position (centre anchors).
+engine::GameObject* MakeRect(engine::GameObject* parent, const std::string& name, engine::Vec2 size,
+                             engine::Vec2 position = {});
+engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                         engine::Vec2 size, engine::Vec2 position = {}, engine::Color color = engine::Color::White());
+engine::Text* MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
+                       engine::Vec2 size, engine::Vec2 position = {}, int fontSize = 36,
+                       engine::Color color = engine::Color::White());
+// A button: an image that takes the pointer, with a label.
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const std::string& label,
+                           engine::Vec2 size, engine::Vec2 position = {}, const std::string& sprite = "button");
+
+} // namespace game::ui
