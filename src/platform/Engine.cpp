@@ -11,6 +11,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/Templates.h"
+#include "platform/Tweens.h"
 #include "platform/World.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ void Engine::Shutdown() {
 void Engine::Reset() {
     World::DestroyAll();
     Routines::Reset();
+    Tweens::Reset();
     Templates::DropPrototypes();
     SceneManager::Reset();
     Input::Reset();
