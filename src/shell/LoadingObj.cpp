@@ -47,7 +47,7 @@ void LoadingObj::BuildTemplate(engine::GameObject& root) {
     auto* screen = ui::MakeImage(&root, "Background", "", {720, 1280}, {},
                                  kBackground);
     engine::RectTransform::Ensure(screen->gameObject()).StretchToParent();
-    ui::MakeText(&root, "Title", "Sweet Match", {640, 120}, {0, 260}, 72);
+    ui::MakeText(&root, "Title", "Candy Puzzle", {640, 120}, {0, 260}, 72);
     ui::MakeImage(&root, "BarBack", "", {520, 44}, {0, -360}, kBarBack);
     auto* fill = ui::MakeImage(&root, "BarFill", "", {500, 30}, {0, -360}, kBarFill);
     fill->SetFillMethod(engine::FillMethod::Horizontal);

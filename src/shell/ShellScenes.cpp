@@ -75,13 +75,16 @@ void ShellScenes::BuildStartScene() {
     GameObject* canvas = ui::MakeCanvas("StartCanvas", 0);
     auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, Color(0.98f, 0.62f, 0.75f, 1));
     engine::RectTransform::Ensure(bg->gameObject()).StretchToParent();
-    ui::MakeText(canvas, "Title", "Sweet Match", {680, 160}, {0, 300}, 88, Color(1, 1, 1, 1));
+    ui::MakeText(canvas, "Title", "Candy Puzzle", {680, 160}, {0, 300}, 88, Color(1, 1, 1, 1));
 
     // The start animation raises "candystart" when it ends.
     GameObject* anim = ui::MakeRect(canvas, "StartAnim", {300, 300}, {0, 0});
     anim->AddComponent<engine::Animator>()->SetController("velmorastart");
     anim->AddComponent<AnimEvents>();
     anim->AddComponent<velmorastartselect>();
+    const char* candies[] = {"candy_red", "candy_orange", "candy_yellow", "candy_green", "candy_blue", "candy_purple"};
+    for (int i = 0; i < 6; ++i)
+        ui::MakeImage(canvas, candies[i], candies[i], {96, 96}, {-275.0f + 110.0f * float(i), 40});
 
     auto* play = ui::MakeButton(canvas, "home", "Play", {300, 110}, {0, -360});
     auto* button = play->gameObject().AddComponent<home>();
