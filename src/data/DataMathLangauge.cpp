@@ -55,7 +55,9 @@ void DataMathLangauge::Init() { InitDate(); }
 void DataMathLangauge::InitDate() {
     if (dDataObj) return;
     const DataLangaugeType stored = MyvelmoraData::DB_LanguageKeyvelmora();
-    languageKey = ChooseLanguage(stored, SystemLanguage());
+    // A choice made earlier stands; only without one is the phone asked.
+    const bool chosen = int(stored) >= 1 && int(stored) <= 12;
+    languageKey = chosen ? stored : ChooseLanguage(stored, SystemLanguage());
     if (languageKey != stored) MyvelmoraData::DB_LanguageKeyvelmora(languageKey);
     dDataObj.emplace();
     *dDataObj = TableText::Parse(MyvelmoraData::LoadGameDatavelmora_Text(kTableName), kColumnCount, true, kTableName);

@@ -96,6 +96,22 @@ TEST_F(LanguageTest, TranslatesInTheCurrentLanguage) {
     EXPECT_EQ(StartWith("Korean").GetKeyAndType("Hi"), "こんにちは");
 }
 
+TEST_F(LanguageTest, ThePhoneIsAskedOnlyWithoutAStoredChoice) {
+    for (const auto& [stored, asked] : std::vector<std::pair<int, int>>{{-1, 1}, {0, 1}, {3, 0}, {12, 0}, {13, 1}}) {
+        SCOPED_TRACE(stored);
+        engine::Prefs::DeleteAll();
+        if (stored != -1) engine::Prefs::SetInt(kPrefKey, stored);
+        engine::Statics::ResetAll();
+        int calls = 0;
+        DataMathLangauge::SetSystemLanguageSource([&calls] {
+            ++calls;
+            return std::string("Korean");
+        });
+        Singleton<DataMathLangauge>::Instance();
+        EXPECT_EQ(calls, asked);
+    }
+}
+
 TEST_F(LanguageTest, LabelsOfTheTwelveLanguages) {
     const DataMathLangauge& lang = StartWith("English");
     std::vector<std::string> labels;

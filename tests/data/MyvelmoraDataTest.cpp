@@ -39,6 +39,11 @@ TEST(MyvelmoraDataNames, NumberedFilesAddTwentyToTheLevel) {
     EXPECT_EQ(MyvelmoraData::GuideFileName(1), "lumog21.lumo");
     EXPECT_EQ(MyvelmoraData::DropFileName(1), "lumod21.lumo");
     EXPECT_EQ(MyvelmoraData::LevelFileName(1800), "c_1820.lumo");
+    // The reader takes the number it is given: the level loader wraps layouts above 1800, while
+    // drops and tutorials keep the selected level's own number.
+    EXPECT_EQ(MyvelmoraData::LevelFileName(1801), "c_1821.lumo");
+    EXPECT_EQ(MyvelmoraData::DropFileName(2311), "lumod2331.lumo");
+    EXPECT_EQ(MyvelmoraData::GuideFileName(1801), "lumog1821.lumo");
     EXPECT_EQ(MyvelmoraData::LevelFileName(-25), "c_-5.lumo");
     // The largest level does not wrap around.
     EXPECT_EQ(MyvelmoraData::LevelFileName(INT_MAX), "c_2147483667.lumo");

@@ -9,8 +9,10 @@
 
 #include "data/DataCatTask.h"
 #include "data/DataGameAudio.h"
+#include "data/DataGameDown.h"
 #include "data/DataGameFloor.h"
 #include "data/DataGameObj.h"
+#include "data/DataGameTop.h"
 #include "data/DataKey.h"
 #include "data/DataKeyBox.h"
 #include "data/DataLevelBox.h"
@@ -18,6 +20,7 @@
 #include "data/DataMathLangauge.h"
 #include "data/DataPropsCoin.h"
 #include "data/DataShop.h"
+#include "data/DataSkeleton.h"
 #include "data/DatavelmoraSign.h"
 #include "data/DatavelmoraStarBox.h"
 #include "data/MyvelmoraData.h"
@@ -55,6 +58,31 @@ TEST_F(ShippedDataTest, PieceTableHoldsTheCandiesAndTheColourBomb) {
     EXPECT_EQ(obj.GetKeyAndType_Int("G", DataGameObjType::type), 6);
     EXPECT_EQ(Singleton<DataGameFloor>::Instance().GetKeyAndType("N", DataGameFloorType::isnull), "Y");
     EXPECT_EQ(Singleton<DataGameFloor>::Instance().GetKeyAndType("X", DataGameFloorType::isnull), "N");
+}
+
+// A yes/no cell reads yes only as "1" (the floor table: "Y"), so a "Y" in the piece table or a "1"
+// in the floor table would silently read as no.
+TEST_F(ShippedDataTest, YesNoCellsUseTheirTablesSpelling) {
+    auto check = [](const char* table, const TableRows& rows, std::initializer_list<int> columns,
+                    std::set<std::string> allowed) {
+        for (const auto& e : rows)
+            for (int c : columns) EXPECT_TRUE(allowed.count((*e.row)[size_t(c)])) << table << " " << e.key << " column " << c;
+    };
+    const std::set<std::string> oneZero = {"1", "0"};
+    check("DataGameObj", *Singleton<DataGameObj>::Instance().dDataObj,
+          {int(DataGameObjType::b_Change), int(DataGameObjType::b_Drop2), int(DataGameObjType::b_Drop),
+           int(DataGameObjType::b_ByGroundRemove), int(DataGameObjType::b_RemoveByGroundSkill),
+           int(DataGameObjType::b_RemoveBySkill), int(DataGameObjType::can_Des)},
+          oneZero);
+    check("DataGameTop", *Singleton<DataGameTop>::Instance().dDataObj,
+          {int(DataGameTopType::b_Ground), int(DataGameTopType::b_DownMatch), int(DataGameTopType::b_RemoveBySkill),
+           int(DataGameTopType::b_RemoveByGroundSkill), int(DataGameTopType::b_SelectByC)},
+          oneZero);
+    check("DataGameDown", *Singleton<DataGameDown>::Instance().dDataObj,
+          {int(DataGameDownType::b_RemoveByObj), int(DataGameDownType::b_AffectByObj)}, oneZero);
+    check("DataSkeleton", *Singleton<DataSkeleton>::Instance().dDataObj, {int(DataSkeletonType::Loop)}, oneZero);
+    check("DataGameFloor", *Singleton<DataGameFloor>::Instance().dDataObj,
+          {int(DataGameFloorType::isnull), int(DataGameFloorType::ismovedown)}, {"Y", "N"});
 }
 
 TEST_F(ShippedDataTest, KeyNamesAndLevelOne) {
