@@ -35,10 +35,26 @@ Xorshift& Gen() {
     }();
     return g;
 }
-StaticReset reset_("engine::Random", [] { Gen().Seed(1); });
+// Seeds of fresh SystemRandom objects come from a stream of their own, so making one never moves the
+// engine's shared draws, while one seed still replays the same game.
+Xorshift& SeedGen() {
+    static Xorshift g = [] {
+        Xorshift x;
+        x.Seed(1 ^ 0x9E3779B9u);
+        return x;
+    }();
+    return g;
+}
+StaticReset reset_("engine::Random", [] {
+    Gen().Seed(1);
+    SeedGen().Seed(1 ^ 0x9E3779B9u);
+});
 } // namespace
 
-void Random::InitState(uint32_t seed) { Gen().Seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Gen().Seed(seed);
+    SeedGen().Seed(seed ^ 0x9E3779B9u);
+}
 uint32_t Random::NextUInt() { return Gen().Next(); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
@@ -53,7 +69,7 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
-int32_t Random::NextSeed() { return int32_t(Gen().Next() & 0x7FFFFFFF); }
+int32_t Random::NextSeed() { return int32_t(SeedGen().Next() & 0x7FFFFFFF); }
 
 SystemRandom::SystemRandom() : SystemRandom(Random::NextSeed()) {}
 

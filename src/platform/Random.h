@@ -17,7 +17,8 @@ public:
     // Float in [0, 1].
     static float Value();
     static uint32_t NextUInt();
-    // A seed for a fresh SystemRandom, drawn from the engine's seed stream (reproducible per seed).
+    // A seed for a fresh SystemRandom, from a seed stream of its own: reproducible per seed, and
+    // leaving the shared range draws untouched.
     static int32_t NextSeed();
 };
 

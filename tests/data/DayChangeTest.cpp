@@ -34,8 +34,16 @@ TEST_F(UserDataTest, FirstRunOnAFreshStoreRunsTheDayChange) {
 }
 
 TEST_F(UserDataTest, TheDayChangeDrawsTheTasksFromTheEngineGenerator) {
+    // Engine range draws over [1, 11), a repeat drawn again, in drawing order.
+    std::vector<std::string> expected;
+    while (expected.size() < 5) {
+        const std::string id = std::to_string(engine::Random::Range(1, 11));
+        if (std::find(expected.begin(), expected.end(), id) == expected.end()) expected.push_back(id);
+    }
+    engine::Random::InitState(1);  // the fixture's seed again
     UserData::DB_PassLevel();  // first use
     const auto first = UserData::DB_ToDayCatTask();
+    EXPECT_EQ(first, expected);
     // The same seed on a fresh store draws the same tasks, in the same order.
     testsupport::ResetEngineServices(testsupport::kDefaultUtcMs, kOffsetMinutes, 1);
     EXPECT_EQ(UserData::DB_ToDayCatTask(), first);

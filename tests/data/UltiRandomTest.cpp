@@ -81,6 +81,54 @@ TEST_F(UltiRandom, ListShufflesArePermutationsReproducibleBySeed) {
     EXPECT_EQ(run(5), std::make_tuple(p, c1, c2));
 }
 
+// Each shuffle draws its swap partners from its own generator: RandomInt for pieces and RObjV's
+// cells, a fresh general-purpose generator per step for UpsetArr's cells, and the engine's range for
+// Shuffle (which walks backwards).
+TEST_F(UltiRandom, EachShuffleDrawsFromItsOwnGenerator) {
+    const std::vector<int> items{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const int n = int(items.size());
+    auto forward = [&](auto draw) {
+        auto v = items;
+        for (int i = 0; i < n; ++i) std::swap(v[i], v[draw(i)]);
+        return v;
+    };
+    auto asCells = [](const std::vector<int>& v) {
+        std::vector<engine::Vec2> cells;
+        for (int x : v) cells.emplace_back(float(x), 0.0f);
+        return cells;
+    };
+
+    for (uint32_t seed : {3u, 11u, 29u}) {
+        engine::Random::InitState(seed);
+        const auto byRandomInt = forward([&](int i) { return Ulti::RandomInt(i, n); });
+        engine::Random::InitState(seed);
+        const auto byFresh = forward([&](int i) { return engine::SystemRandom().Next(i, n); });
+        engine::Random::InitState(seed);
+        auto backward = items;
+        for (int length = n; length > 1; --length)
+            std::swap(backward[engine::Random::Range(0, length)], backward[length - 1]);
+
+        auto pieces = items;
+        auto rowCells = asCells(items), freshCells = asCells(items);
+        auto shuffled = items;
+        engine::Random::InitState(seed);
+        Ulti::UpsetArr(pieces);
+        engine::Random::InitState(seed);
+        Ulti::RObjV(rowCells);
+        engine::Random::InitState(seed);
+        Ulti::UpsetArr(freshCells);
+        engine::Random::InitState(seed);
+        Ulti::Shuffle(shuffled, -1);
+
+        EXPECT_EQ(pieces, byRandomInt) << seed;
+        EXPECT_EQ(rowCells, asCells(byRandomInt)) << seed;
+        EXPECT_EQ(freshCells, asCells(byFresh)) << seed;
+        EXPECT_EQ(shuffled, backward) << seed;
+        EXPECT_NE(byRandomInt, byFresh) << seed;  // the cases above tell the generators apart
+        EXPECT_NE(byRandomInt, backward) << seed;
+    }
+}
+
 TEST_F(UltiRandom, EmptyAndSingleListsShuffleToThemselves) {
     std::vector<int> none, one{42};
     std::vector<engine::Vec2> noCells, oneCell{{1, 2}};

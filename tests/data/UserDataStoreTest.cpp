@@ -96,6 +96,89 @@ TEST_F(UserDataTest, ValuesAreStoredUnderTheirKeys) {
     EXPECT_EQ(engine::Prefs::GetString("VelmoraKeyBoxLastTime"), "63900000000");
 }
 
+// Every plain value, read and written under its exact key: a stored raw value reads back through the
+// accessor, and the accessor's write lands under the same key.
+struct FixedKeyCase {
+    std::string key;
+    std::function<void(int)> write;  // nullptr: read-only value
+    std::function<int()> read;
+    bool yesNo = false;
+};
+
+#define INT_KEY(key, name) FixedKeyCase{key, [](int v) { UserData::name(v); }, [] { return UserData::name(); }}
+#define YESNO_KEY(key, name) \
+    FixedKeyCase{key, [](int v) { UserData::name(v != 0); }, [] { return int(UserData::name()); }, true}
+
+TEST_F(UserDataTest, EveryFixedKeyHoldsItsValue) {
+    const std::string today = kToday;
+    const std::vector<FixedKeyCase> cases{
+        INT_KEY("Velmoragamedayc", DB_GameDayCount),
+        INT_KEY("Velmorafunlovetc", BraskLoveCount),
+        INT_KEY("Velmorafunlovet", BraskFullLoveTime),
+        INT_KEY("Velmorapass1", DB_PassLevel),
+        INT_KEY("Velmoraslevels", DB_SelectLevel),
+        FixedKeyCase{"Velmorapass1old1", nullptr, [] { return UserData::PassLevelOld1(); }},
+        INT_KEY("VelmoraCoincd1", DB_Coin),
+        INT_KEY("Velmorajjdata", DB_JingZhuCoinCount),
+        INT_KEY("Velmorahuangguan", DB_BraskCrownNumber),
+        INT_KEY("Velmorahuangguanstate", DB_BraskCrownNumberState),
+        INT_KEY("Velmoralasthuangguanstate", DB_BraskLastCrownNumber),
+        INT_KEY("VelmoraKeyBoxCount", DB_BraskKeyBoxCount),
+        INT_KEY("VelmoraKeyWinCount", DB_BraskKeyWinCount),
+        INT_KEY("VelmoraStarBoxCount", DB_BraskStarBoxCount),
+        INT_KEY("Velmoranstar", DB_NewStar),
+        INT_KEY("VelmoraLevelBoxNumber", DB_BraskLevelBoxNumber),
+        INT_KEY("VelmoraLevelBoxPassNumber", DB_BraskLevelBoxPassNumber),
+        INT_KEY("Velmorasignb", DB_BraskSignNumber),
+        INT_KEY("Velmorafri", DB_BraskFreeRewardIndex),
+        INT_KEY("VelmoraCatLevelValue", DB_CatLevelValue),
+        INT_KEY("Velmorafdasdf", DB_CatFoodCount),
+        YESNO_KEY("Velmoraplayskillstate", DB_PlayPropsSkill_OpenState),
+        YESNO_KEY("Velmoracdhaoping1", DB_braskHaoPing1Pane),
+        YESNO_KEY("Velmoracdhaoping12", DB_braskHaoPing1Pane2),
+        YESNO_KEY("Velmorapisc", DB_BraskPayIsSuccess),
+        YESNO_KEY("VelmoraClickTaskOne", DB_CatClickTaskOne),
+        YESNO_KEY("Velmora_CatClickSkinOne", DB_CatClickSkinOne),
+        YESNO_KEY("Velmorapubs", DB_PHB_GetDownData),
+        YESNO_KEY("Velmorasigok" + today, DB_SignOk),
+        YESNO_KEY("Velmoraigame1" + today, DB_InitInGame),
+        YESNO_KEY("Velmorahotdaytime" + today, DB_Hot_TodayOpenState),
+        YESNO_KEY("Velmoratdingame" + today, DB_ToDayInGame),
+    };
+    UserData::DB_Coin();  // first use: the day change has written its own values
+    for (const auto& c : cases) {
+        // 3 and 4 lie inside every write bound (level-box goal 10, free-reward index 4).
+        const int raw = c.yesNo ? 1 : 3, written = c.yesNo ? 0 : 4;
+        engine::Prefs::SetInt(c.key, raw);
+        EXPECT_EQ(c.read(), raw) << c.key;
+        if (!c.write) continue;
+        c.write(written);
+        EXPECT_EQ(engine::Prefs::GetInt(c.key, -1), written) << c.key;
+    }
+
+    struct TextCase {
+        const char* key;
+        std::function<void(const std::string&)> write;
+        std::function<std::string()> read;
+    };
+    const std::vector<TextCase> texts{
+        {"Velmorafrt", [](const std::string& v) { UserData::DB_BraskFreeRewardTime(v); },
+         [] { return UserData::DB_BraskFreeRewardTime(); }},
+        {"VelmoratName", [](const std::string& v) { UserData::DB_CatName(v); }, [] { return UserData::DB_CatName(); }},
+        {"Velmoratestdb1", [](const std::string& v) { UserData::DB_PhbName(v); }, [] { return UserData::DB_PhbName(); }},
+        {"Velmoratestdb12", [](const std::string& v) { UserData::DB_PhbWorldData(v); },
+         [] { return UserData::DB_PhbWorldData(); }},
+    };
+    for (const auto& c : texts) {
+        engine::Prefs::SetString(c.key, "Raw");
+        EXPECT_EQ(c.read(), "Raw") << c.key;
+        c.write("Kept");
+        EXPECT_EQ(engine::Prefs::GetString(c.key, "-"), "Kept") << c.key;
+    }
+}
+#undef INT_KEY
+#undef YESNO_KEY
+
 struct Time64Case {
     const char* text;
     int64_t expected;
