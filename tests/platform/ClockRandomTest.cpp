@@ -100,3 +100,16 @@ TEST(RandomTest, SameSeedSameGame) {
     EXPECT_EQ(a.systemDraws, b.systemDraws);
     EXPECT_TRUE(a.draws != c.draws || a.systemDraws != c.systemDraws);
 }
+
+TEST(RandomTest, FreshGeneratorsLeaveTheSharedDrawsAlone) {
+    auto draws = [](bool makeGenerators) {
+        Random::InitState(5);
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) {
+            if (makeGenerators) SystemRandom().Next();
+            out.push_back(Random::Range(0, 1000));
+        }
+        return out;
+    };
+    EXPECT_EQ(draws(false), draws(true));
+}
