@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -269,4 +270,24 @@ TEST_F(AudioTest, AMissingClipIsSilentAndLookedUpAgainOnTheNextPlay) {
     AudioManage::Play2DME("good");
     EXPECT_NE(AudioManage::Play3DME("great"), nullptr);
     EXPECT_EQ(Played(), (std::vector<std::string>{Path("good"), Path("great")}));
+}
+
+TEST_F(AudioTest, AOneShotOfAKnownClipForgetsEarlierSecondsInEveryClipsQueue) {
+    const int64_t second = Ulti::GetCurrentSecond();
+    for (int i = 0; i < 3; ++i) AudioManage::Play3DME("hvhit");
+    for (int i = 0; i < 2; ++i) AudioManage::Play3DME("tnt1");
+    ASSERT_TRUE(game.RunUntil([second] { return Ulti::GetCurrentSecond() > second; }, 2.0f));
+    const int64_t now = Ulti::GetCurrentSecond();
+    auto& queues = AudioManage::_3dTimeME_Dic;
+
+    // A clip without a queue yet starts its own and leaves the others alone.
+    ASSERT_NE(AudioManage::Play3DME("button"), nullptr);
+    EXPECT_EQ(queues.at("velmorasoundhvhit").size(), 3u);
+    EXPECT_EQ(queues.at("velmorasoundtnt1").size(), 2u);
+
+    // A clip with a queue clears the earlier seconds from every queue, then adds its own start.
+    ASSERT_NE(AudioManage::Play3DME("hvhit"), nullptr);
+    EXPECT_EQ(queues.at("velmorasoundhvhit"), std::deque<int64_t>{now});
+    EXPECT_TRUE(queues.at("velmorasoundtnt1").empty());
+    EXPECT_EQ(queues.at("velmorasoundbutton"), std::deque<int64_t>{now});
 }

@@ -41,7 +41,9 @@ TEST(CameraTest, TheSceneCameraShowsTheWholeRectangleOnAnyScreen) {
         game.RunFrames(1);
         EXPECT_NEAR(cam->orthographicSize(), c.size, 1e-3f) << c.w << " x " << c.h;
         // The visible width on a portrait screen is the rectangle's 22 with a tenth to spare.
-        if (c.w < c.h) EXPECT_NEAR(cam->orthographicSize() * 2 * c.w / c.h, 24.2f, 1e-3f);
+        if (c.w < c.h) {
+            EXPECT_NEAR(cam->orthographicSize() * 2 * c.w / c.h, 24.2f, 1e-3f);
+        }
     }
 }
 
@@ -65,6 +67,27 @@ TEST(CameraTest, TheSceneCameraMovesOntoTheRectangleAndTheUiCameraTakesItsSize) 
     engine::Screen::SetSize(1280, 720);
     game.RunFrames(3);
     EXPECT_NEAR(cam->orthographicSize(), 12.1f * 1280 / 720, 1e-3f);
+}
+
+TEST(CameraTest, TheFitReadsTheScreenCornerWhereTheCameraStandsBeforeItMoves) {
+    struct Case {
+        int w, h;
+        engine::Vec3 at;
+        float size;
+    };
+    // Corner x * (5.5 / (corner y * 0.5)), at least 11, then / w * h * 1.1.
+    const Case cases[] = {{720, 1280, {3, 0, -10}, (3 + 360.0f / 128) * (5.5f / 2.5f) / 720 * 1280 * 1.1f},
+                          {1280, 720, {0, 2, -10}, (640.0f / 72) * (5.5f / 3.5f) / 1280 * 720 * 1.1f},
+                          {1280, 720, {0, 6, -10}, 11.0f / 1280 * 720 * 1.1f}};
+    for (const Case& c : cases) {
+        testsupport::GameHarness game;
+        engine::Screen::SetSize(c.w, c.h);
+        Camera* cam = MakeCamera("Main Camera", c.at, 5);
+        cam->gameObject().AddComponent<CameraSize>();
+        game.RunFrames(1);
+        EXPECT_NEAR(cam->orthographicSize(), c.size, 1e-3f) << c.w << " x " << c.h << " at " << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(cam->transform().position(), (engine::Vec3{0, 0, -10}));
+    }
 }
 
 TEST(CameraTest, ACameraFitNeedsItsCameraButNoUiRoot) {
