@@ -45,7 +45,7 @@ public:
     void Invoke(const std::string& method, float delay);
     void InvokeRepeating(const std::string& method, float delay, float repeat);
     void CancelInvoke(const std::string& method);
-    void CancelInvoke();
+    void CancelInvoke();  // every delayed call of this component, CallLater ones included
     bool IsInvoking(const std::string& method) const;
     // Runs fn after `delay` seconds of game time, unless this component is destroyed first.
     void CallLater(float delay, std::function<void()> fn);
