@@ -66,11 +66,15 @@ void ShellScenes::BuildResources() {
     g->AddComponent<MyResources>()->FillDefaults();
 }
 
-void ShellScenes::BuildStartScene() {
+void ShellScenes::BuildSceneRoots(bool boardCamera) {
     velmorapaymanagers::Ensure();
-    BuildCamera(false);
+    BuildCamera(boardCamera);
     BuildUiRoot();
     BuildResources();
+}
+
+void ShellScenes::BuildStartScene() {
+    BuildSceneRoots(false);
 
     GameObject* canvas = ui::MakeCanvas("StartCanvas", 0);
     auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, Color(0.98f, 0.62f, 0.75f, 1));
@@ -95,10 +99,7 @@ void ShellScenes::BuildStartScene() {
 }
 
 void ShellScenes::BuildMapScene() {
-    velmorapaymanagers::Ensure();
-    BuildCamera(false);
-    BuildUiRoot();
-    BuildResources();
+    BuildSceneRoots(false);
     GameObject* canvas = ui::MakeCanvas("MapCanvas", 0);
     auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, Color(0.45f, 0.75f, 0.95f, 1));
     engine::RectTransform::Ensure(bg->gameObject()).StretchToParent();
@@ -106,10 +107,7 @@ void ShellScenes::BuildMapScene() {
 }
 
 void ShellScenes::BuildBoardScene() {
-    velmorapaymanagers::Ensure();
-    BuildCamera(true);
-    BuildUiRoot();
-    BuildResources();
+    BuildSceneRoots(true);
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject* canvas = ui::MakeCanvas("GameUI", 0);
     canvas->AddComponent<GameUI>();

@@ -14,6 +14,8 @@ public:
     // The scene's camera (fitted to the screen) and its resource registry.
     static engine::GameObject* BuildCamera(bool boardCamera);
     static void BuildResources();
+    // What every scene holds: the advert manager, the camera, the UI root and the registry.
+    static void BuildSceneRoots(bool boardCamera);
 
 private:
     static void BuildStartScene();

@@ -15,17 +15,14 @@
 #include "platform/Statics.h"
 #include "platform/Templates.h"
 #include "support/GameHarness.h"
+#include "support/SoundFiles.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Le(uint64_t v, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xff);
-    return out;
-}
+std::string Le(uint64_t v, int bytes) { return testsupport::LittleEndian(v, bytes); }
 std::string Be32(uint32_t v) {
     return {char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
 }
@@ -36,13 +33,9 @@ std::string Png(uint32_t w, uint32_t h) {
            Be32(0);
 }
 
+// A WAV with an odd chunk before its format, which the header reader must skip.
 std::string Wav(uint32_t rate, uint16_t channels, uint16_t bits, uint32_t dataBytes) {
-    const uint32_t block = channels * bits / 8;
-    std::string fmt = Le(1, 2) + Le(channels, 2) + Le(rate, 4) + Le(uint64_t(rate) * block, 4) + Le(block, 2) + Le(bits, 2);
-    std::string out = "RIFF" + Le(4 + 8 + fmt.size() + 8 + dataBytes, 4) + "WAVE";
-    out += "LIST" + Le(3, 4) + "abc" + std::string(1, '\0');  // an odd chunk, padded
-    out += "fmt " + Le(fmt.size(), 4) + fmt + "data" + Le(dataBytes, 4) + std::string(dataBytes, '\0');
-    return out;
+    return testsupport::WavBytes(rate, channels, bits, dataBytes, 0, true);
 }
 
 std::string OggPage(uint64_t granule, uint32_t serial, const std::string& packet) {

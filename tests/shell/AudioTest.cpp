@@ -20,25 +20,15 @@
 #include "platform/SceneManager.h"
 #include "shell/AudioManage.h"
 #include "support/GameHarness.h"
+#include "support/SoundFiles.h"
 
 using namespace game;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Le(uint64_t v, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xff);
-    return out;
-}
-
 // A silent mono 8-bit WAV of the given length at 1000 samples per second.
-std::string Wav(float seconds) {
-    const uint32_t rate = 1000, data = uint32_t(seconds * rate);
-    const std::string fmt = Le(1, 2) + Le(1, 2) + Le(rate, 4) + Le(rate, 4) + Le(1, 2) + Le(8, 2);
-    return "RIFF" + Le(4 + 8 + fmt.size() + 8 + data, 4) + "WAVE" + "fmt " + Le(fmt.size(), 4) + fmt + "data" +
-           Le(data, 4) + std::string(data, '\x80');
-}
+std::string Wav(float seconds) { return testsupport::WavBytes(1000, 1, 8, uint32_t(seconds * 1000), '\x80'); }
 
 constexpr const char* kLevelMusic = "velmorasoundbg_music_level";
 
