@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 
 #ifdef GAME_HAS_SDL
 #include "platform/sdl/DemoScene.h"
 #include "platform/sdl/SdlApp.h"
 #endif
-#include "platform/Clock.h"
-#include "platform/Input.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Input.h"
 #include "shell/GameBoot.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Frame cost of the engine core: many live objects with an every-frame hook and many waiting routines.
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "platform/headless/HeadlessRunner.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "data/MyvelmoraData.h"
 #include "data/TableCatalog.h"
 #include "data/TableText.h"
-#include "platform/DataFolder.h"
-#include "platform/Prefs.h"
-#include "platform/Statics.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/Statics.h"
 
 namespace {
 

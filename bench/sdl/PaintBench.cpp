@@ -3,11 +3,11 @@
 
 #include <SDL.h>
 
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/io/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/sdl/DemoScene.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SdlPaths.h"

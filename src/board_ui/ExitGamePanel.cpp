@@ -1,6 +1,6 @@
 #include "board_ui/ExitGamePanel.h"
 
-#include "platform/Application.h"
+#include "platform/host/Application.h"
 #include "shell/AudioManage.h"
 #include "shell/UiBuild.h"
 

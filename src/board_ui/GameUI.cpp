@@ -1,6 +1,6 @@
 #include "board_ui/GameUI.h"
 
-#include "platform/Statics.h"
+#include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
 #include "shell/Transition.h"
 

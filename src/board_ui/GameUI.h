@@ -1,8 +1,8 @@
 #pragma once
 // The board scene's display. For now it holds the pause menu toggle that the back key reaches; the
 // board interface fills in the rest.
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "bridge/velmorapaymanagers.h"
 
-#include "platform/GameObject.h"
-#include "platform/Statics.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Statics.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "data/MyvelmoraData.h"
 #include "data/TableText.h"
-#include "platform/Log.h"
-#include "platform/Statics.h"
+#include "platform/core/Log.h"
+#include "platform/core/Statics.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "data/NrbfReader.h"
-#include "platform/DataFolder.h"
-#include "platform/Prefs.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Prefs.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/Log.h"
-#include "platform/Statics.h"
+#include "platform/core/Log.h"
+#include "platform/core/Statics.h"
 
 namespace game {
 

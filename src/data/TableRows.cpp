@@ -5,7 +5,7 @@
 
 #include "data/DataErrors.h"
 #include "data/TableText.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace game {
 

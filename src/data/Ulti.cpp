@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 
 #include "data/PropsSkillType.h"
 #include "data/RewardType.h"
-#include "platform/Math.h"
-#include "platform/Random.h"
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
 
 namespace game {
 

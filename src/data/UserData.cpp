@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "data/Ulti.h"
-#include "platform/Prefs.h"
-#include "platform/Random.h"
-#include "platform/Statics.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/Statics.h"
 
 namespace game {
 

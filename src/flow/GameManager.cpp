@@ -1,6 +1,6 @@
 #include "flow/GameManager.h"
 
-#include "platform/Statics.h"
+#include "platform/core/Statics.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // The level controller of the board scene. For now it holds what the shell reads of it: the end state of
 // the last level; the level flow fills in the rest.
 #include "flow/GameEndState.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "data/DataGameAudio.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Resources.h"
-#include "platform/Statics.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
+#include "platform/io/Resources.h"
+#include "platform/core/Statics.h"
 
 namespace game {
 

@@ -11,10 +11,10 @@
 #include <map>
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
-#include "platform/Sprite.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/render/Sprite.h"
 #include "shell/AudioManageObj.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #pragma once
 // The component on the persistent audio object: it owns the music's fade-in routines, so they survive
 // scene changes together with the sources.
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Routine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "shell/BtClickAnim.h"
 
-#include "platform/Tweens.h"
+#include "platform/tween/Tweens.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Press feedback of a button: it swells while pressed, dips and settles back when released, and, when
 // its template asks for it, breathes slowly while idle.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Tween.h"
-#include "platform/UiHandlers.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/UiHandlers.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "shell/CameraSize.h"
 
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "shell/MyUiManager.h"
 
 namespace game {

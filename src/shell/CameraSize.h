@@ -2,10 +2,10 @@
 // Fits a fixed world rectangle to any screen: on its first frame the camera of this object takes the
 // orthographic size that shows the whole rectangle (with a tenth to spare) and moves onto its centre;
 // the UI root's camera gets the same size.
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace game {
 

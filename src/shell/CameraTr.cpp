@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Statics.h"
+#include "platform/core/Statics.h"
 
 namespace game {
 

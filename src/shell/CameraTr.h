@@ -2,9 +2,9 @@
 // Zooms the board camera to the level's visible board. The level loader calls
 //   if (CameraTr::instance) CameraTr::instance->Init(visible.width, visible.height);
 // right after the level's data are read; without a CameraTr in the scene the camera keeps its setting.
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace game {
 

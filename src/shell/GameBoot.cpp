@@ -2,9 +2,9 @@
 
 #include "board_ui/ExitGamePanel.h"
 #include "data/DataMathLangauge.h"
-#include "platform/Application.h"
-#include "platform/SceneManager.h"
-#include "platform/Templates.h"
+#include "platform/host/Application.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Templates.h"
 #include "shell/LanguagePanel.h"
 #include "shell/LoadingObj.h"
 #include "shell/MyUiManager.h"

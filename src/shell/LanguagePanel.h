@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/DataLangaugeType.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "shell/MyUIBase.h"
 
 namespace game {

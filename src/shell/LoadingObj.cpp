@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/CanvasGroup.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Statics.h"
-#include "platform/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/core/Statics.h"
+#include "platform/tween/Tweens.h"
 #include "shell/UiBuild.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #pragma once
 // The loading screen on the loading canvas: a progress bar, its percentage and the fade of the screen.
-#include "platform/CanvasGroup.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "data/RewardType.h"
 #include "data/Ulti.h"
-#include "platform/Resources.h"
-#include "platform/Statics.h"
+#include "platform/io/Resources.h"
+#include "platform/core/Statics.h"
 
 namespace game {
 

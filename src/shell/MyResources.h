@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "data/PropsSkillType.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Sprite.h"
-#include "platform/Templates.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/render/Sprite.h"
+#include "platform/core/Templates.h"
 
 namespace game {
 

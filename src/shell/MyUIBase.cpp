@@ -1,8 +1,8 @@
 #include "shell/MyUIBase.h"
 
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
-#include "platform/Tweens.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/tween/Tweens.h"
 #include "shell/AudioManage.h"
 #include "shell/MyUiManager.h"
 

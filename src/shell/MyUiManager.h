@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Templates.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
 #include "shell/MyUIBase.h"
 
 namespace game {

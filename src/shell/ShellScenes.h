@@ -1,6 +1,6 @@
 #pragma once
 // The builders of the game's three scenes and of the UI root that every scene holds.
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 namespace game {
 

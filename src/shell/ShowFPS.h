@@ -3,9 +3,9 @@
 // rate since the last measurement; the text (when one is assigned) shows it with two decimals.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Text.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 

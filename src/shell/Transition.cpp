@@ -2,11 +2,11 @@
 
 #include "bridge/velmorapaymanagers.h"
 #include "flow/GameManager.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/Statics.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/io/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Statics.h"
 #include "shell/LoadingObj.h"
 
 namespace game {

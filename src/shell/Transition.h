@@ -3,9 +3,9 @@
 // while the screen is covered, fill the bar, fade out.
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "shell/SceneType.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "shell/UiBuild.h"
 
-#include "platform/CanvasScaler.h"
-#include "platform/RectTransform.h"
-#include "platform/Resources.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/io/Resources.h"
 
 namespace game::ui {
 

@@ -1,6 +1,6 @@
 #include "shell/jyshowfpsx.h"
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "shell/velmorastartselect.h"
 
 #include "data/UserData.h"
-#include "platform/Prefs.h"
-#include "platform/SceneManager.h"
-#include "platform/Statics.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
 #include "shell/SceneType.h"
 #include "shell/Transition.h"

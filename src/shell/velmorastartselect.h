@@ -1,8 +1,8 @@
 #pragma once
 // The start scene's controller: plays the music and, when the start animation ends, routes the very
 // first launch to the board and every later one to the map.
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace game {
 

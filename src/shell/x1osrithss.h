@@ -1,8 +1,8 @@
 #pragma once
 // Hides an assigned object when its scene starts.
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 
 namespace game {
 

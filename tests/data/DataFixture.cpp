@@ -7,7 +7,7 @@
 
 #include "data/DataPacker.h"
 #include "data/MyvelmoraData.h"
-#include "platform/DataFolder.h"
+#include "platform/io/DataFolder.h"
 #include "support/TestEnvironment.h"
 
 namespace fs = std::filesystem;

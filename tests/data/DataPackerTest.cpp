@@ -12,7 +12,7 @@
 #include "data/MyvelmoraData.h"
 #include "data/TableCatalog.h"
 #include "data/TableChecker.h"
-#include "platform/DataFolder.h"
+#include "platform/io/DataFolder.h"
 
 namespace fs = std::filesystem;
 using namespace game;

@@ -5,9 +5,9 @@
 #include "data/DataErrors.h"
 #include "data/DataFixture.h"
 #include "data/DataMathLangauge.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Statics.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/Statics.h"
 
 using game::DataLangaugeType;
 using game::DataMathLangauge;

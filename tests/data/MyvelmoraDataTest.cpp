@@ -9,8 +9,8 @@
 #include "data/DataPacker.h"
 #include "data/MyvelmoraData.h"
 #include "data/NrbfWriter.h"
-#include "platform/DataFolder.h"
-#include "platform/Prefs.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Prefs.h"
 
 using game::DataLangaugeType;
 using game::MyvelmoraData;

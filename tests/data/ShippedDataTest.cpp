@@ -25,7 +25,7 @@
 #include "data/DatavelmoraStarBox.h"
 #include "data/MyvelmoraData.h"
 #include "data/TableCatalog.h"
-#include "platform/DataFolder.h"
+#include "platform/io/DataFolder.h"
 #include "support/TestEnvironment.h"
 
 using namespace game;

@@ -27,8 +27,8 @@
 #include "data/DatavelmoraSign.h"
 #include "data/DatavelmoraStarBox.h"
 #include "data/TableCatalog.h"
-#include "platform/DataFolder.h"
-#include "platform/Statics.h"
+#include "platform/io/DataFolder.h"
+#include "platform/core/Statics.h"
 
 using namespace game;
 

@@ -8,8 +8,8 @@
 #include "WallClock.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
-#include "platform/Prefs.h"
-#include "platform/Statics.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/Statics.h"
 #include "support/TestEnvironment.h"
 
 namespace datatest {

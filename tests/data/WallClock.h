@@ -2,7 +2,7 @@
 // Helpers for tests that set the virtual wall clock to a chosen local instant.
 #include <cstdint>
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 namespace datatest {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/PlaceholderArt.h"
 
 using engine::Color;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 #include "platform/sdl/Painter.h"
 
 namespace sdltest {

@@ -2,10 +2,10 @@
 // that cuts the press short, the idle breathing, and breathing across a disable and enable.
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/World.h"
+#include "platform/ui/Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/World.h"
 #include "shell/BtClickAnim.h"
 #include "shell/UiBuild.h"
 #include "support/GameHarness.h"

@@ -2,9 +2,9 @@
 // UI root's camera following it), and the board camera's zoom by board size.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "shell/CameraSize.h"
 #include "shell/CameraTr.h"
 #include "shell/MyUiManager.h"

@@ -2,9 +2,9 @@
 // frame rate), and the two components that hide an assigned object when their scene starts.
 #include <gtest/gtest.h>
 
-#include "platform/Clock.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 #include "shell/ShowFPS.h"
 #include "shell/candameinx2.h"
 #include "shell/jyshowfpsx.h"

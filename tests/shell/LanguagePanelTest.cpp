@@ -2,7 +2,7 @@
 #include "shell/ShellFixture.h"
 
 #include "data/DataMathLangauge.h"
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "shell/LanguagePanel.h"
 #include "shell/Transition.h"
 

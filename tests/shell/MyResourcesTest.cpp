@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
+#include "platform/core/GameObject.h"
+#include "platform/io/Resources.h"
 #include "shell/MyResources.h"
 #include "support/GameHarness.h"
 

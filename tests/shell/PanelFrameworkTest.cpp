@@ -2,7 +2,7 @@
 #include "shell/ShellFixture.h"
 
 #include "board_ui/GameUI.h"
-#include "platform/SceneManager.h"
+#include "platform/core/SceneManager.h"
 #include "shell/LoadingObj.h"
 #include "shell/Transition.h"
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/CanvasScaler.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
-#include "platform/World.h"
-#include "platform/Screen.h"
-#include "platform/Templates.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Templates.h"
 #include "shell/GameBoot.h"
 #include "shell/MyUiManager.h"
 #include "shell/ShellScenes.h"

@@ -1,6 +1,6 @@
 #include "support/GameHarness.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace testsupport {
 

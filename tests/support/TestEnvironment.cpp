@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "platform/Clock.h"
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Random.h"
-#include "platform/Statics.h"
+#include "platform/core/Clock.h"
+#include "platform/io/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/Statics.h"
 
 namespace testsupport {
 

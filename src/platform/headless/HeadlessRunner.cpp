@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 
 namespace engine::headless {
 

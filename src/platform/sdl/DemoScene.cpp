@@ -3,22 +3,22 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Clock.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/LineRenderer.h"
-#include "platform/RectTransform.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/host/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Input.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/io/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace engine::sdl {
 

@@ -2,7 +2,7 @@
 // The window backend's demo scene, built from the engine's own components: a board of candies and
 // specials on cells (world sprites through the camera, a line), and a canvas with a panel, texts in
 // four scripts, fill meters and a button. Used to look at the backend and by its tests.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 class CanvasScaler;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine::sdl {
 

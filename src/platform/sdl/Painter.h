@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace engine::sdl {
 

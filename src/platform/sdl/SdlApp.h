@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SdlInput.h"
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlInput.h"
 
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 
 namespace engine::sdl {
 

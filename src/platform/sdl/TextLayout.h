@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace engine::sdl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/TextLayout.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/PlaceholderArt.h"
 
 namespace engine::sdl {

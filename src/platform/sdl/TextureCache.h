@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace engine::sdl {
 

@@ -1,0 +1,77 @@
+#pragma once
+// Base of every behaviour attached to a scene object, with the lifecycle hooks the frame loop calls:
+// Awake (created), OnEnable, Start (first frame), Update, LateUpdate, OnDisable, OnDestroy.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *go_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    // Lower runs earlier in every phase; within one order, creation order decides.
+    virtual int ExecutionOrder() const { return 0; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Timed routines owned by this component.
+    RoutineHandle StartRoutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
+    void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+    void StopAllRoutines();
+
+    // Methods callable by name (delayed calls, animation events, messages from the phone side).
+    void DefineMethod(const std::string& name, std::function<void(const std::string&)> fn);
+    void DefineMethod(const std::string& name, std::function<void()> fn);
+    bool HasMethod(const std::string& name) const { return methods_.count(name) != 0; }
+    // Calls the method now; false when this component has none of that name.
+    bool CallMethod(const std::string& name, const std::string& argument = "");
+    // Calls the named method after `delay` seconds of game time (then every `repeat` seconds when > 0).
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float delay, float repeat);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();  // every delayed call of this component, CallLater ones included
+    bool IsInvoking(const std::string& method) const;
+    // Runs fn after `delay` seconds of game time, unless this component is destroyed first.
+    void CallLater(float delay, std::function<void()> fn);
+
+protected:
+    Component() = default;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Routines;
+    GameObject* go_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    int64_t seq_ = 0;
+    std::map<std::string, std::function<void(const std::string&)>> methods_;
+    std::vector<std::weak_ptr<RoutineState>> routines_;
+};
+
+} // namespace engine

@@ -1,0 +1,404 @@
+#include "platform/io/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How long a statement waits for another connection's lock before it gives up.
+constexpr int kBusyTimeoutMs = 100;
+
+constexpr const char* kHasTable = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+    " int_value INTEGER, real_value REAL, text_value TEXT) WITHOUT ROWID";
+// Write-ahead log: a frame's commit is one append to the log, with no flush to disk of its own; what
+// was committed survives a killed process.
+constexpr const char* kJournal = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
+constexpr const char* kSelectAll = "SELECT key, kind, int_value, real_value, text_value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT OR REPLACE INTO prefs(key, kind, int_value, real_value, text_value) VALUES(?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
+
+// The kind of a stored value, as written in the table's kind column.
+enum class Kind : int { Int = 1, Float = 2, Text = 3 };
+
+// One stored value; only the member of its kind is meaningful.
+struct Value {
+    Kind kind = Kind::Int;
+    int32_t i = 0;
+    float f = 0.0f;
+    std::string s;
+
+    bool SameAs(const Value& o) const {
+        if (kind != o.kind) return false;
+        if (kind == Kind::Int) return i == o.i;
+        if (kind == Kind::Float) return std::memcmp(&f, &o.f, sizeof f) == 0;  // bit for bit: a NaN equals itself
+        return s == o.s;
+    }
+};
+
+struct StatementFree {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFree>;
+
+Statement Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    return Statement(st);
+}
+
+std::string ColumnText(sqlite3_stmt* st, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(st, column))) : std::string();
+}
+
+void BindText(sqlite3_stmt* st, int index, const std::string& text) {
+    sqlite3_bind_text64(st, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Everything the store holds: the values, what changed since the last commit, and the open file.
+struct PrefsState {
+    std::unordered_map<std::string, Value> values;
+    std::unordered_set<std::string> dirty;  // keys set or deleted since the last commit
+    bool wipe = false;                      // DeleteAll since the last commit
+    sqlite3* db = nullptr;
+    Statement upsert;
+    Statement remove;
+    std::string path;
+    int64_t commits = 0;
+    bool commitFailing = false;  // the last commit to the file failed (logged once)
+
+    ~PrefsState() { CloseDatabase(); }
+
+    void CloseDatabase() {
+        upsert.reset();
+        remove.reset();
+        if (db) sqlite3_close(db);
+        db = nullptr;
+        path.clear();
+    }
+};
+
+PrefsState& S() {
+    static PrefsState s;
+    return s;
+}
+
+// Reads one row of the table; false for a row this game would never have written.
+bool ReadRow(sqlite3_stmt* st, std::string& key, Value& v) {
+    if (sqlite3_column_type(st, 0) != SQLITE_TEXT || sqlite3_column_type(st, 1) != SQLITE_INTEGER) return false;
+    key = ColumnText(st, 0);
+    switch (sqlite3_column_int64(st, 1)) {
+    case int(Kind::Int): {
+        if (sqlite3_column_type(st, 2) != SQLITE_INTEGER) return false;
+        int64_t x = sqlite3_column_int64(st, 2);
+        if (x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max()) return false;
+        v.kind = Kind::Int;
+        v.i = int32_t(x);
+        return true;
+    }
+    case int(Kind::Float): {
+        int type = sqlite3_column_type(st, 3);
+        double x = std::numeric_limits<double>::quiet_NaN();  // the database keeps a NaN as NULL
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) x = sqlite3_column_double(st, 3);
+        else if (type != SQLITE_NULL) return false;
+        if (std::isfinite(x) && std::fabs(x) > FLT_MAX) return false;
+        v.kind = Kind::Float;
+        v.f = float(x);
+        return true;
+    }
+    case int(Kind::Text): {
+        if (sqlite3_column_type(st, 4) != SQLITE_TEXT) return false;
+        v.kind = Kind::Text;
+        v.s = ColumnText(st, 4);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Why a file could not be used; `busy` when another program holds it (the file itself is fine).
+struct OpenFailure {
+    std::string error;
+    bool busy = false;
+};
+
+// Opens the database at path, checks it, and loads every value into s. On failure nothing changes
+// and the answer says why.
+bool TryOpen(PrefsState& s, const std::string& path, OpenFailure& failure) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Statement upsert, remove;
+    auto fail = [&](const std::string& what) {
+        failure.error = what;
+        int code = db ? sqlite3_errcode(db) & 0xff : rc & 0xff;
+        failure.busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        sqlite3_close_v2(db);  // the statements still open finish closing it as they go
+        return false;
+    };
+    if (rc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    Statement check = Prepare(db, "PRAGMA integrity_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return fail(sqlite3_errmsg(db));
+    const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::strcmp(verdict, "ok") != 0) return fail(std::string("damaged: ") + (verdict ? verdict : "?"));
+    check.reset();
+
+    // A file of another layout is refused before anything is written to it.
+    Statement hasTable = Prepare(db, kHasTable);
+    if (!hasTable) return fail(sqlite3_errmsg(db));
+    rc = sqlite3_step(hasTable.get());
+    hasTable.reset();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
+    if (rc == SQLITE_DONE && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db));
+    upsert = Prepare(db, kUpsert);
+    remove = Prepare(db, kRemove);
+    Statement select = Prepare(db, kSelectAll);
+    if (!upsert || !remove || !select) return fail(sqlite3_errmsg(db));
+
+    std::unordered_map<std::string, Value> values;
+    int skipped = 0;
+    std::string key;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        Value v;
+        if (ReadRow(select.get(), key, v)) values[key] = std::move(v);
+        else ++skipped;
+    }
+    if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
+    select.reset();
+    if (sqlite3_exec(db, kJournal, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db));
+    if (skipped > 0) Log::Warning("stored values: ignored " + std::to_string(skipped) + " unreadable rows in " + path);
+
+    s.values = std::move(values);
+    s.db = db;
+    s.upsert = std::move(upsert);
+    s.remove = std::move(remove);
+    s.path = path;
+    return true;
+}
+
+// Renames whatever is at path (and the journal files beside it) to path + ".broken-<utc ms>"; answers
+// the new name, or "" when it could not be moved.
+std::string MoveAside(const std::string& path, std::string& error) {
+    const std::string base = path + ".broken-" + std::to_string(Clock::UtcNowMs());
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return "";
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (!fs::exists(fs::symlink_status(path + suffix, ec))) continue;
+        fs::rename(path + suffix, aside + suffix, ec);
+        if (ec) fs::remove(path + suffix, ec);  // never let an old journal be replayed into the fresh store
+    }
+    return aside;
+}
+
+bool Step(sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+}
+
+bool WriteValue(PrefsState& s, const std::string& key, const Value& v) {
+    sqlite3_stmt* st = s.upsert.get();
+    BindText(st, 1, key);
+    sqlite3_bind_int(st, 2, int(v.kind));
+    sqlite3_bind_null(st, 3);
+    sqlite3_bind_null(st, 4);
+    sqlite3_bind_null(st, 5);
+    if (v.kind == Kind::Int) sqlite3_bind_int(st, 3, v.i);
+    if (v.kind == Kind::Float) sqlite3_bind_double(st, 4, v.f);
+    if (v.kind == Kind::Text) BindText(st, 5, v.s);
+    return Step(st);
+}
+
+bool RemoveValue(PrefsState& s, const std::string& key) {
+    BindText(s.remove.get(), 1, key);
+    return Step(s.remove.get());
+}
+
+// Writes every pending change to the file in one transaction; on failure nothing is written.
+bool WriteChanges(PrefsState& s, std::string& error) {
+    bool ok = sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        error = sqlite3_errmsg(s.db);
+        return false;
+    }
+    if (s.wipe) ok = sqlite3_exec(s.db, "DELETE FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto it = s.dirty.begin(); ok && it != s.dirty.end(); ++it) {
+        auto found = s.values.find(*it);
+        ok = found == s.values.end() ? RemoveValue(s, *it) : WriteValue(s, *it, found->second);
+    }
+    if (ok) ok = sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        error = sqlite3_errmsg(s.db);
+        sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return ok;
+}
+
+const Value* Find(const std::string& key, Kind kind) {
+    auto& values = S().values;
+    auto it = values.find(key);
+    return it != values.end() && it->second.kind == kind ? &it->second : nullptr;
+}
+
+void Store(const std::string& key, Value v) {
+    auto& s = S();
+    auto [it, inserted] = s.values.try_emplace(key);
+    if (!inserted && it->second.SameAs(v)) return;  // rewriting a value as it is changes nothing
+    it->second = std::move(v);
+    s.dirty.insert(key);
+}
+
+} // namespace
+
+// Reading and writing
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+    const Value* v = Find(key, Kind::Int);
+    return v ? v->i : defaultValue;
+}
+
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+    const Value* v = Find(key, Kind::Float);
+    return v ? v->f : defaultValue;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    const Value* v = Find(key, Kind::Text);
+    return v ? v->s : defaultValue;
+}
+
+void Prefs::SetInt(const std::string& key, int value) { Store(key, Value{Kind::Int, int32_t(value), 0.0f, {}}); }
+void Prefs::SetFloat(const std::string& key, float value) { Store(key, Value{Kind::Float, 0, value, {}}); }
+void Prefs::SetString(const std::string& key, const std::string& value) { Store(key, Value{Kind::Text, 0, 0.0f, value}); }
+
+bool Prefs::HasKey(const std::string& key) { return S().values.count(key) != 0; }
+
+void Prefs::DeleteKey(const std::string& key) {
+    auto& s = S();
+    if (s.values.erase(key) != 0) s.dirty.insert(key);
+}
+
+void Prefs::DeleteAll() {
+    auto& s = S();
+    if (s.values.empty() && s.dirty.empty()) return;  // memory and file are empty already (or a wipe is pending)
+    s.values.clear();
+    s.dirty.clear();
+    s.wipe = true;
+}
+
+// The store's backing
+
+void Prefs::OpenFile(const std::string& path) {
+    UseMemory();
+    auto& s = S();
+    if (path.empty()) {
+        Log::Error("stored values: no file given; values are kept in memory only this run");
+        return;
+    }
+    std::error_code ec;
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+
+    OpenFailure failure;
+    if (TryOpen(s, path, failure)) return;
+    if (failure.busy) {
+        Log::Error("stored values: " + path + " is in use (" + failure.error + "); values are kept in memory only this run");
+        return;
+    }
+    if (!fs::exists(fs::symlink_status(path, ec))) {
+        Log::Error("stored values: cannot create " + path + " (" + failure.error + "); values are kept in memory only this run");
+        return;
+    }
+    std::string moveError;
+    const std::string aside = MoveAside(path, moveError);
+    if (aside.empty()) {
+        Log::Error("stored values: cannot open " + path + " (" + failure.error + ") nor move it aside (" + moveError +
+                   "); values are kept in memory only this run");
+        return;
+    }
+    Log::Error("stored values: cannot open " + path + " (" + failure.error + "); moved it aside to " + aside +
+               " and started a fresh store");
+    if (!TryOpen(s, path, failure))
+        Log::Error("stored values: cannot create a fresh " + path + " (" + failure.error + "); values are kept in memory only this run");
+}
+
+void Prefs::UseMemory() {
+    Close();
+    auto& s = S();
+    s.values.clear();
+    s.dirty.clear();
+    s.wipe = false;
+}
+
+void Prefs::Commit() {
+    auto& s = S();
+    if (!HasPendingChanges()) return;
+    if (s.db) {
+        std::string error;
+        if (!WriteChanges(s, error)) {
+            if (!s.commitFailing) Log::Error("stored values: cannot write " + s.path + " (" + error + "); will retry");
+            s.commitFailing = true;
+            return;
+        }
+        if (s.commitFailing) Log::Info("stored values: " + s.path + " written again");
+        s.commitFailing = false;
+    }
+    s.dirty.clear();
+    s.wipe = false;
+    ++s.commits;
+}
+
+void Prefs::Close() {
+    auto& s = S();
+    Commit();
+    if (!s.db) return;
+    if (HasPendingChanges()) Log::Error("stored values: closing " + s.path + " with changes that could not be written");
+    s.CloseDatabase();
+    s.dirty.clear();
+    s.wipe = false;
+    s.commitFailing = false;
+}
+
+bool Prefs::HasPendingChanges() {
+    const auto& s = S();
+    return s.wipe || !s.dirty.empty();
+}
+
+int64_t Prefs::CommitCount() { return S().commits; }
+
+void Prefs::AbandonForTest() {
+    auto& s = S();
+    s.CloseDatabase();
+    s.values.clear();
+    s.dirty.clear();
+    s.wipe = false;
+    s.commitFailing = false;
+}
+
+} // namespace engine

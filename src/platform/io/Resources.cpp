@@ -1,0 +1,202 @@
+#include "platform/io/Resources.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+
+#include "platform/io/AssetHeaders.h"
+#include "platform/core/Log.h"
+#include "platform/core/Statics.h"
+#include "platform/core/Templates.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct State {
+    std::optional<std::string> root;  // none = the default, computed on first use
+    std::map<std::string, SpriteRef> sprites, textures;
+    std::map<std::string, AudioClipRef> clips;
+    std::map<std::string, std::string> texts;
+};
+State& S() {
+    static State s;
+    return s;
+}
+StaticReset reset_("Resources", [] { S() = State{}; });
+
+std::string DefaultRoot() {
+    const char* env = std::getenv("GAME_ROOT");
+    return env && *env ? std::string(env) + "/assets" : std::string("./assets");
+}
+
+// A relative path that stays inside the root.
+bool Safe(const std::string& name) {
+    if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return false;
+    const fs::path p(name);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The first existing file among folder/name + each extension (and folder/name itself when it carries
+// one of them); "" when none.
+std::string Find(const std::string& folder, const std::string& name, std::initializer_list<const char*> exts) {
+    if (!Safe(name)) return "";
+    const fs::path base = fs::path(Resources::AssetsRoot()) / folder;
+    std::error_code ec;
+    for (const char* ext : exts)
+        if (EndsWith(name, ext) && fs::is_regular_file(base / name, ec)) return (base / name).string();
+    for (const char* ext : exts) {
+        fs::path candidate = base / (name + ext);
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    }
+    return "";
+}
+
+// Up to `count` bytes from `offset` (from the end when fromEnd), "" when unreadable.
+std::string ReadBytes(const std::string& file, size_t count, bool fromEnd = false) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "";
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<uint64_t>(std::max<std::streamoff>(0, in.tellg()));
+    const uint64_t n = std::min<uint64_t>(count, size);
+    in.seekg(fromEnd ? std::streamoff(size - n) : 0, std::ios::beg);
+    std::string out(size_t(n), '\0');
+    in.read(out.data(), std::streamsize(n));
+    out.resize(size_t(in.gcount()));
+    return out;
+}
+
+uint64_t FileSize(const std::string& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    return ec ? 0 : uint64_t(size);
+}
+
+// A sprite of a picture file ("" = placeholder), sized from its header.
+SpriteRef PictureSprite(const std::string& name, const std::string& file) {
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    if (file.empty()) return s;
+    std::optional<Vec2> size;
+    if (EndsWith(file, ".png")) size = AssetHeaders::PngSize(ReadBytes(file, 64));
+    else size = AssetHeaders::SvgSize(ReadBytes(file, 1 << 20));
+    if (!size) {
+        Log::Warning("unreadable picture, drawn as a placeholder: " + file);
+        return s;
+    }
+    s->file = file;
+    s->sizePixels = *size;
+    return s;
+}
+
+float ClipLength(const std::string& file) {
+    constexpr size_t kHead = 64 * 1024;
+    std::optional<float> length;
+    if (EndsWith(file, ".wav")) length = AssetHeaders::WavLength(ReadBytes(file, kHead), FileSize(file));
+    else length = AssetHeaders::OggLength(ReadBytes(file, kHead), ReadBytes(file, kHead, true));
+    return length && *length > 0 ? *length : 1.0f;
+}
+} // namespace
+
+// Root.
+
+void Resources::SetAssetsRoot(const std::string& folder) {
+    ClearCache();
+    S().root = folder;
+}
+
+const std::string& Resources::AssetsRoot() {
+    auto& s = S();
+    if (!s.root) s.root = DefaultRoot();
+    return *s.root;
+}
+
+// Templates.
+
+const Template* Resources::LoadTemplate(const std::string& path) { return Templates::Find(path); }
+
+GameObject* Resources::Instantiate(const std::string& path, GameObject* parent) {
+    const Template* t = Templates::Find(path);
+    return t ? t->Instantiate(parent) : nullptr;
+}
+
+// Pictures.
+
+SpriteRef Resources::LoadSprite(const std::string& name) {
+    auto& cache = S().sprites;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    SpriteRef s = PictureSprite(name, Find("sprites", name, {".png", ".svg"}));
+    cache.emplace(name, s);
+    return s;
+}
+
+SpriteRef Resources::LoadTexture(const std::string& path) {
+    auto& cache = S().textures;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::string file = Find("sprites", path, {".png", ".svg"});
+    if (file.empty()) file = Find("", path, {".png", ".svg"});
+    SpriteRef s = PictureSprite(path, file);
+    cache.emplace(path, s);
+    return s;
+}
+
+SpriteRef Resources::SpriteFromTexture(const std::string& path, float x, float y, float width, float height,
+                                       Vec2 pivot, float pixelsPerUnit) {
+    auto s = std::make_shared<Sprite>(*LoadTexture(path));
+    s->hasRect = true;
+    s->rectX = x;
+    s->rectY = y;
+    s->rectW = width;
+    s->rectH = height;
+    s->sizePixels = {width, height};
+    s->pivot = pivot;
+    s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    return s;
+}
+
+// Sounds and texts.
+
+AudioClipRef Resources::LoadAudioClip(const std::string& path) {
+    auto& cache = S().clips;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    const std::string file = Find("sounds", path, {".ogg", ".wav"});
+    if (file.empty()) return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path;
+    clip->file = file;
+    clip->lengthSeconds = ClipLength(file);
+    cache.emplace(path, clip);
+    return clip;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    auto& cache = S().texts;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    const std::string file = Find("", path, {".txt", ".json"});
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    cache.emplace(path, text);
+    return text;
+}
+
+void Resources::ClearCache() {
+    auto& s = S();
+    s.sprites.clear();
+    s.textures.clear();
+    s.clips.clear();
+    s.texts.clear();
+}
+
+} // namespace engine

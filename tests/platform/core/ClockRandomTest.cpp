@@ -1,0 +1,115 @@
+// The clock service and the seeded generators.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "support/GameHarness.h"
+
+using namespace engine;
+
+TEST(DateTimeTest, CalendarRoundTrips) {
+    struct Case {
+        DateTime t;
+        int64_t ms;
+        int dow;
+    };
+    for (Case c : {Case{{1970, 1, 1, 0, 0, 0, 0}, 0, 4}, Case{{2000, 2, 29, 12, 30, 15, 250}, 951827415250, 2},
+                   Case{{1969, 12, 31, 23, 59, 59, 999}, -1, 3}, Case{{2026, 12, 31, 0, 0, 0, 0}, 1798675200000, 4}}) {
+        EXPECT_EQ(c.t.ToMs(), c.ms);
+        EXPECT_EQ(DateTime::FromMs(c.ms), c.t);
+        EXPECT_EQ(c.t.DayOfWeek(), c.dow);
+    }
+    DateTime d{2026, 3, 5};
+    EXPECT_EQ(d.DayKey(), "20260305");
+}
+
+TEST(ClockTest, VirtualWallClockAdvancesWithFramesAndHonoursTheOffset) {
+    DateTime start{2026, 5, 1, 23, 59, 0, 0}, end{2026, 5, 2, 0, 0, 0, 0};
+    testsupport::GameHarness game(start.ToMs(), 120);
+    EXPECT_EQ(Clock::LocalNow().DayKey(), "20260502");
+    EXPECT_EQ(Clock::LocalNow().hour, 1);
+    game.RunFrames(60 * 60);
+    EXPECT_EQ(Clock::UtcNowMs(), end.ToMs());
+    EXPECT_EQ(Clock::FrameCount(), 3600);
+    EXPECT_NEAR(Clock::Time(), 60.0, 1e-3);
+}
+
+TEST(RandomTest, RangesStayInBoundsAndDegenerateRangesGiveTheMinimum) {
+    Random::InitState(7);
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(-3, 4);
+        EXPECT_GE(v, -3);
+        EXPECT_LT(v, 4);
+        float f = Random::Range(0.5f, 1.5f);
+        EXPECT_GE(f, 0.5f);
+        EXPECT_LE(f, 1.5f);
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, 2), 5);
+    SystemRandom r(12345);
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.Next(1, 11);
+        EXPECT_GE(v, 1);
+        EXPECT_LT(v, 11);
+        double d = r.NextDouble();
+        EXPECT_GE(d, 0.0);
+        EXPECT_LT(d, 1.0);
+    }
+    EXPECT_EQ(r.Next(0), 0);
+    EXPECT_EQ(r.Next(3, 3), 3);
+}
+
+namespace {
+struct Owner : Component {};
+engine::Routine RollUntilSix(int* frames, std::vector<int>* draws) {
+    for (;;) {
+        co_await NextFrame();
+        int v = Random::Range(1, 7);
+        draws->push_back(v);
+        if (v == 6) {
+            *frames = int(Clock::FrameCount());
+            co_return;
+        }
+    }
+}
+struct DiceRun {
+    int frames = 0;
+    std::vector<int> draws;
+    std::vector<int> systemDraws;
+};
+DiceRun PlayOnce(uint32_t seed) {
+    testsupport::GameHarness game(testsupport::kDefaultUtcMs, 0, seed);
+    DiceRun run;
+    auto* o = GameObject::Create("dice")->AddComponent<Owner>();
+    o->StartRoutine(RollUntilSix(&run.frames, &run.draws));
+    game.RunUntil([&] { return run.frames != 0; }, 100.0f);
+    SystemRandom fresh;  // seeded from the engine's stream
+    for (int i = 0; i < 5; ++i) run.systemDraws.push_back(fresh.Next(100));
+    return run;
+}
+} // namespace
+
+TEST(RandomTest, SameSeedSameGame) {
+    DiceRun a = PlayOnce(99), b = PlayOnce(99), c = PlayOnce(100);
+    EXPECT_EQ(a.draws, b.draws);
+    EXPECT_EQ(a.frames, b.frames);
+    EXPECT_EQ(a.systemDraws, b.systemDraws);
+    EXPECT_TRUE(a.draws != c.draws || a.systemDraws != c.systemDraws);
+}
+
+TEST(RandomTest, FreshGeneratorsLeaveTheSharedDrawsAlone) {
+    auto draws = [](bool makeGenerators) {
+        Random::InitState(5);
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) {
+            if (makeGenerators) SystemRandom().Next();
+            out.push_back(Random::Range(0, 1000));
+        }
+        return out;
+    };
+    EXPECT_EQ(draws(false), draws(true));
+}

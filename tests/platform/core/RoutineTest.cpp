@@ -1,0 +1,179 @@
+// Timed routines and delayed calls on the fixed-step frame clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Routine.h"
+#include "support/GameHarness.h"
+
+using namespace engine;
+
+namespace {
+struct Owner : Component {};
+
+std::vector<int64_t> resumedAt;
+
+Routine WaitThenMark(float seconds) {
+    resumedAt.push_back(Clock::FrameCount());
+    co_await WaitSeconds(seconds);
+    resumedAt.push_back(Clock::FrameCount());
+}
+
+Routine RealThenMark(float seconds) {
+    co_await WaitRealSeconds(seconds);
+    resumedAt.push_back(Clock::FrameCount());
+}
+
+Routine Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        co_await NextFrame();
+        resumedAt.push_back(Clock::FrameCount());
+    }
+}
+
+Routine UntilFlag(bool* flag) {
+    co_await WaitUntil([flag] { return *flag; });
+    resumedAt.push_back(Clock::FrameCount());
+}
+
+Routine Throwing() {
+    co_await NextFrame();
+    throw std::runtime_error("routine failed");
+}
+
+Routine Child() {
+    co_await WaitSeconds(0.1f);
+    resumedAt.push_back(100);
+}
+
+Routine Parent(Owner* owner) {
+    RoutineHandle child = owner->StartRoutine(Child());
+    co_await child;
+    resumedAt.push_back(200);
+}
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resumedAt.clear();
+        owner = GameObject::Create("owner")->AddComponent<Owner>();
+    }
+    testsupport::GameHarness game;
+    Owner* owner = nullptr;
+};
+} // namespace
+
+TEST_F(RoutineTest, StartRunsToTheFirstWaitAtOnce) {
+    owner->StartRoutine(WaitThenMark(1.0f));
+    EXPECT_EQ(resumedAt, std::vector<int64_t>{0});
+}
+
+TEST_F(RoutineTest, WaitsResumeOnTheExpectedFrame) {
+    struct Case {
+        float seconds;
+        int64_t frame;  // with a 1/60 s step
+    };
+    for (Case c : {Case{0.0f, 1}, Case{0.3f, 18}, Case{0.5f, 30}, Case{1.0f, 60}}) {
+        testsupport::GameHarness g;
+        resumedAt.clear();
+        auto* o = GameObject::Create("o")->AddComponent<Owner>();
+        o->StartRoutine(WaitThenMark(c.seconds));
+        g.RunFrames(int(c.frame) + 5);
+        ASSERT_EQ(resumedAt.size(), 2u) << c.seconds;
+        EXPECT_EQ(resumedAt[1], c.frame) << c.seconds;
+    }
+}
+
+TEST_F(RoutineTest, RealSecondsIgnoreTheTimeScale) {
+    Clock::SetTimeScale(0);
+    owner->StartRoutine(RealThenMark(0.5f));
+    owner->StartRoutine(WaitThenMark(0.5f));
+    game.RunFrames(40);
+    Clock::SetTimeScale(1);
+    EXPECT_EQ(resumedAt, (std::vector<int64_t>{0, 30}));
+}
+
+TEST_F(RoutineTest, NextFrameConditionAndAnotherRoutine) {
+    owner->StartRoutine(Frames(3));
+    game.RunFrames(5);
+    EXPECT_EQ(resumedAt, (std::vector<int64_t>{1, 2, 3}));
+
+    resumedAt.clear();
+    bool flag = false;
+    owner->StartRoutine(UntilFlag(&flag));
+    game.RunFrames(3);
+    EXPECT_TRUE(resumedAt.empty());
+    flag = true;
+    game.RunFrames(1);
+    EXPECT_EQ(resumedAt, std::vector<int64_t>{Clock::FrameCount()});
+
+    resumedAt.clear();
+    owner->StartRoutine(Parent(owner));
+    game.RunFor(0.2f);
+    EXPECT_EQ(resumedAt, (std::vector<int64_t>{100, 200}));
+}
+
+TEST_F(RoutineTest, HandleStopsAndComparesWithNone) {
+    RoutineHandle h;
+    EXPECT_TRUE(h == nullptr);
+    h = owner->StartRoutine(WaitThenMark(0.2f));
+    EXPECT_FALSE(h == nullptr);
+    EXPECT_TRUE(h.Running());
+    h.Stop();
+    EXPECT_FALSE(h.Running());
+    game.RunFor(0.5f);
+    EXPECT_EQ(resumedAt.size(), 1u);
+}
+
+TEST_F(RoutineTest, OwnerDestroyedOrDeactivatedNeverResumes) {
+    RoutineHandle a = owner->StartRoutine(WaitThenMark(0.1f));
+    auto* other = GameObject::Create("other")->AddComponent<Owner>();
+    RoutineHandle b = other->StartRoutine(WaitThenMark(0.1f));
+    GameObject::Destroy(&owner->gameObject());
+    other->gameObject().SetActive(false);
+    game.RunFor(0.5f);
+    EXPECT_EQ(resumedAt, (std::vector<int64_t>{0, 0}));
+    EXPECT_FALSE(a.Running());
+    EXPECT_FALSE(b.Running());
+}
+
+TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsLogged) {
+    RoutineHandle bad = owner->StartRoutine(Throwing());
+    owner->StartRoutine(Frames(3));
+    game.RunFrames(4);
+    EXPECT_FALSE(bad.Running());
+    EXPECT_EQ(resumedAt.size(), 3u);
+    bool logged = false;
+    for (auto& l : Log::Recent()) logged |= l.find("routine failed") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(RoutineTest, DelayedCallsByNameAndRepeating) {
+    int calls = 0;
+    owner->DefineMethod("Ping", [&] { calls++; });
+    owner->Invoke("Ping", 0.5f);
+    EXPECT_TRUE(owner->IsInvoking("Ping"));
+    game.RunFor(0.45f);
+    EXPECT_EQ(calls, 0);
+    game.RunFor(0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(owner->IsInvoking("Ping"));
+
+    calls = 0;
+    owner->InvokeRepeating("Ping", 0.1f, 0.25f);
+    game.RunFor(0.62f);
+    EXPECT_EQ(calls, 3);
+    owner->CancelInvoke("Ping");
+    game.RunFor(1.0f);
+    EXPECT_EQ(calls, 3);
+
+    bool later = false;
+    owner->CallLater(0.2f, [&] { later = true; });
+    GameObject::Destroy(&owner->gameObject());
+    game.RunFor(0.5f);
+    EXPECT_FALSE(later);
+}
