@@ -21,4 +21,6 @@ void GameUI::ClickPaused() {
     pauseMenuShown = !pauseMenuShown;
 }
 
+void GameUI::RefreshTargetNumber_FlyEnd(const std::string& key) { flyEndKeys.push_back(key); }
+
 } // namespace game

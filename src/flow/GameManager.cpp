@@ -1,5 +1,12 @@
 #include "flow/GameManager.h"
 
+#include "board/DatavelmoraManager.h"
+#include "board/DownGeneration.h"
+#include "board/GridvelmoraGeneration.h"
+#include "board/ObjGevelmoraneration.h"
+#include "board/TopvelmoraGeneration.h"
+#include "board/levelmanagersCandy.h"
+#include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -10,5 +17,27 @@ engine::StaticReset reset_("GameManager", [] {
     GameManager::gameEndState = GameEndState::No;
 });
 } // namespace
+
+void GameManager::Start() { startRoutine = StartRoutine(InitAllData()); }
+
+engine::Routine GameManager::InitAllData() {
+    if (!InitBoard()) co_return;
+}
+
+bool GameManager::InitBoard() {
+    try {
+        levelmanagersCandy::instance->Init();
+        DatavelmoraManager::GameDataInit();
+        GridvelmoraGeneration::instance->Init();
+        TopvelmoraGeneration::instance->Init();
+        DownGeneration::instance->Init();
+        ObjGevelmoraneration::instance->Init();
+        return true;
+    } catch (const std::exception& e) {
+        startError = std::current_exception();
+        engine::Log::Error(std::string("the level does not start: ") + e.what());
+        return false;
+    }
+}
 
 } // namespace game

@@ -1,9 +1,12 @@
 #pragma once
-// The level controller of the board scene. For now it holds what the shell reads of it: the end state of
-// the last level; the level flow fills in the rest.
+// The level controller of the board scene. So far: the end state of the last level, which the shell
+// reads, and the start routine, which builds the board in order as far as its builders exist.
+#include <exception>
+
 #include "flow/GameEndState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 namespace game {
 
@@ -12,8 +15,20 @@ public:
     static inline engine::Ref<GameManager> instance;
     static inline GameEndState gameEndState = GameEndState::No;
 
+    // The level start: the level data, the level's counters, the floor, cover, under-tile and candy
+    // layers, in this order. A level that fails to load or build does not start.
+    engine::Routine InitAllData();
+    bool Starting() const { return startRoutine.Running(); }
+
+    std::exception_ptr startError;  // why the level did not start, if it did not
+    engine::RoutineHandle startRoutine;
+
 protected:
     void Awake() override { instance = this; }
+    void Start() override;
+
+private:
+    bool InitBoard();
 };
 
 } // namespace game

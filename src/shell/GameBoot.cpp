@@ -2,6 +2,7 @@
 
 #include "board_ui/ExitGamePanel.h"
 #include "data/DataMathLangauge.h"
+#include "flow/BoardScene.h"
 #include "platform/host/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
@@ -27,6 +28,7 @@ void GameBoot::RegisterAll() {
     RegisterPanel<LanguagePanel>();
     RegisterPanel<ExitGamePanel>();
     ShellScenes::Register();
+    BoardScene::Register();
 }
 
 void GameBoot::Start() {
