@@ -69,6 +69,28 @@ TEST(SdlGameWindow, DrawsTheDemoInARealWindowUnderXvfb) {
     CheckDemoScreenshot(shot);
 }
 
+TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoard) {
+    std::string dir = sdltest::ScratchFolder("firstlaunch");
+    std::string shot = dir + "board.png";
+    // The start animation ends after 2.4 s and the first launch goes straight to the board.
+    std::string cmd = std::string("GAME_USER_DIR=") + dir + " " + CANDY_EXE +
+                      " --offscreen --no-audio --frames 300 --screenshot " + shot;
+    ASSERT_EQ(RunCommand(cmd), 0) << cmd;
+    SDL_Surface* board = IMG_Load(shot.c_str());
+    ASSERT_NE(board, nullptr) << IMG_GetError();
+    // The board camera shows 2 x 7.77 world units over the 960 pixels; cell (4, 4) of the 9 x 9 board
+    // is centred at world (0, -0.62), the board's border ends 3.49 units left of the centre line.
+    const double perUnit = 960 / (2 * 7.77);
+    const int cellX = 270, cellY = int(480 + 0.62 * perUnit);
+    const sdltest::Rgb background = sdltest::Rgb::Of(engine::Color(0.42f, 0.27f, 0.55f, 1));
+    const sdltest::Rgb floor = sdltest::PixelAt(board, cellX, cellY);
+    EXPECT_FALSE(floor.Near(background, 8));
+    EXPECT_GT(floor.b, floor.r + 30) << floor.r << "," << floor.g << "," << floor.b;
+    EXPECT_TRUE(sdltest::PixelAt(board, int(270 - 3.6 * perUnit), cellY).Near(background, 2));
+    EXPECT_TRUE(sdltest::PixelAt(board, cellX, int(480 - 3.2 * perUnit)).Near(background, 2));
+    SDL_FreeSurface(board);
+}
+
 TEST(SdlGameWindow, SaysSoWhenThereIsNoDisplay) {
     std::string dir = sdltest::ScratchFolder("nodisplay");
     std::string out = dir + "stderr.txt";

@@ -1,0 +1,114 @@
+#pragma once
+// The board scene of one level, headless, for a board scenario in a few lines:
+//
+//   BoardHarness board(BoardHarness::LevelJson({.floor = "X X N\nX X X"}));
+//   EXPECT_EQ(board.Picture(), "_ _ .\n_ _ _");
+//
+// It packs a private data folder (the shipped tables with the scenario's extra rows, its level and
+// drop files) through the real packer, selects the level, loads the board scene on a 540 x 960 screen
+// with the given seed and runs the virtual clock until the level's start routine is done.
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/BoardGrid.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "support/GameHarness.h"
+
+namespace game {
+class DownGeneration;
+class GameManager;
+class GameUI;
+class GridvelmoraGeneration;
+class Obj;
+class ObjGevelmoraneration;
+class RemoveManager;
+class TopvelmoraGeneration;
+class levelmanagersCandy;
+} // namespace game
+
+namespace testsupport {
+
+class BoardHarness {
+public:
+    struct Setup {
+        std::string level = "";  // the JSON of the selected level's layout ("" = none)
+        std::string drops = "";  // its scripted drops ("" = none)
+        // Extra table rows {table, "key|cell|..."}: a row replaces the table's row of its key, or is added.
+        std::vector<std::pair<std::string, std::string>> rows = {};
+        int number = 1;  // the selected level
+        uint32_t seed = 1;
+        std::map<int, std::string> layouts = {};  // further layouts, by level number
+        std::map<int, std::string> dropFiles = {};
+    };
+    // Layers as pictures: rows top first, separated by line feeds; cells separated by spaces. A layer
+    // left empty is all "N" (pieces: all random candies); the floor gives the board's size.
+    struct Sketch {
+        std::string floor;
+        std::string cover = "";
+        std::string portals = "";
+        std::string pieces = "";
+        std::string underTile = "";
+        std::string collectables = "";
+        int type = 9;
+        int moves = 20;
+        std::string targets = R"([{"A": 10}])";
+    };
+    static std::string LevelJson(const Sketch& sketch);
+    // A picture of rows x cols cells, all `cell`.
+    static std::string Uniform(int rows, int cols, const std::string& cell = "X");
+
+    explicit BoardHarness(Setup setup);
+    explicit BoardHarness(std::string levelJson) : BoardHarness(Setup{.level = std::move(levelJson)}) {}
+    ~BoardHarness();
+    BoardHarness(const BoardHarness&) = delete;
+    BoardHarness& operator=(const BoardHarness&) = delete;
+
+    // The board's objects.
+    game::levelmanagersCandy& level() const;
+    game::GridvelmoraGeneration& grid() const;
+    game::TopvelmoraGeneration& covers() const;
+    game::DownGeneration& downs() const;
+    game::ObjGevelmoraneration& pieces() const;
+    game::BoardGrid<engine::Ref<game::Obj>>& objArray() const;
+    game::RemoveManager& removal() const;
+    game::GameUI& ui() const;
+    game::GameManager& manager() const;
+
+    // Why the level did not start, if it did not ("" when it started).
+    std::exception_ptr LoadError() const;
+    std::string LoadErrorText() const;
+
+    // The board, row H - 1 first: "." a hole, "_" an empty floored cell, else the piece's key; a cover
+    // follows in brackets ("_[B]").
+    std::string Picture() const;
+    // Per cell: piece key, special, cover.
+    uint64_t Hash() const;
+
+    // Places a bare piece on a cell (until the board fills itself with pieces).
+    game::Obj& PutPiece(int row, int col, const std::string& key);
+
+    // Input at cells, in window pixels through the engine's input.
+    engine::Vec2 CellToScreen(int row, int col) const;
+    void Press(int row, int col);
+    void Drag(int row, int col);
+    void Release(int row, int col);
+    void Tap(int row, int col);
+
+    // The clock.
+    int RunFor(float seconds) { return game_.RunFor(seconds); }
+    // Nothing moves: the start routine is done and every effect has ended.
+    bool Still() const;
+    bool RunUntilStill(float timeoutSeconds = 10);
+    GameHarness& game() { return game_; }
+
+private:
+    GameHarness game_;
+    std::string folder_ = "";
+};
+
+} // namespace testsupport
