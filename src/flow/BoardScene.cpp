@@ -8,7 +8,6 @@
 #include "board/TopObj.h"
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
 #include "flow/FxGeneration.h"
 #include "flow/Fx_ChuangLian.h"
 #include "flow/GameManager.h"
@@ -100,7 +99,7 @@ void BoardScene::Build() {
     fxObj->AddComponent<FxGeneration>()->fxParent = Container("fxParent", fxObj);
 
     GameObject* canvas = ui::MakeCanvas("GameUI", 0);
-    canvas->AddComponent<GameUI>();
+    if (ShellScenes::boardDisplay) ShellScenes::boardDisplay(*canvas);
 }
 
 } // namespace game

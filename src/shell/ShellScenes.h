@@ -18,6 +18,9 @@ public:
     static MyResources* BuildResources();
     // What every scene holds: the advert manager, the camera, the UI root and the registry.
     static MyResources* BuildSceneRoots(bool boardCamera);
+    // Puts the board's display on the board scene's canvas (the level flow builds that scene); the
+    // board interface sets it at boot.
+    static inline void (*boardDisplay)(engine::GameObject& canvas) = nullptr;
 
 private:
     static void BuildStartScene();
