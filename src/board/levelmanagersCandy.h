@@ -77,6 +77,8 @@ public:
     static std::string GetObjKey_1(int row, int col);
     static std::string GetObjKey_2(int row, int col);
     static std::string GetObjKey_3(int row, int col);
+    // The fields of a cell text, split on "#" ("A#1" -> "A", "1").
+    static std::vector<std::string> SplitCell(const std::string& text);
     // Field `index` of a cell of a layer.
     std::string CellField(LevelLayer layer, int row, int col, int index) const;
     // Field 1 of a portal cell as an integer (LevelDataError when it is none).
