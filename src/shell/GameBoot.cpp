@@ -25,6 +25,7 @@ void GameBoot::RegisterAll() {
     DataMathLangauge::SetSystemLanguageSource([] { return engine::Application::systemLanguage(); });
     engine::Templates::Register(Transition::kCanvasPath, LoadingObj::BuildTemplate);
     RegisterPanel<LanguagePanel>();
+    engine::Templates::Register(LanguageItem::kTemplatePath, LanguageItem::BuildTemplate);
     RegisterPanel<ExitGamePanel>();
     ShellScenes::Register();
 }

@@ -3,6 +3,7 @@
 
 #include "board_ui/GameUI.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Prefs.h"
 #include "shell/LoadingObj.h"
 #include "shell/Transition.h"
 
@@ -127,6 +128,18 @@ TEST_F(PanelFrameworkTest, BackKeyOnTheMapTogglesTheQuitPanel) {
     PressBack();
     game.RunFor(0.5f);
     EXPECT_FALSE(Visible(quit));
+}
+
+TEST_F(PanelFrameworkTest, BackKeyDoesNothingOnTheStartSceneAndOpensTheQuitPanelOnTheMapAfterIt) {
+    engine::Prefs::SetInt("Velmorafirst", 1);  // a later launch: the start scene goes on to the map
+    Enter("velmoralogin");
+    PressBack();
+    game.RunFor(0.5f);
+    EXPECT_EQ(MyUiManager::GetUI("ExitGamePanel"), nullptr);
+    ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::ActiveSceneName() == "velmoraditu"; }, 5.0f));
+    game.RunFrames(1);
+    PressBack();
+    EXPECT_NE(MyUiManager::GetUI("ExitGamePanel"), nullptr);
 }
 
 TEST_F(PanelFrameworkTest, BackKeyOnTheBoardTogglesThePauseMenuPastTheExitPanel) {
