@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "SdlTestSupport.h"
 #include "platform/core/Component.h"
@@ -46,10 +47,11 @@ public:
     engine::Ref<engine::GameObject> watched;
 
 protected:
-    void Start() override { StartRoutine(Watch(watched)); }
-    static engine::Routine Watch(engine::Ref<engine::GameObject> watched) {
-        co_await engine::WaitUntil([watched] { return watched->name() == "renamed"; });
+    void Start() override {
+        engine::Ref<engine::GameObject> w = watched;
+        StartRoutine(Watch([w] { return w->name() == "renamed"; }));
     }
+    static engine::Routine Watch(std::function<bool()> done) { co_await engine::WaitUntil(done); }
 };
 
 class SdlAppTest : public ::testing::Test {
