@@ -1,6 +1,7 @@
 // Cost of destruction: unloading a scene of many roots, and many delayed destroys falling due at once.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,39 +16,41 @@ struct Tile : engine::Component {
     void Update() override { hits++; }
 };
 
-// Roots with one component and one child each, like a board's cells.
-void Populate(int roots) {
+// A scene of root objects, bare or with one every-frame component each.
+void Populate(int roots, bool withComponent) {
     for (int i = 0; i < roots; ++i) {
         auto* g = engine::GameObject::Create("cell");
-        g->AddComponent<Tile>();
-        engine::GameObject::Create("piece", g);
+        if (withComponent) g->AddComponent<Tile>();
     }
 }
 
 void BM_UnloadScene(benchmark::State& state) {
     engine::Engine::Reset();
     const int roots = int(state.range(0));
+    const bool withComponent = state.range(1) != 0;
+    engine::headless::HeadlessRunner runner;
     for (auto _ : state) {
         state.PauseTiming();
-        Populate(roots);
+        Populate(roots, withComponent);
+        runner.RunFrame();  // a scene that has been playing
         state.ResumeTiming();
         engine::World::DestroySceneObjects();
     }
-    state.SetLabel(std::to_string(roots) + " roots, " + std::to_string(2 * roots) + " objects");
-    state.SetComplexityN(roots);
+    state.SetLabel(std::to_string(roots) + (withComponent ? " objects with a component" : " bare objects"));
     engine::Engine::Reset();
 }
-BENCHMARK(BM_UnloadScene)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_UnloadScene)->ArgsProduct({{10000, 40000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Every root was given the same delay of ten frames; the measured frame is the tenth, in which all of
 // them fall due.
 void BM_DelayedDestroysFallDue(benchmark::State& state) {
     engine::Engine::Reset();
     const int roots = int(state.range(0));
+    const bool withComponent = state.range(1) != 0;
     engine::headless::HeadlessRunner runner;
     for (auto _ : state) {
         state.PauseTiming();
-        Populate(roots);
+        Populate(roots, withComponent);
         for (auto* r : std::vector<engine::GameObject*>(engine::World::Roots()))
             engine::GameObject::Destroy(r, 9.5f * runner.step());
         runner.RunFrames(9);
@@ -56,9 +59,8 @@ void BM_DelayedDestroysFallDue(benchmark::State& state) {
         runner.RunFrame();
         if (!engine::World::Roots().empty()) state.SkipWithError("not all destroyed");
     }
-    state.SetLabel(std::to_string(roots) + " delayed destroys");
-    state.SetComplexityN(roots);
+    state.SetLabel(std::to_string(roots) + (withComponent ? " objects with a component" : " bare objects"));
     engine::Engine::Reset();
 }
-BENCHMARK(BM_DelayedDestroysFallDue)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DelayedDestroysFallDue)->ArgsProduct({{10000, 40000}, {0, 1}})->Unit(benchmark::kMillisecond);
 } // namespace
