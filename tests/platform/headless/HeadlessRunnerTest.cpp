@@ -1,4 +1,4 @@
-// The fixed-step runner's scripted callbacks.
+// The fixed-step runner's scripted callbacks, and the test harness around it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "support/GameHarness.h"
 
@@ -24,5 +25,14 @@ TEST(HeadlessRunnerTest, AThrowingScriptedStepIsLoggedAndTheScriptGoesOn) {
     bool logged = false;
     for (auto& l : engine::Log::Recent()) logged |= l.find("scripted step failed") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST(GameHarnessTest, ASecondLiveHarnessIsRefusedAndTheFirstKeepsItsGame) {
+    testsupport::GameHarness game;
+    engine::Ref<engine::GameObject> kept = engine::GameObject::Create("kept");
+    EXPECT_THROW(testsupport::GameHarness second, std::logic_error);
+    EXPECT_TRUE(kept);
+    game.RunFrames(1);
+    EXPECT_TRUE(kept);
 }
 } // namespace
