@@ -1,7 +1,6 @@
 // Cost of destruction: unloading a scene of many roots, and many delayed destroys falling due at once.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -49,10 +49,12 @@ Routine Throwing() {
 
 // Waits on another object through a reference; once that object is gone, the condition throws.
 Routine WaitOnTarget(Ref<Owner> target, bool whileForm) {
+    std::function<bool()> enabled = [target] { return target->enabled(); };
+    std::function<bool()> disabled = [target] { return !target->enabled(); };
     if (whileForm) {
-        co_await WaitWhile([target] { return target->enabled(); });
+        co_await WaitWhile(enabled);
     } else {
-        co_await WaitUntil([target] { return !target->enabled(); });
+        co_await WaitUntil(disabled);
     }
     resumedAt.push_back(-1);
 }
