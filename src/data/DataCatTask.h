@@ -1,10 +1,8 @@
 #pragma once
 // The pet task table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -18,21 +16,18 @@ enum class DataCatTaskType : int {
 };
 
 // The pet task table: the daily pet tasks by id.
-class DataCatTask : public Singleton<DataCatTask> {
+class DataCatTask : public Table<DataCatTask, DataCatTaskType> {
 public:
     static constexpr const char* kTableName = "velmoraDataCatTask";
     static constexpr int kColumnCount = 5;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column; a missing row throws MissingKeyError.
-    std::string GetKeyAndType(const std::string& id, DataCatTaskType column) const;
+    std::string GetKeyAndType(const std::string& id, DataCatTaskType column) const { return PlainText(id, column); }
     // The cell as an integer; a missing row or a cell that is no integer throws.
-    int GetKeyAndType_Int(const std::string& id, DataCatTaskType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataCatTaskType column) const { return RaisingInt(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

@@ -1,10 +1,8 @@
 #pragma once
 // The sound table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -15,20 +13,17 @@ enum class DataGameAudioType : int {
 };
 
 // The sound table: sound keys to clip file names (the clip resource is "velmorasound" + name).
-class DataGameAudio : public Singleton<DataGameAudio> {
+class DataGameAudio : public Table<DataGameAudio, DataGameAudioType> {
 public:
     static constexpr const char* kTableName = "DataGameAudio";
     static constexpr int kColumnCount = 2;
     static constexpr const char* kSoundPrefix = "velmorasound";
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of the row named by id with every "velmorasound" removed from it; "" for a missing row.
     std::string GetKeyAndType(const std::string& id, DataGameAudioType column) const;
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

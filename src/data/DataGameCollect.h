@@ -1,10 +1,8 @@
 #pragma once
 // The collectable table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -18,19 +16,16 @@ enum class DataGameCollectType : int {
 };
 
 // The collectable table: buried objects uncovered by clearing the tiles above them.
-class DataGameCollect : public Singleton<DataGameCollect> {
+class DataGameCollect : public Table<DataGameCollect, DataGameCollectType> {
 public:
     static constexpr const char* kTableName = "DataGameCollect";
     static constexpr int kColumnCount = 5;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell as an integer; 0 on any error (missing row, empty cell, no number).
-    int GetKeyAndType_Int(const std::string& id, DataGameCollectType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataGameCollectType column) const { return ZeroInt(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

@@ -1,10 +1,8 @@
 #pragma once
 // The under-tile table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -22,21 +20,18 @@ enum class DataGameDownType : int {
 };
 
 // The under-tile table: one row per tile key lying under the pieces.
-class DataGameDown : public Singleton<DataGameDown> {
+class DataGameDown : public Table<DataGameDown, DataGameDownType> {
 public:
     static constexpr const char* kTableName = "DataGameDown";
     static constexpr int kColumnCount = 9;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column; a missing row throws MissingKeyError.
-    std::string GetKeyAndType(const std::string& id, DataGameDownType column) const;
+    std::string GetKeyAndType(const std::string& id, DataGameDownType column) const { return PlainText(id, column); }
     // The cell as an integer; 0 on any error (missing row, empty cell, no number).
-    int GetKeyAndType_Int(const std::string& id, DataGameDownType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataGameDownType column) const { return ZeroInt(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

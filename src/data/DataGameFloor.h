@@ -1,10 +1,8 @@
 #pragma once
 // The floor table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -19,19 +17,16 @@ enum class DataGameFloorType : int {
 };
 
 // The floor table: one row per floor key of a level's floor grid; its yes/no cells use "Y".
-class DataGameFloor : public Singleton<DataGameFloor> {
+class DataGameFloor : public Table<DataGameFloor, DataGameFloorType> {
 public:
     static constexpr const char* kTableName = "DataGameFloor";
     static constexpr int kColumnCount = 6;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column; a missing row throws MissingKeyError.
-    std::string GetKeyAndType(const std::string& id, DataGameFloorType column) const;
+    std::string GetKeyAndType(const std::string& id, DataGameFloorType column) const { return PlainText(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

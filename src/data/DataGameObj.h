@@ -1,10 +1,8 @@
 #pragma once
 // The piece table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -31,21 +29,18 @@ enum class DataGameObjType : int {
 };
 
 // The piece table: one row per piece key (plain candies, specials, obstacles, emitters).
-class DataGameObj : public Singleton<DataGameObj> {
+class DataGameObj : public Table<DataGameObj, DataGameObjType> {
 public:
     static constexpr const char* kTableName = "DataGameObj";
     static constexpr int kColumnCount = 18;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column; "" when the table has no such row.
-    std::string GetKeyAndType(const std::string& id, DataGameObjType column) const;
+    std::string GetKeyAndType(const std::string& id, DataGameObjType column) const { return GuardedText(id, column); }
     // The cell as an integer; 0 on any error (missing row, empty cell, no number).
-    int GetKeyAndType_Int(const std::string& id, DataGameObjType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataGameObjType column) const { return ZeroInt(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

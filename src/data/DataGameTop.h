@@ -1,10 +1,8 @@
 #pragma once
 // The cover table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -25,21 +23,18 @@ enum class DataGameTopType : int {
 };
 
 // The cover table: one row per cover key laid over a cell and its piece.
-class DataGameTop : public Singleton<DataGameTop> {
+class DataGameTop : public Table<DataGameTop, DataGameTopType> {
 public:
     static constexpr const char* kTableName = "DataGameTop";
     static constexpr int kColumnCount = 12;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column; a missing row throws MissingKeyError.
-    std::string GetKeyAndType(const std::string& id, DataGameTopType column) const;
+    std::string GetKeyAndType(const std::string& id, DataGameTopType column) const { return PlainText(id, column); }
     // The cell as an integer; 0 on any error (missing row, empty cell, no number).
-    int GetKeyAndType_Int(const std::string& id, DataGameTopType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataGameTopType column) const { return ZeroInt(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

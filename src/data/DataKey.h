@@ -1,10 +1,8 @@
 #pragma once
 // The key-name table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -15,19 +13,16 @@ enum class DataKeyType : int {
 };
 
 // The key-name table: logical keys to the JSON property names of the level and tutorial files.
-class DataKey : public Singleton<DataKey> {
+class DataKey : public Table<DataKey, DataKeyType> {
 public:
     static constexpr const char* kTableName = "DataKey";
     static constexpr int kColumnCount = 2;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column; a missing row throws MissingKeyError.
-    std::string GetKeyAndType(const std::string& id, DataKeyType column) const;
+    std::string GetKeyAndType(const std::string& id, DataKeyType column) const { return PlainText(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

@@ -3,8 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -20,25 +19,24 @@ enum class DataKeyBvelmoraoxType : int {
 };
 
 // The key box table: the prizes of the chest of the timed key event; its labels are language keys.
-class DataKeyBox : public Singleton<DataKeyBox> {
+class DataKeyBox : public Table<DataKeyBox, DataKeyBvelmoraoxType> {
 public:
     static constexpr const char* kTableName = "velmoraDataKeyBox";
     static constexpr int kColumnCount = 6;
 
-    void Init() override;
     // Loads the table unless it is loaded already.
-    void InitvelmoraDate();
-
+    void InitvelmoraDate() { InitDate(); }
     // The cell of row id in column; a missing row throws MissingKeyError.
-    std::string GetKeyAnvelmoradType(const std::string& id, DataKeyBvelmoraoxType column) const;
+    std::string GetKeyAnvelmoradType(const std::string& id, DataKeyBvelmoraoxType column) const { return PlainText(id, column); }
     // The cell as an integer; a missing row or a cell that is no integer throws.
-    int GetKeyAndType_Int(const std::string& id, DataKeyBvelmoraoxType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataKeyBvelmoraoxType column) const { return RaisingInt(id, column); }
     // The rows competing for prize slot pos, in table order (rows shared with the table).
-    TableRows GetvelmoraPos(const std::string& pos) const;
+    TableRows GetvelmoraPos(const std::string& pos) const { return RowsAtPos(pos); }
     // The key of one of rows drawn with the weights of column Weight; "" when none has weight.
-    std::string GetDivelmoracKey(const TableRows& rows) const;
+    std::string GetDivelmoracKey(const TableRows& rows) const { return WeightedKey(rows); }
 
-    std::optional<TableRows> dDatvelmoraaObj = std::nullopt;
+    // This table's name for the rows.
+    std::optional<TableRows>& dDatvelmoraaObj = dDataObj;
 };
 
 } // namespace game

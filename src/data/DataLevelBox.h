@@ -1,10 +1,8 @@
 #pragma once
 // The level box table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -19,25 +17,22 @@ enum class DataLevelBoxType : int {
 };
 
 // The level box table: the prizes of the chest that opens when the player's level reaches its goal.
-class DataLevelBox : public Singleton<DataLevelBox> {
+class DataLevelBox : public Table<DataLevelBox, DataLevelBoxType> {
 public:
     static constexpr const char* kTableName = "velmoraDataLevelBox";
     static constexpr int kColumnCount = 6;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column; a missing row throws MissingKeyError.
-    std::string GetKeyAndType(const std::string& id, DataLevelBoxType column) const;
+    std::string GetKeyAndType(const std::string& id, DataLevelBoxType column) const { return PlainText(id, column); }
     // The cell as an integer; a missing row or a cell that is no integer throws.
-    int GetKeyAndType_Int(const std::string& id, DataLevelBoxType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataLevelBoxType column) const { return RaisingInt(id, column); }
     // The rows competing for prize slot pos, in table order (rows shared with the table).
-    TableRows GetPos(const std::string& pos) const;
+    TableRows GetPos(const std::string& pos) const { return RowsAtPos(pos); }
     // The key of one of rows drawn with the weights of column Weight; "" when none has weight.
-    std::string GetDicKey(const TableRows& rows) const;
+    std::string GetDicKey(const TableRows& rows) const { return WeightedKey(rows); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

@@ -1,10 +1,8 @@
 #pragma once
 // The map button table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -17,19 +15,16 @@ enum class DataMapBtnConfType : int {
 };
 
 // The map button table: the 52 level-button positions of the map pages.
-class DataMapBtnConf : public Singleton<DataMapBtnConf> {
+class DataMapBtnConf : public Table<DataMapBtnConf, DataMapBtnConfType> {
 public:
     static constexpr const char* kTableName = "DataMapBtnConf";
     static constexpr int kColumnCount = 4;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell as an integer; 0 on any error (missing row, empty cell, no number).
-    int GetKeyAndType_Int(const std::string& id, DataMapBtnConfType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataMapBtnConfType column) const { return ZeroInt(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

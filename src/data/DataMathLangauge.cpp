@@ -3,7 +3,6 @@
 #include <array>
 
 #include "data/MyvelmoraData.h"
-#include "data/TableText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 
@@ -59,8 +58,7 @@ void DataMathLangauge::InitDate() {
     const bool chosen = int(stored) >= 1 && int(stored) <= 12;
     languageKey = chosen ? stored : ChooseLanguage(stored, SystemLanguage());
     if (languageKey != stored) MyvelmoraData::DB_LanguageKeyvelmora(languageKey);
-    dDataObj.emplace();
-    *dDataObj = TableText::Parse(MyvelmoraData::LoadGameDatavelmora_Text(kTableName), kColumnCount, true, kTableName);
+    LoadRows(true);
 }
 
 std::string DataMathLangauge::GetKeyAndType(const std::string& key) const {
@@ -71,7 +69,7 @@ std::string DataMathLangauge::GetKeyAndType(const std::string& key) const {
 }
 
 std::string DataMathLangauge::GetKeyAndType(const std::string& key, DataLangaugeType column) const {
-    return dDataObj.value().CellOrEmpty(key, int(column));
+    return GuardedText(key, column);
 }
 
 void DataMathLangauge::SetLanguageKey(DataLangaugeType language) {

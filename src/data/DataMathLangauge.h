@@ -1,18 +1,16 @@
 #pragma once
 // The language table: the game's texts in twelve languages, and the current display language.
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "data/DataLangaugeType.h"
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
 // Translations by text key; settles the display language on its first use (stored choice, else the
 // phone's language, else English) and answers every lookup in it.
-class DataMathLangauge : public Singleton<DataMathLangauge> {
+class DataMathLangauge : public Table<DataMathLangauge, DataLangaugeType> {
 public:
     static constexpr const char* kTableName = "velmoraDataLangauge";
     static constexpr int kColumnCount = 13;
@@ -42,7 +40,7 @@ public:
     // The English name of a language column ("Deutsch" for column 7), "" outside 1 to 12.
     static std::string ColumnName(DataLangaugeType language);
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
     DataLangaugeType languageKey = DataLangaugeType::Key;
 };
 

@@ -1,10 +1,8 @@
 #pragma once
 // The booster price table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -17,19 +15,16 @@ enum class DataPropsCoinType : int {
 };
 
 // The booster price table: coin prices of the three offers per reward type.
-class DataPropsCoin : public Singleton<DataPropsCoin> {
+class DataPropsCoin : public Table<DataPropsCoin, DataPropsCoinType> {
 public:
     static constexpr const char* kTableName = "velmoraDataPropsCoin";
     static constexpr int kColumnCount = 4;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell as an integer; a missing row or a cell that is no integer throws.
-    int GetKeyAndType_Int(const std::string& id, DataPropsCoinType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataPropsCoinType column) const { return RaisingInt(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

@@ -1,10 +1,8 @@
 #pragma once
 // The shop table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -30,21 +28,18 @@ enum class DataShopType : int {
 };
 
 // The shop table: one row per product or reward bundle, amounts by reward type.
-class DataShop : public Singleton<DataShop> {
+class DataShop : public Table<DataShop, DataShopType> {
 public:
     static constexpr const char* kTableName = "DataShop";
     static constexpr int kColumnCount = 17;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column; a missing row throws MissingKeyError.
-    std::string GetKeyAndType(const std::string& id, DataShopType column) const;
+    std::string GetKeyAndType(const std::string& id, DataShopType column) const { return PlainText(id, column); }
     // The cell as an integer; a missing row or a cell that is no integer throws.
-    int GetKeyAndType_Int(const std::string& id, DataShopType column) const;
+    int GetKeyAndType_Int(const std::string& id, DataShopType column) const { return RaisingInt(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

@@ -1,10 +1,8 @@
 #pragma once
 // The skeletal-animation table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -18,20 +16,17 @@ enum class DataSkeletonType : int {
 };
 
 // The skeletal-animation table: per scene-object name (without "(Clone)") its skeleton and animation.
-class DataSkeleton : public Singleton<DataSkeleton> {
+class DataSkeleton : public Table<DataSkeleton, DataSkeletonType> {
 public:
     static constexpr const char* kTableName = "velmoraDataSkeleton";
     static constexpr int kColumnCount = 5;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column, with "velmora" put in front of a non-empty skeleton or animation
     // name; every other cell as stored. A missing row throws MissingKeyError.
     std::string GetKeyAndType(const std::string& id, DataSkeletonType column) const;
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

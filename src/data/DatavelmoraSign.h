@@ -1,10 +1,8 @@
 #pragma once
 // The sign-in table with its column enum.
-#include <optional>
 #include <string>
 
-#include "data/Singleton.h"
-#include "data/TableRows.h"
+#include "data/Table.h"
 
 namespace game {
 
@@ -18,19 +16,16 @@ enum class DataSignType : int {
 };
 
 // The sign-in table: the rewards of the seven days of the sign-in.
-class DatavelmoraSign : public Singleton<DatavelmoraSign> {
+class DatavelmoraSign : public Table<DatavelmoraSign, DataSignType> {
 public:
     static constexpr const char* kTableName = "velmoraDataSign";
     static constexpr int kColumnCount = 5;
 
-    void Init() override;
-    // Loads the table unless it is loaded already.
-    void InitDate();
-
+    using Table::InitDate;
     // The cell of row id in column; a missing row throws MissingKeyError.
-    std::string GetKeyAndType(const std::string& id, DataSignType column) const;
+    std::string GetKeyAndType(const std::string& id, DataSignType column) const { return PlainText(id, column); }
 
-    std::optional<TableRows> dDataObj = std::nullopt;
+    using Table::dDataObj;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "shell/GameBoot.h"
 
-#include "board_ui/ExitGamePanel.h"
+#include <vector>
+
 #include "data/DataMathLangauge.h"
 #include "platform/host/Application.h"
 #include "platform/core/SceneManager.h"
@@ -19,14 +20,25 @@ template <class Panel>
 void RegisterPanel() {
     engine::Templates::Register(MyUiManager::TemplatePath(Panel::kUIName), Panel::BuildTemplate);
 }
+
+// Reached through a function: layers add to it while the program starts.
+std::vector<void (*)()>& LayerBoots() {
+    static std::vector<void (*)()> boots;
+    return boots;
+}
 } // namespace
+
+bool GameBoot::AddLayerBoot(void (*boot)()) {
+    LayerBoots().push_back(boot);
+    return true;
+}
 
 void GameBoot::RegisterAll() {
     DataMathLangauge::SetSystemLanguageSource([] { return engine::Application::systemLanguage(); });
     engine::Templates::Register(Transition::kCanvasPath, LoadingObj::BuildTemplate);
     RegisterPanel<LanguagePanel>();
-    RegisterPanel<ExitGamePanel>();
     ShellScenes::Register();
+    for (auto boot : LayerBoots()) boot();
 }
 
 void GameBoot::Start() {

@@ -5,10 +5,14 @@ namespace game {
 
 class GameBoot {
 public:
-    // Idempotent: registrations replace earlier ones.
+    // Idempotent: registrations replace earlier ones. Ends with the later layers' boots.
     static void RegisterAll();
     // Registers everything and loads the start scene.
     static void Start();
+
+    // A later layer's part of the boot (its panels, its hooks into the shell), added by that layer
+    // when the program starts, so that the shell needs none of its headers. Returns true.
+    static bool AddLayerBoot(void (*boot)());
 };
 
 } // namespace game

@@ -1,6 +1,5 @@
 #include "shell/MyUiManager.h"
 
-#include "board_ui/GameUI.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -246,7 +245,7 @@ void MyUiManager::BackKey() {
             else exitGame->Close();
             break;
         case SceneType::velmoragamein:
-            if (GameUI::instance) GameUI::instance->ClickPaused();
+            if (boardBackKey) boardBackKey();
             break;
         case SceneType::velmoralogin: break;
     }

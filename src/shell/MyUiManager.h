@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::GameObject> UISetting;  // carries the UI canvas scaler
 
     static inline engine::Ref<MyUiManager> action;
+    // What the back key does on the board (its pause menu); the board interface sets it at boot.
+    static inline void (*boardBackKey)() = nullptr;
     // Name to template, and the panel stores of the four layers.
     static std::map<std::string, const engine::Template*>& gameUIPool();
     static PanelStore& _meun();

@@ -1,6 +1,5 @@
 #include "shell/ShellScenes.h"
 
-#include "board_ui/GameUI.h"
 #include "bridge/velmorapaymanagers.h"
 #include "flow/GameManager.h"
 #include "platform/anim/Animator.h"
@@ -110,7 +109,7 @@ void ShellScenes::BuildBoardScene() {
     BuildSceneRoots(true);
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject* canvas = ui::MakeCanvas("GameUI", 0);
-    canvas->AddComponent<GameUI>();
+    if (boardDisplay) boardDisplay(*canvas);
     ui::MakeText(canvas, "Title", "Board", {600, 120}, {0, 560}, 56);
 }
 

@@ -16,6 +16,8 @@ public:
     static void BuildResources();
     // What every scene holds: the advert manager, the camera, the UI root and the registry.
     static void BuildSceneRoots(bool boardCamera);
+    // Puts the board's display on the board scene's canvas; the board interface sets it at boot.
+    static inline void (*boardDisplay)(engine::GameObject& canvas) = nullptr;
 
 private:
     static void BuildStartScene();

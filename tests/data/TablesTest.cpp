@@ -20,6 +20,7 @@
 #include "data/DataKeyBox.h"
 #include "data/DataLevelBox.h"
 #include "data/DataMapBtnConf.h"
+#include "data/DataMathLangauge.h"
 #include "data/MyvelmoraData.h"
 #include "data/DataPropsCoin.h"
 #include "data/DataShop.h"
@@ -153,6 +154,40 @@ TEST_F(TablesTest, AFailedLoadLeavesNoTableAndTheNextAccessRetries) {
     engine::Statics::ResetAll();
     EXPECT_FALSE(Singleton<DataGameTop>::HasInstance());
     EXPECT_EQ(Singleton<DataGameTop>::Instance().GetKeyAndType_Int("B", DataGameTopType::type), 2);
+}
+
+// A load that throws leaves the rows unset, also when the load is asked of a table object directly
+// (not through its single instance): the next load reads the file again instead of finding an empty
+// table. The key box and the language table load under their own names.
+TEST_F(TablesTest, AFailedLoadLeavesTheRowsUnset) {
+    struct Case {
+        const char* tableName;
+        std::string rows;
+        std::function<void()> load;
+        std::function<bool()> hasRows;
+    };
+    DataKey key;
+    DataKeyBox box;
+    DataMathLangauge lang;
+    const std::vector<Case> cases = {
+        {"DataKey", datatest::TableText({"K|k"}), [&key] { key.InitDate(); }, [&key] { return key.dDataObj.has_value(); }},
+        {"velmoraDataKeyBox", datatest::TableText({Row("K", 6, "1")}), [&box] { box.InitvelmoraDate(); },
+         [&box] { return box.dDatvelmoraaObj.has_value(); }},
+        {"velmoraDataLangauge", datatest::TableText({Row("K", 13, "k")}), [&lang] { lang.InitDate(); },
+         [&lang] { return lang.dDataObj.has_value(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tableName);
+        WriteTable(c.tableName, c.rows + "\n" + Row("K", 13, "k"));  // the key K twice
+        EXPECT_ANY_THROW(c.load());
+        EXPECT_FALSE(c.hasRows());
+        WriteTable(c.tableName, c.rows);
+        c.load();
+        EXPECT_TRUE(c.hasRows());
+    }
+    EXPECT_EQ(key.dDataObj->Count(), 1u);
+    EXPECT_EQ(box.GetKeyAnvelmoradType("K", DataKeyBvelmoraoxType::Pos), "1");
+    EXPECT_EQ(lang.GetKeyAndType("K", DataLangaugeType::Korean), "k");
 }
 
 TEST_F(TablesTest, SoundTableFindsKeysWithAndWithoutThePrefix) {
