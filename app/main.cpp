@@ -1,8 +1,9 @@
 // The game's entry point: the game in a window (or offscreen, for screenshots and benchmarks).
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -22,9 +23,9 @@ const char* kUsage =
     "             [--frame-times] [--tap X,Y@F] [--key NAME@F]\n"
     "  --demo          the backend's demo scene instead of the game\n"
     "  --offscreen     draw with the software renderer into memory (no display needed)\n"
-    "  --frames N      stop after N frames\n"
+    "  --frames N      stop after N frames (1 or more)\n"
     "  --screenshot F  write the last frame to the PNG file F\n"
-    "  --size WxH      window size in pixels (default 540x960)\n"
+    "  --size WxH      window size in pixels, 64 to 8192 a side (default 540x960)\n"
     "  --frame-times   print the mean paint time of a frame at the end\n"
     "  --tap X,Y@F     tap the window pixel X,Y just before frame F (scripted runs, screenshots)\n"
     "  --key NAME@F    press a key (\"escape\", \"a\", ...) just before frame F\n";
@@ -38,17 +39,54 @@ struct ScriptedInput {
 };
 std::vector<ScriptedInput> script;
 
-bool ParseTap(const char* s, ScriptedInput& in) {
+constexpr long kMaxFrame = std::numeric_limits<int>::max();
+constexpr int kMinSide = 64, kMaxSide = 8192;  // window sides the renderer is asked for
+
+// A whole decimal number in [lo, hi]: no sign but a leading '-', no spaces, nothing after it.
+bool ParseLong(std::string_view s, long lo, long hi, long& out) {
+    long v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+// A window pixel coordinate: a plain decimal number (a fraction allowed) inside the largest window.
+bool ParseCoordinate(std::string_view s, float& out) {
+    float v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+    if (ec != std::errc() || end != s.data() + s.size() || !(v >= 0 && v <= float(kMaxSide))) return false;
+    out = v;
+    return true;
+}
+
+// "X,Y@F"
+bool ParseTap(std::string_view s, ScriptedInput& in) {
     in.tap = true;
-    return std::sscanf(s, "%f,%f@%ld", &in.x, &in.y, &in.frame) == 3 && in.frame > 0;
+    const size_t at = s.rfind('@'), comma = s.find(',');
+    return at != std::string_view::npos && comma < at && ParseCoordinate(s.substr(0, comma), in.x) &&
+           ParseCoordinate(s.substr(comma + 1, at - comma - 1), in.y) && ParseLong(s.substr(at + 1), 1, kMaxFrame, in.frame);
 }
-bool ParseKey(const char* s, ScriptedInput& in) {
-    const char* at = std::strrchr(s, '@');
-    if (!at || at == s) return false;
-    in.key.assign(s, size_t(at - s));
-    in.frame = std::atol(at + 1);
-    return in.frame > 0;
+
+// "NAME@F"
+bool ParseKey(std::string_view s, ScriptedInput& in) {
+    const size_t at = s.rfind('@');
+    if (at == std::string_view::npos || at == 0) return false;
+    in.key.assign(s.substr(0, at));
+    return ParseLong(s.substr(at + 1), 1, kMaxFrame, in.frame);
 }
+
+// "WxH"
+bool ParseSize(std::string_view s, int& w, int& h) {
+    const size_t x = s.find('x');
+    long lw = 0, lh = 0;
+    if (x == std::string_view::npos || !ParseLong(s.substr(0, x), kMinSide, kMaxSide, lw) ||
+        !ParseLong(s.substr(x + 1), kMinSide, kMaxSide, lh))
+        return false;
+    w = int(lw), h = int(lh);
+    return true;
+}
+
 void FeedScript() {
     const long next = long(engine::Clock::FrameCount()) + 1;
     for (const auto& in : script) {
@@ -62,7 +100,10 @@ void FeedScript() {
     }
 }
 
-bool ParseSize(const char* s, int& w, int& h) { return std::sscanf(s, "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
+int Usage(int code) {
+    std::fprintf(stderr, "%s", kUsage);
+    return code;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,26 +114,26 @@ int main(int argc, char** argv) {
     engine::sdl::AppOptions options;
     bool demo = false;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        bool hasValue = i + 1 < argc;
+        const std::string a = argv[i];
         if (a == "--demo") demo = true;
         else if (a == "--offscreen") options.offscreen = true;
         else if (a == "--no-audio") options.audio = false;
         else if (a == "--frame-times") options.reportFrameTimes = true;
-        else if (a == "--frames" && hasValue) options.frames = std::atoi(argv[++i]);
-        else if (a == "--screenshot" && hasValue) options.screenshot = argv[++i];
-        else if (a == "--size" && hasValue && ParseSize(argv[i + 1], options.width, options.height)) ++i;
-        else if ((a == "--tap" || a == "--key") && hasValue) {
+        else if (a == "--help" || a == "-h") return Usage(0);
+        else if (i + 1 >= argc) return Usage(2);  // every other option takes a value
+        else if (a == "--screenshot") options.screenshot = argv[++i];
+        else if (a == "--frames") {
+            long frames = 0;
+            if (!ParseLong(argv[++i], 1, kMaxFrame, frames)) return Usage(2);
+            options.frames = int(frames);
+        } else if (a == "--size") {
+            if (!ParseSize(argv[++i], options.width, options.height)) return Usage(2);
+        } else if (a == "--tap" || a == "--key") {
             ScriptedInput in;
-            if (!(a == "--tap" ? ParseTap(argv[++i], in) : ParseKey(argv[++i], in))) {
-                std::fprintf(stderr, "%s", kUsage);
-                return 2;
-            }
+            if (!(a == "--tap" ? ParseTap(argv[++i], in) : ParseKey(argv[++i], in))) return Usage(2);
             script.push_back(in);
-        }
-        else {
-            std::fprintf(stderr, "%s", kUsage);
-            return a == "--help" || a == "-h" ? 0 : 2;
+        } else {
+            return Usage(2);
         }
     }
     engine::sdl::SdlApp app(options);

@@ -14,9 +14,7 @@ void ExitGamePanel::ClickQuit() {
 void ExitGamePanel::BuildTemplate(engine::GameObject& root) {
     engine::RectTransform::Ensure(root).StretchToParent();
     auto* panel = root.AddComponent<ExitGamePanel>();
-    auto* dim = ui::MakeImage(&root, "Bg", "", {720, 1280}, {}, engine::Color(0, 0, 0, 0.6f));
-    engine::RectTransform::Ensure(dim->gameObject()).StretchToParent();
-    panel->bg = dim;
+    panel->bg = ui::MakeBackdrop(&root, 0.6f);  // the map stays visible, dimmed
     engine::GameObject* content = ui::MakeRect(&root, "Content", {600, 420});
     panel->rect = &engine::RectTransform::Ensure(*content);
     ui::MakeImage(content, "Frame", "panel", {600, 420});

@@ -37,6 +37,7 @@ void GameBoot::RegisterAll() {
     DataMathLangauge::SetSystemLanguageSource([] { return engine::Application::systemLanguage(); });
     engine::Templates::Register(Transition::kCanvasPath, LoadingObj::BuildTemplate);
     RegisterPanel<LanguagePanel>();
+    engine::Templates::Register(LanguageItem::kTemplatePath, LanguageItem::BuildTemplate);
     ShellScenes::Register();
     for (auto boot : LayerBoots()) boot();
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/core/World.h"
+#include "platform/core/Templates.h"
 #include "shell/MyUiManager.h"
 #include "shell/Transition.h"
 #include "shell/UiBuild.h"
@@ -37,33 +37,33 @@ void LanguageItem::OnTap() {
     if (languageUI) languageUI->Click(this, type);
 }
 
+void LanguageItem::BuildTemplate(engine::GameObject& root) {
+    auto& rt = engine::RectTransform::Ensure(root);
+    rt.SetAnchors({0, 1}, {1, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetSizeDelta({0, kItemHeight - 8});
+    root.AddComponent<engine::Image>()->SetColor(engine::Color(1, 0.95f, 0.85f, 1));
+    auto* button = root.AddComponent<engine::Button>();
+    auto* item = root.AddComponent<LanguageItem>();
+    item->text = ui::MakeText(&root, "Label", "", {560, 80}, {-40, 0}, 40, engine::Color(0.3f, 0.15f, 0.1f, 1));
+    item->game = &ui::MakeImage(&root, "Mark", "", {48, 48}, {250, 0})->gameObject();
+    engine::Ref<LanguageItem> ref = item;
+    button->AddListener([ref] {
+        if (ref) ref->OnTap();
+    });
+}
+
 // ---- The panel
 
 void LanguagePanel::Open(const UIArgs& objs) {
     if (languageItem) {
         languageItem->gameObject().SetActive(false);
-        const engine::GameObject& proto = languageItem->gameObject();
         for (int k = int(DataLangaugeType::English); k <= int(DataLangaugeType::Italian); ++k) {
-            engine::GameObject* copy = engine::GameObject::Create(proto.name(), contenc ? &contenc->gameObject() : nullptr);
-            LanguageItem* item = nullptr;
-            {
-                engine::World::BuildScope scope;
-                auto& rt = engine::RectTransform::Ensure(*copy);
-                rt.SetAnchors({0, 1}, {1, 1});
-                rt.SetPivot({0.5f, 1});
-                rt.SetSizeDelta({0, kItemHeight - 8});
-                rt.SetAnchoredPosition({0, -kItemHeight * float(k - 1)});
-                auto* bgImg = copy->AddComponent<engine::Image>();
-                bgImg->SetColor(engine::Color(1, 0.95f, 0.85f, 1));
-                auto* button = copy->AddComponent<engine::Button>();
-                item = copy->AddComponent<LanguageItem>();
-                item->text = ui::MakeText(copy, "Label", "", {560, 80}, {-40, 0}, 40, engine::Color(0.3f, 0.15f, 0.1f, 1));
-                item->game = &ui::MakeImage(copy, "Mark", "", {48, 48}, {250, 0})->gameObject();
-                engine::Ref<LanguageItem> ref = item;
-                button->AddListener([ref] {
-                    if (ref) ref->OnTap();
-                });
-            }
+            engine::GameObject* copy =
+                engine::Templates::Instantiate(LanguageItem::kTemplatePath, contenc ? &contenc->gameObject() : nullptr);
+            auto* item = copy ? copy->GetComponent<LanguageItem>() : nullptr;
+            if (!item) continue;
+            engine::RectTransform::Ensure(*copy).SetAnchoredPosition({0, -kItemHeight * float(k - 1)});
             copy->SetActive(true);
             languageItems.emplace_back(item);
             item->ClearClick();
@@ -126,9 +126,7 @@ void LanguagePanel::BuildTemplate(engine::GameObject& root) {
     auto& rootRect = engine::RectTransform::Ensure(root);
     rootRect.StretchToParent();
     auto* panel = root.AddComponent<LanguagePanel>();
-    auto* dim = ui::MakeImage(&root, "Bg", "", {720, 1280}, {}, engine::Color(0, 0, 0, 0.6f));
-    engine::RectTransform::Ensure(dim->gameObject()).StretchToParent();
-    panel->bg = dim;
+    panel->bg = ui::MakeBackdrop(&root, 0.6f);  // the map stays visible, dimmed
     engine::GameObject* content = ui::MakeRect(&root, "Content", {640, 1000});
     panel->rect = &engine::RectTransform::Ensure(*content);
     ui::MakeImage(content, "Frame", "panel", {640, 1000});
@@ -147,8 +145,9 @@ void LanguagePanel::BuildTemplate(engine::GameObject& root) {
     scroll->SetContent(&listRect);
     scroll->SetHorizontal(false);
 
-    engine::GameObject* itemProto = ui::MakeRect(list, "LanguageItem", {600, kItemHeight - 8});
-    panel->languageItem = itemProto->AddComponent<LanguageItem>();
+    // The item template, copied once per language when the panel first opens.
+    engine::GameObject* itemTemplate = engine::Templates::Instantiate(LanguageItem::kTemplatePath, list);
+    panel->languageItem = itemTemplate ? itemTemplate->GetComponent<LanguageItem>() : nullptr;
 
     auto* save = ui::MakeButton(content, "Save", "Save", {260, 96}, {-150, -420});
     engine::Ref<LanguagePanel> ref = panel;
@@ -163,8 +162,9 @@ void LanguagePanel::BuildTemplate(engine::GameObject& root) {
     auto* same = ui::MakeImage(content, "NoSave", "", {260, 96}, {-150, -420}, engine::Color(0.5f, 0.5f, 0.5f, 0.7f));
     panel->noSaveObj = &same->gameObject();
 
+    // The title and the save label are keys of the language table.
     auto* lt = root.AddComponent<languagetext>();
-    lt->texts = {title};
+    lt->texts = {title, save->gameObject().GetComponentInChildren<engine::Text>()};
 }
 
 // ---- Translated texts

@@ -21,10 +21,15 @@ public:
     engine::Ref<engine::GameObject> game;  // the selection mark
     DataLangaugeType type = DataLangaugeType::English;
 
+    static constexpr const char* kTemplatePath = "prynd/LanguageItem";
+
     void Init(DataLangaugeType type, LanguagePanel* languageUI, const std::string& str);
     void SelectClick();
     void ClearClick();
     void OnTap();
+
+    // The item template (a label, a mark, a tap target), registered at kTemplatePath.
+    static void BuildTemplate(engine::GameObject& root);
 };
 
 class LanguagePanel : public MyUIBase {

@@ -11,6 +11,7 @@
 #include "shell/MyResources.h"
 #include "shell/MyUiManager.h"
 #include "shell/SceneType.h"
+#include "shell/Transition.h"
 #include "shell/UiBuild.h"
 #include "shell/velmorastartselect.h"
 
@@ -73,6 +74,8 @@ MyResources* ShellScenes::BuildSceneRoots(bool boardCamera) {
 }
 
 void ShellScenes::BuildStartScene() {
+    // The scene shown is the start scene: the back key does nothing here.
+    Transition::currentSceneType = SceneType::velmoralogin;
     BuildSceneRoots(false);
 
     GameObject* canvas = ui::MakeCanvas("StartCanvas", 0);
@@ -98,6 +101,9 @@ void ShellScenes::BuildStartScene() {
 }
 
 void ShellScenes::BuildMapScene() {
+    // Entered from the start scene directly (no loading screen), the map names itself, as the board
+    // interface does for the board.
+    Transition::currentSceneType = SceneType::velmoraditu;
     BuildSceneRoots(false);
     GameObject* canvas = ui::MakeCanvas("MapCanvas", 0);
     auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, Color(0.45f, 0.75f, 0.95f, 1));

@@ -28,7 +28,9 @@ void Transition::LoadLevel(SceneType level, float duration, InLoad inLoad, bool 
     }
     engine::GameObject* canvas = engine::Resources::Instantiate(kCanvasPath);
     if (!canvas) {
-        engine::Log::Error("the loading canvas is missing; loading the scene directly");
+        engine::Log::Error(std::string("the loading canvas ") + kCanvasPath + " is missing: " +
+                           (isLoad ? std::string("loading ") + SceneName(level) + " directly" : std::string("no change")) +
+                           ", without the loading screen and the advert request");
         if (isLoad) {
             if (inLoad) inLoad();
             engine::SceneManager::LoadScene(SceneName(level));

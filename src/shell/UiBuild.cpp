@@ -1,5 +1,6 @@
 #include "shell/UiBuild.h"
 
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/io/Resources.h"
@@ -52,6 +53,14 @@ engine::Text* MakeText(GameObject* parent, const std::string& name, const std::s
     t->SetColor(color);
     t->SetRaycastTarget(false);
     return t;
+}
+
+engine::Image* MakeBackdrop(GameObject* parent, float dim) {
+    GameObject* backdrop = MakeStretched(parent, "Backdrop");
+    backdrop->AddComponent<engine::CanvasGroup>()->SetAlpha(dim);
+    engine::Image* img = MakeImage(backdrop, "Bg", "", {720, 1280}, {}, engine::Color(0, 0, 0, 1));
+    RectTransform::Ensure(img->gameObject()).StretchToParent();
+    return img;
 }
 
 engine::Button* MakeButton(GameObject* parent, const std::string& name, const std::string& label, Vec2 size,

@@ -25,6 +25,10 @@ engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, co
 engine::Text* MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
                        engine::Vec2 size, engine::Vec2 position = {}, int fontSize = 36,
                        engine::Color color = engine::Color::White());
+// A panel's dark backdrop over the whole screen, as dark as `dim`; answers the panel's `bg`. The
+// dimness belongs to the backdrop (a group at that alpha), so the panel's fade of `bg` to full
+// alpha ends at the backdrop's own dimness.
+engine::Image* MakeBackdrop(engine::GameObject* parent, float dim);
 // A button: an image that takes the pointer, with a label.
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                            engine::Vec2 size, engine::Vec2 position = {}, const std::string& sprite = "button");

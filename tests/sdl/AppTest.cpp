@@ -4,15 +4,20 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "SdlTestSupport.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Routine.h"
 #include "platform/io/Prefs.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SceneManager.h"
@@ -34,6 +39,19 @@ namespace {
 class WritesOnDestroy : public engine::Component {
 protected:
     void OnDestroy() override { Prefs::SetString("written-on-destroy", "yes"); }
+};
+
+// Waits until a watched object is renamed; once the object is destroyed, checking the wait throws.
+class WaitsOnAnObject : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> watched;
+
+protected:
+    void Start() override {
+        engine::Ref<engine::GameObject> w = watched;
+        StartRoutine(Watch([w] { return w->name() == "renamed"; }));
+    }
+    static engine::Routine Watch(std::function<bool()> done) { co_await engine::WaitUntil(done); }
 };
 
 class SdlAppTest : public ::testing::Test {
@@ -83,6 +101,53 @@ TEST_F(SdlAppTest, QuittingCommitsTheLastFrameAndShutdownWrites) {
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(Stored("last-frame"), "kept");
     EXPECT_EQ(Stored("written-on-destroy"), "yes");
+}
+
+TEST_F(SdlAppTest, AFaultyCallbackEndsNeitherTheLoopNorTheCommitAtQuit) {
+    engine::sdl::SdlApp app(options);
+    ASSERT_TRUE(app.Open()) << app.error();
+    engine::GameObject* watched = engine::GameObject::Create("watched");
+    engine::GameObject::Create("waiter")->AddComponent<WaitsOnAnObject>()->watched = watched;
+    int frames = 0;
+    Engine::SetPhaseHook(FramePhase::BetweenFrames, "test", [&] {
+        ++frames;
+        if (frames == 2) engine::GameObject::Destroy(watched);  // the wait throws from frame 3 on
+        if (frames == 5) {
+            Prefs::SetString("after-the-fault", "kept");
+            Engine::Quit();
+        }
+    });
+    engine::Log::ClearRecent();
+    EXPECT_EQ(app.Run(), 0);
+    Engine::RemovePhaseHook(FramePhase::BetweenFrames, "test");
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(Stored("after-the-fault"), "kept");
+    bool logged = false;
+    for (const auto& line : engine::Log::Recent()) logged = logged || line.find("destroyed object") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(SdlAppTest, AStoreSetAsideIsNamedByTheWallClock) {
+    std::ofstream(options.userFolder + "prefs.db") << std::string(4096, 'x');  // not a database
+    const auto now = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    const int64_t before = now();
+    {
+        engine::sdl::SdlApp app(options);
+        ASSERT_TRUE(app.Open()) << app.error();
+    }
+    const int64_t after = now();
+    int asides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(options.userFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.db.broken-", 0) != 0) continue;
+        ++asides;
+        const int64_t stamp = std::stoll(name.substr(std::strlen("prefs.db.broken-")));
+        EXPECT_GE(stamp, before) << name;
+        EXPECT_LE(stamp, after) << name;
+    }
+    EXPECT_EQ(asides, 1);
 }
 
 TEST_F(SdlAppTest, ClosingTheWindowEndsTheLoopAndKeepsTheValues) {
@@ -160,13 +225,22 @@ TEST(SdlPaths, EnvironmentFoldersComeFirst) {
     using engine::sdl::SdlPaths;
     auto dir = sdltest::ScratchFolder("paths");
     setenv("GAME_ASSETS", dir.c_str(), 1);
-    setenv("GAME_DATA", (dir + "nonexistent").c_str(), 1);
     EXPECT_EQ(SdlPaths::FindAssetsRoot(), dir);
-    EXPECT_EQ(SdlPaths::FindDataRoot(), SdlPaths::IsDirectory(SdlPaths::BaseFolder() + "data") ? SdlPaths::BaseFolder() + "data/" : "");
+    // GAME_DATA is taken as given, or refused: never silently replaced by another folder.
+    std::ofstream(dir + "a-file") << "x";
+    for (const std::string& bad : {dir + "nonexistent", dir + "a-file"}) {
+        setenv("GAME_DATA", bad.c_str(), 1);
+        auto data = SdlPaths::FindDataRoot();
+        EXPECT_EQ(data.folder, "");
+        EXPECT_NE(data.error.find(bad), std::string::npos) << data.error;
+    }
     setenv("GAME_DATA", dir.substr(0, dir.size() - 1).c_str(), 1);
-    EXPECT_EQ(SdlPaths::FindDataRoot(), dir);
-    unsetenv("GAME_ASSETS");
+    EXPECT_EQ(SdlPaths::FindDataRoot().folder, dir);
+    EXPECT_EQ(SdlPaths::FindDataRoot().from, "GAME_DATA");
     unsetenv("GAME_DATA");
+    EXPECT_EQ(SdlPaths::FindDataRoot().folder,
+              SdlPaths::IsDirectory(SdlPaths::BaseFolder() + "data") ? SdlPaths::BaseFolder() + "data/" : "");
+    unsetenv("GAME_ASSETS");
     // Without it, the build folder's source tree: its assets hold the sprites.
     EXPECT_TRUE(SdlPaths::IsDirectory(SdlPaths::FindAssetsRoot() + "sprites"));
     setenv("GAME_USER_DIR", (dir + "user").c_str(), 1);

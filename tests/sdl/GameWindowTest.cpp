@@ -1,5 +1,5 @@
 // The game executable itself: the demo drawn offscreen and in a real window under Xvfb, checked
-// through the screenshot of its last frame.
+// through the screenshot of its last frame; its command line and its folders.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -15,6 +15,26 @@ namespace {
 int RunCommand(const std::string& command) {
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadText(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// Runs the game offscreen with args; its exit code (124 when it had to be stopped) and its stderr.
+int RunOffscreen(const std::string& dir, const std::string& args, std::string& err, const std::string& env = "") {
+    const std::string out = dir + "stderr.txt";
+    const std::string cmd = "GAME_USER_DIR=" + dir + " " + env + " timeout 20 " + CANDY_EXE + " --offscreen --no-audio " +
+                            args + " 2>" + out;
+    int code = RunCommand(cmd);
+    err = ReadText(out);
+    return code;
 }
 
 bool HaveXvfb() { return RunCommand("command -v xvfb-run >/dev/null 2>&1") == 0; }
@@ -105,4 +125,50 @@ TEST(SdlGameWindow, SaysSoWhenThereIsNoDisplay) {
         std::fclose(f);
     }
     EXPECT_NE(message.find("no display"), std::string::npos) << message;
+}
+
+TEST(CandyCommandLine, BadValuesGiveTheUsageAndExitTwo) {
+    std::string dir = sdltest::ScratchFolder("command-line");
+    const char* bad[] = {
+        "--frames -1", "--frames 0", "--frames abc", "--frames 0x10", "--frames 2147483648", "--frames 5abc",
+        "--frames 1e9", "--frames ' 5'", "--frames ''", "--frames",
+        "--size 30000x30000", "--size 100000x1", "--size 63x100", "--size 540x8193", "--size 540", "--size 540x960x2",
+        "--size -540x960", "--size 540x960abc",
+        "--tap 10,10@0", "--tap 10,10@-3", "--tap 10,10@x", "--tap 10,10", "--tap 10@5", "--tap 1e3,10@5",
+        "--tap nan,10@5", "--tap 10,-1@5", "--tap 10,10@5x",
+        "--key escape@0", "--key escape@abc", "--key escape", "--key @5", "--key escape@5.5",
+        "--unknown",
+    };
+    for (const char* args : bad) {
+        SCOPED_TRACE(args);
+        std::string err;
+        EXPECT_EQ(RunOffscreen(dir, std::string("--frames 1 ") + args, err), 2);
+        EXPECT_NE(err.find("usage: candy"), std::string::npos) << err;
+    }
+    std::string err;
+    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2", err), 0) << err;
+}
+
+TEST(CandyCommandLine, AScreenshotThatCannotBeWrittenFails) {
+    std::string dir = sdltest::ScratchFolder("screenshot-fails");
+    for (const std::string& target : {std::string("/dev/full"), dir + "missing-folder/shot.png"}) {
+        SCOPED_TRACE(target);
+        std::string err;
+        EXPECT_NE(RunOffscreen(dir, "--frames 1 --size 64x64 --screenshot " + target, err), 0);
+        EXPECT_NE(err.find("could not write the screenshot " + target), std::string::npos) << err;
+    }
+}
+
+TEST(CandyCommandLine, AnUnusableGameDataStopsWithAMessage) {
+    std::string dir = sdltest::ScratchFolder("game-data");
+    std::fclose(std::fopen((dir + "a-file").c_str(), "w"));
+    for (const std::string& data : {dir + "missing", dir + "a-file"}) {
+        SCOPED_TRACE(data);
+        std::string err;
+        EXPECT_NE(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + data), 0);
+        EXPECT_NE(err.find("GAME_DATA=" + data + " names no readable folder"), std::string::npos) << err;
+    }
+    std::string err;  // a usable one is named in the log
+    EXPECT_EQ(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + dir), 0);
+    EXPECT_NE(err.find("data folder: " + dir + " (GAME_DATA)"), std::string::npos) << err;
 }

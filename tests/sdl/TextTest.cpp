@@ -31,6 +31,15 @@ TEST_F(SdlTextLayout, EachScriptFindsAFaceThatHasIt) {
     EXPECT_NE(FaceFileOf(U'あ').find("CJK"), std::string::npos);
 }
 
+TEST_F(SdlTextLayout, FacesOpenWhenATextFirstNeedsThem) {
+    EXPECT_EQ(fonts.OpenFaceCount(), 0);
+    Lay("Play");
+    EXPECT_EQ(fonts.OpenFaceCount(), 1);  // the first face has every Latin letter
+    Lay("你好");
+    EXPECT_GT(fonts.OpenFaceCount(), 1);
+    EXPECT_NE(fonts.FaceFile(fonts.OpenFaceCount() - 1).find("CJK"), std::string::npos) << "install fonts-noto-cjk";
+}
+
 TEST_F(SdlTextLayout, MixedScriptsSplitIntoPiecesOfOneFace) {
     TextBlock b = Lay("Hi 你好 there");
     ASSERT_EQ(b.lines.size(), 1u);

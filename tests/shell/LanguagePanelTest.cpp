@@ -88,3 +88,37 @@ TEST_F(LanguagePanelTest, TranslatedTextsKeepTheirTextWhenThereIsNoTranslation) 
     EXPECT_EQ(unknown->text(), "no such key");
     EXPECT_EQ(lt->str, (std::vector<std::string>{"L_Name", "", "no such key"}));
 }
+
+TEST_F(LanguagePanelTest, ItemsAreCopiesOfTheItemTemplateUnderTheList) {
+    ASSERT_TRUE(panel->languageItem);
+    EXPECT_FALSE(panel->languageItem->gameObject().activeSelf());
+    for (auto& ref : panel->languageItems) {
+        LanguageItem* item = ref.Get();
+        EXPECT_EQ(item->gameObject().parent(), &panel->contenc->gameObject());
+        EXPECT_NE(item, panel->languageItem.Get());
+        EXPECT_TRUE(item->gameObject().activeSelf());
+        ASSERT_TRUE(item->text);
+        EXPECT_FALSE(item->text->text().empty());
+    }
+}
+
+// The panel's own title and save label follow the language: when shown in one, and at once on saving.
+TEST_F(LanguagePanelTest, TitleAndSaveLabelAreInTheCurrentLanguage) {
+    auto texts = [](LanguagePanel* p) {
+        auto* lt = p->gameObject().GetComponent<languagetext>();
+        std::vector<std::string> out;
+        for (auto& t : lt->texts) out.push_back(t ? t->text() : "<none>");
+        return out;
+    };
+    EXPECT_EQ(texts(panel), (std::vector<std::string>{"Language", "Save"}));
+    Item(DataLangaugeType::Deutsch)->OnTap();
+    panel->SaveClick();
+    EXPECT_EQ(texts(panel), (std::vector<std::string>{"Sprache", "Speichern"}));  // before it closes
+    game.RunFor(2.0f);
+    auto* again = MyUiManager::OpenUI<LanguagePanel>();
+    game.RunFrames(1);
+    EXPECT_EQ(texts(again), (std::vector<std::string>{"Sprache", "Speichern"}));
+    for (int c = 1; c <= 12; ++c)
+        for (const char* key : {"Language", "Save"})
+            EXPECT_NE(DataMathLangauge::Instance().GetKeyAndType(key, DataLangaugeType(c)), "") << key << " in " << c;
+}

@@ -3,6 +3,7 @@
 
 #include "board_ui/GameUI.h"
 #include "platform/core/SceneManager.h"
+#include "platform/io/Prefs.h"
 #include "shell/LoadingObj.h"
 #include "shell/Transition.h"
 
@@ -129,6 +130,18 @@ TEST_F(PanelFrameworkTest, BackKeyOnTheMapTogglesTheQuitPanel) {
     EXPECT_FALSE(Visible(quit));
 }
 
+TEST_F(PanelFrameworkTest, BackKeyDoesNothingOnTheStartSceneAndOpensTheQuitPanelOnTheMapAfterIt) {
+    engine::Prefs::SetInt("Velmorafirst", 1);  // a later launch: the start scene goes on to the map
+    Enter("velmoralogin");
+    PressBack();
+    game.RunFor(0.5f);
+    EXPECT_EQ(MyUiManager::GetUI("ExitGamePanel"), nullptr);
+    ASSERT_TRUE(game.RunUntil([] { return engine::SceneManager::ActiveSceneName() == "velmoraditu"; }, 5.0f));
+    game.RunFrames(1);
+    PressBack();
+    EXPECT_NE(MyUiManager::GetUI("ExitGamePanel"), nullptr);
+}
+
 TEST_F(PanelFrameworkTest, BackKeyOnTheBoardTogglesThePauseMenuPastTheExitPanel) {
     Enter("velmoragamein");
     ASSERT_TRUE(GameUI::instance);
@@ -147,21 +160,26 @@ TEST_F(PanelFrameworkTest, BackKeyIsIgnoredDuringASceneChange) {
     EXPECT_EQ(MyUiManager::GetUI("ExitGamePanel"), nullptr);
 }
 
-TEST_F(PanelFrameworkTest, WideScreensMatchTheCanvasHeight) {
-    struct Case {
-        int w, h;
-        float match;
-    };
-    for (Case c : {Case{1080, 1920, 1}, Case{1080, 2160, 0}, Case{720, 1280, 1}}) {
-        testsupport::GameHarness g;
-        GameBoot::RegisterAll();
-        engine::Screen::SetSize(c.w, c.h);
-        engine::SceneManager::LoadSceneNow("velmoraditu");
-        ASSERT_TRUE(MyUiManager::action);
-        auto* scaler = MyUiManager::action->UISetting->GetComponent<engine::CanvasScaler>();
-        EXPECT_EQ(scaler->matchWidthOrHeight(), c.match) << c.w << "x" << c.h;
-    }
+namespace {
+struct ScreenCase {
+    int w, h;
+    float match;
+};
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
+// The scene is entered only once the screen has its size, so not through PanelFrameworkTest's set-up.
+class WideScreenTest : public shelltest::ShellTest, public ::testing::WithParamInterface<ScreenCase> {};
+} // namespace
+
+TEST_P(WideScreenTest, WideScreensMatchTheCanvasHeight) {
+    engine::Screen::SetSize(GetParam().w, GetParam().h);
+    engine::SceneManager::LoadSceneNow("velmoraditu");
+    ASSERT_TRUE(MyUiManager::action);
+    auto* scaler = MyUiManager::action->UISetting->GetComponent<engine::CanvasScaler>();
+    EXPECT_EQ(scaler->matchWidthOrHeight(), GetParam().match);
 }
+INSTANTIATE_TEST_SUITE_P(Screens, WideScreenTest,
+                         ::testing::Values(ScreenCase{1080, 1920, 1}, ScreenCase{1080, 2160, 0},
+                                           ScreenCase{720, 1280, 1}));
 
 TEST_F(PanelFrameworkTest, OneRootSurvivesSceneLoads) {
     engine::Ref<MyUiManager> root = MyUiManager::action;

@@ -67,28 +67,30 @@ TEST_F(SceneRoutingTest, TheFirstHalfCountsToFiftyAndNothingLoadsWithoutIsLoad) 
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "velmoraditu");
 }
 
-TEST_F(SceneRoutingTest, InterstitialRequestsFollowTheSceneAndTheEndState) {
-    struct Case {
-        SceneType scene;
-        GameEndState state;
-        std::vector<GameEndState> expected;
-    };
-    const std::vector<Case> cases = {
-        {SceneType::velmoragamein, GameEndState::No, {}},
-        {SceneType::velmoragamein, GameEndState::Restart, {GameEndState::Restart}},
-        {SceneType::velmoraditu, GameEndState::Win, {GameEndState::Exit}},
-        {SceneType::velmoralogin, GameEndState::Lose, {}},
-    };
-    for (const auto& c : cases) {
-        testsupport::GameHarness g;
-        GameBoot::RegisterAll();
-        velmorapaymanagers::Ensure();
-        GameManager::gameEndState = c.state;
-        Transition::LoadLevel(c.scene, 1, nullptr, false);
-        g.RunFor(2.0f);
-        EXPECT_EQ(velmorapaymanagers::Ensure().interstitialRequests, c.expected) << int(c.scene) << int(c.state);
-    }
+namespace {
+struct InterstitialCase {
+    SceneType scene;
+    GameEndState state;
+    std::vector<GameEndState> expected;
+};
+void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << int(c.scene) << "/" << int(c.state); }
+class InterstitialTest : public SceneRoutingTest, public ::testing::WithParamInterface<InterstitialCase> {};
+} // namespace
+
+TEST_P(InterstitialTest, InterstitialRequestsFollowTheSceneAndTheEndState) {
+    const InterstitialCase& c = GetParam();
+    velmorapaymanagers::Ensure();
+    GameManager::gameEndState = c.state;
+    Transition::LoadLevel(c.scene, 1, nullptr, false);
+    game.RunFor(2.0f);
+    EXPECT_EQ(Requests(), c.expected);
 }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InterstitialTest,
+    ::testing::Values(InterstitialCase{SceneType::velmoragamein, GameEndState::No, {}},
+                      InterstitialCase{SceneType::velmoragamein, GameEndState::Restart, {GameEndState::Restart}},
+                      InterstitialCase{SceneType::velmoraditu, GameEndState::Win, {GameEndState::Exit}},
+                      InterstitialCase{SceneType::velmoralogin, GameEndState::Lose, {}}));
 
 TEST_F(SceneRoutingTest, ASecondChangeStartsOver) {
     Enter("velmoraditu");

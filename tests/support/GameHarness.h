@@ -1,6 +1,7 @@
 #pragma once
 // A headless game for one test: fresh engine services and world, a seed, a virtual clock, and the
-// fixed-step runner. Tests read like a script: set up, act, run the clock, assert.
+// fixed-step runner. Tests read like a script: set up, act, run the clock, assert. One harness is live
+// at a time: constructing a second one while another lives throws std::logic_error.
 #include <cstdint>
 
 #include "platform/headless/HeadlessRunner.h"

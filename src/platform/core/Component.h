@@ -69,6 +69,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool dying_ = false;          // its OnDestroy ran (or is running)
+    int listedOrder_ = 0;         // the execution order it was listed under
     int64_t seq_ = 0;
     std::map<std::string, std::function<void(const std::string&)>> methods_;
     std::vector<std::weak_ptr<RoutineState>> routines_;

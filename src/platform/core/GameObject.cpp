@@ -70,6 +70,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
         g->parent_ = parent;
         parent->children_.push_back(g);
         g->activeInHierarchy_ = parent->activeInHierarchy_;
+        World::JoinedTree(g);
     } else {
         World::AddRoot(g);
     }
@@ -137,6 +138,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent) {
         parent->children_.push_back(this);
         persistent_ = false;
+        World::JoinedTree(this);
     } else {
         World::AddRoot(this);
     }
@@ -170,7 +172,11 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& sib = parent_ ? parent_->children_ : const_cast<std::vector<GameObject*>&>(World::Roots());
+    if (!parent_) {
+        World::MoveRoot(this, index);
+        return;
+    }
+    auto& sib = parent_->children_;
     auto it = std::find(sib.begin(), sib.end(), this);
     if (it == sib.end()) return;
     sib.erase(it);

@@ -154,6 +154,7 @@ private:
     bool persistent_ = false;
     int64_t id_ = 0;
     size_t worldIndex_ = 0;
+    size_t rootIndex_ = 0;  // slot in the world's root list while a root
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -25,12 +25,24 @@ struct DelayedCall {
 struct Scheduler {
     std::vector<std::shared_ptr<RoutineState>> routines;  // in start order
     std::vector<DelayedCall> delayed;
+    int phaseDepth = 0;   // inside a frame phase that walks the lists
+    uint64_t epoch = 0;   // bumped by every reset; a phase that sees it change stops walking
 };
 Scheduler& S() {
     static Scheduler s;
     return s;
 }
 constexpr double kTimeEpsilon = 1e-5;
+
+void LogRoutineError(const char* what, const std::exception_ptr& ex) {
+    try {
+        std::rethrow_exception(ex);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("exception in a routine") + what + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("unknown exception in a routine") + what);
+    }
+}
 
 // Resumes one routine; afterwards it is either waiting again or done.
 void Resume(const std::shared_ptr<RoutineState>& s) {
@@ -42,15 +54,7 @@ void Resume(const std::shared_ptr<RoutineState>& s) {
     s->coro.resume();
     s->running = false;
     if (s->coro.done()) {
-        if (auto ex = s->coro.promise().exception) {
-            try {
-                std::rethrow_exception(ex);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("exception in a routine: ") + e.what());
-            } catch (...) {
-                Log::Error("unknown exception in a routine");
-            }
-        }
+        if (auto ex = s->coro.promise().exception) LogRoutineError("", ex);
         s->done = true;
     }
     if (s->stopRequested) s->done = true;
@@ -71,6 +75,25 @@ bool WaitOver(const RoutineState& s, int64_t frame) {
         default: return false;
     }
 }
+
+// Whether the wait is over; a wait condition that throws is logged and ends its routine.
+bool ReadyToResume(const std::shared_ptr<RoutineState>& s, int64_t frame) {
+    try {
+        return WaitOver(*s, frame);
+    } catch (...) {
+        LogRoutineError("'s wait condition", std::current_exception());
+        RoutineHandle(s).Stop();
+        return false;
+    }
+}
+
+// Marks a phase walking the scheduler's lists, so that a reset from inside leaves them in place.
+struct PhaseScope {
+    PhaseScope() { S().phaseDepth++; }
+    ~PhaseScope() { S().phaseDepth--; }
+    PhaseScope(const PhaseScope&) = delete;
+    PhaseScope& operator=(const PhaseScope&) = delete;
+};
 
 RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
 
@@ -172,43 +195,55 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
 
 void Routines::RunFramePhase() {
     auto& sch = S();
-    const int64_t frame = Clock::FrameCount();
-    const size_t n = sch.routines.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto s = sch.routines[i];
-        if (!s->done && s->wait != WaitKind::EndOfFrame && s->wait != WaitKind::None && WaitOver(*s, frame))
-            Resume(s);
-    }
-    std::erase_if(sch.routines, [](const auto& s) { return s->done; });
-
-    // Delayed calls that fell due, in the order they were made.
-    const double now = Clock::Time();
-    const size_t m = sch.delayed.size();
-    for (size_t i = 0; i < m && i < sch.delayed.size(); ++i) {
-        if (sch.delayed[i].cancelled || sch.delayed[i].due > now + kTimeEpsilon) continue;
-        DelayedCall call = sch.delayed[i];
-        Component* c = call.owner.TryGet();
-        if (call.repeat > 0) sch.delayed[i].due += call.repeat;
-        else sch.delayed[i].cancelled = true;
-        if (!c) {
-            sch.delayed[i].cancelled = true;
-            continue;
+    const uint64_t epoch = sch.epoch;
+    {
+        // Routines started meanwhile wait for the next frame; a reset from a step stops the walk.
+        PhaseScope scope;
+        const int64_t frame = Clock::FrameCount();
+        const size_t n = sch.routines.size();
+        for (size_t i = 0; i < n && sch.epoch == epoch; ++i) {
+            auto s = sch.routines[i];
+            if (!s->done && s->wait != WaitKind::EndOfFrame && s->wait != WaitKind::None && ReadyToResume(s, frame))
+                Resume(s);
         }
-        if (call.fn) World::Guard("delayed call", c, call.fn);
-        else if (!c->CallMethod(call.name)) Log::Warning("no method named " + call.name + " to call later");
     }
-    std::erase_if(sch.delayed, [](const DelayedCall& d) { return d.cancelled || !d.owner; });
+    if (sch.phaseDepth == 0) std::erase_if(sch.routines, [](const auto& s) { return s->done; });
+
+    // Delayed calls that fell due, in the order they were made; calls made meanwhile wait.
+    {
+        PhaseScope scope;
+        const double now = Clock::Time();
+        const size_t m = sch.delayed.size();
+        for (size_t i = 0; i < m && i < sch.delayed.size() && sch.epoch == epoch; ++i) {
+            if (sch.delayed[i].cancelled || sch.delayed[i].due > now + kTimeEpsilon) continue;
+            DelayedCall call = sch.delayed[i];
+            Component* c = call.owner.TryGet();
+            if (call.repeat > 0) sch.delayed[i].due += call.repeat;
+            else sch.delayed[i].cancelled = true;
+            if (!c) {
+                sch.delayed[i].cancelled = true;
+                continue;
+            }
+            if (call.fn) World::Guard("delayed call", c, call.fn);
+            else if (!c->CallMethod(call.name)) Log::Warning("no method named " + call.name + " to call later");
+        }
+    }
+    if (sch.phaseDepth == 0) std::erase_if(sch.delayed, [](const DelayedCall& d) { return d.cancelled || !d.owner; });
 }
 
 void Routines::RunEndOfFramePhase() {
     auto& sch = S();
-    const int64_t frame = Clock::FrameCount();
-    const size_t n = sch.routines.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto s = sch.routines[i];
-        if (!s->done && s->wait == WaitKind::EndOfFrame && frame >= s->notBeforeFrame) Resume(s);
+    const uint64_t epoch = sch.epoch;
+    {
+        PhaseScope scope;
+        const int64_t frame = Clock::FrameCount();
+        const size_t n = sch.routines.size();
+        for (size_t i = 0; i < n && sch.epoch == epoch; ++i) {
+            auto s = sch.routines[i];
+            if (!s->done && s->wait == WaitKind::EndOfFrame && frame >= s->notBeforeFrame) Resume(s);
+        }
     }
-    std::erase_if(sch.routines, [](const auto& s) { return s->done; });
+    if (sch.phaseDepth == 0) std::erase_if(sch.routines, [](const auto& s) { return s->done; });
 }
 
 void Routines::Delay(Component* owner, const std::string& name, float delay, float repeat,
@@ -236,7 +271,12 @@ size_t Routines::RunningCount() {
 
 void Routines::Reset() {
     auto& sch = S();
-    for (auto& s : sch.routines) RoutineHandle(s).Stop();
+    sch.epoch++;
+    // Stopping may run coroutine frames' destructors, which may start or stop more: walk a copy.
+    auto routines = sch.routines;
+    for (auto& s : routines) RoutineHandle(s).Stop();
+    for (auto& d : sch.delayed) d.cancelled = true;
+    if (sch.phaseDepth > 0) return;  // the phase in progress drops them when it ends
     sch.routines.clear();
     sch.delayed.clear();
 }

@@ -2,10 +2,14 @@
 // Timed routines on C++20 coroutines. A routine belongs to a component: starting it runs it at once up
 // to its first wait; the frame loop resumes it when the wait ends; it ends with its owner's object
 // (destroyed or deactivated). Write routines with parameters by value, never as capturing lambdas, and
-// keep each co_await a statement of its own.
+// keep each co_await a statement of its own. A wait condition that captures more than plain values (a
+// Ref, a string) is built before its co_await: g++ 12 gets the lifetime of a capturing lambda written
+// inside the co_await expression wrong. A condition that throws ends its routine, as a throwing step does.
 //
 //   engine::Routine Blink(Ref<Image> img) {
 //       co_await engine::WaitSeconds(0.3f);
+//       std::function<bool()> shown = [img] { return img->enabled(); };
+//       co_await engine::WaitUntil(shown);
 //       co_await engine::WaitForEndOfFrame();
 //   }
 //   handle = StartRoutine(Blink(image));

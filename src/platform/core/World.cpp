@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <typeinfo>
 
@@ -27,11 +28,15 @@ struct Delayed {
     Ref<Object> target;
     double due = 0;
 };
+constexpr size_t kNotARoot = size_t(-1);
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<GameObject*> roots;
-    std::vector<Slot> updateList;  // sorted by (order, seq)
+    std::vector<GameObject*> roots;  // in order; a removed root leaves a hole until the next compaction
+    size_t rootHoles = 0;
+    std::vector<Slot> updateList;  // sorted by (order, seq); a destroyed component leaves a hole
     bool updateListHasHoles = false;
+    std::vector<Slot> attachedInPhase;  // attached while a phase walks the list; merged after it
+    int phaseDepth = 0;
     std::vector<Pending> pendingStart;
     std::vector<Ref<Component>> pendingAwake;
     std::vector<Ref<Object>> destroyQueue;
@@ -57,14 +62,54 @@ std::string TypeName(const Component* c) {
 
 bool SlotLess(const Slot& a, const Slot& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; }
 
+} // namespace
+
+void World::CompactRoots() {
+    auto& w = W();
+    if (w.rootHoles == 0) return;
+    std::erase(w.roots, nullptr);
+    for (size_t i = 0; i < w.roots.size(); ++i) w.roots[i]->rootIndex_ = i;
+    w.rootHoles = 0;
+}
+
+namespace {
+void CompactUpdateList() {
+    auto& w = W();
+    if (!w.updateListHasHoles || w.phaseDepth > 0) return;
+    std::erase_if(w.updateList, [](const Slot& s) { return s.c == nullptr; });
+    w.updateListHasHoles = false;
+}
+
+// Components attached during a phase join the list once it has ended, in their (order, seq) place.
+void MergeAttached() {
+    auto& w = W();
+    if (w.attachedInPhase.empty()) return;
+    std::vector<Slot> add = std::move(w.attachedInPhase);
+    w.attachedInPhase.clear();
+    std::erase_if(add, [](const Slot& s) { return s.c == nullptr; });
+    std::stable_sort(add.begin(), add.end(), SlotLess);
+    const auto mid = long(w.updateList.size());
+    w.updateList.insert(w.updateList.end(), add.begin(), add.end());
+    std::inplace_merge(w.updateList.begin(), w.updateList.begin() + mid, w.updateList.end(), SlotLess);
+}
+
+// Walks the update list in order. Nothing moves in it meanwhile: attaching waits in attachedInPhase
+// and a destroyed component only leaves a hole, so each listed component is visited exactly once.
 template <class F>
 void ForEachSlot(F&& f) {
-    auto& list = W().updateList;
-    const size_t n = list.size();  // components added during the phase wait for the next frame
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i].c;
+    auto& w = W();
+    w.phaseDepth++;
+    for (size_t i = 0; i < w.updateList.size(); ++i) {
+        Component* c = w.updateList[i].c;
         if (c) f(c);
     }
+    if (--w.phaseDepth == 0) MergeAttached();
+}
+
+bool Within(const GameObject* g, const GameObject* root) {
+    for (; g; g = g->parent())
+        if (g == root) return true;
+    return false;
 }
 } // namespace
 
@@ -99,21 +144,50 @@ void World::Register(GameObject* g) {
     w.objects.emplace_back(g);
 }
 
-void World::AddRoot(GameObject* g) { W().roots.push_back(g); }
-
-void World::RemoveRoot(GameObject* g) {
-    auto& r = W().roots;
-    auto it = std::find(r.begin(), r.end(), g);
-    if (it != r.end()) r.erase(it);
+void World::AddRoot(GameObject* g) {
+    auto& w = W();
+    g->rootIndex_ = w.roots.size();
+    w.roots.push_back(g);
 }
 
-const std::vector<GameObject*>& World::Roots() { return W().roots; }
+void World::RemoveRoot(GameObject* g) {
+    auto& w = W();
+    const size_t i = g->rootIndex_;
+    if (i >= w.roots.size() || w.roots[i] != g) return;
+    w.roots[i] = nullptr;
+    g->rootIndex_ = kNotARoot;
+    w.rootHoles++;
+}
+
+void World::MoveRoot(GameObject* g, int index) {
+    CompactRoots();
+    auto& r = W().roots;
+    const size_t from = g->rootIndex_;
+    if (from >= r.size() || r[from] != g) return;
+    r.erase(r.begin() + long(from));
+    const size_t to = size_t(std::clamp(index, 0, int(r.size())));
+    r.insert(r.begin() + long(to), g);
+    for (size_t i = std::min(from, to); i <= std::max(from, to); ++i) r[i]->rootIndex_ = i;
+}
+
+void World::JoinedTree(GameObject* g) {
+    for (GameObject* p = g->parent_; p; p = p->parent_)
+        if (p->destroyPending_) {
+            MarkForDestroy(g, 0);
+            return;
+        }
+}
+
+const std::vector<GameObject*>& World::Roots() {
+    CompactRoots();
+    return W().roots;
+}
 size_t World::ObjectCount() { return W().objects.size(); }
 
 GameObject* World::Find(const std::string& nameOrPath) {
     auto slash = nameOrPath.find('/');
     std::string head = nameOrPath.substr(0, slash);
-    for (auto* r : W().roots) {
+    for (auto* r : Roots()) {
         if (r->name() != head || r->IsDestroyPending()) continue;
         if (slash == std::string::npos) return r;
         if (auto* found = r->FindChild(nameOrPath.substr(slash + 1))) return found;
@@ -124,8 +198,10 @@ GameObject* World::Find(const std::string& nameOrPath) {
 void World::Attached(Component* c) {
     auto& w = W();
     c->seq_ = w.nextSeq++;
-    Slot s{c->ExecutionOrder(), c->seq_, c};
-    w.updateList.insert(std::upper_bound(w.updateList.begin(), w.updateList.end(), s, SlotLess), s);
+    c->listedOrder_ = c->ExecutionOrder();
+    Slot s{c->listedOrder_, c->seq_, c};
+    if (w.phaseDepth > 0) w.attachedInPhase.push_back(s);
+    else w.updateList.insert(std::upper_bound(w.updateList.begin(), w.updateList.end(), s, SlotLess), s);
     if (w.buildDepth > 0) {
         w.pendingAwake.emplace_back(c);
     } else if (c->gameObject().activeInHierarchy()) {
@@ -207,18 +283,14 @@ void World::MarkForDestroy(Object* target, float delay) {
 void World::FlushDestroys() {
     auto& w = W();
     const double now = Clock::Time();
-    for (size_t i = 0; i < w.delayedDestroys.size();) {
-        auto& d = w.delayedDestroys[i];
-        if (!d.target) {
-            w.delayedDestroys.erase(w.delayedDestroys.begin() + long(i));
-        } else if (d.due <= now + 1e-6) {
-            Object* o = d.target.TryGet();
-            w.delayedDestroys.erase(w.delayedDestroys.begin() + long(i));
-            MarkForDestroy(o, 0);
-        } else {
-            ++i;
-        }
-    }
+    // One pass: the dead leave, and what fell due is marked in the order it was asked for.
+    std::vector<Object*> due;
+    std::erase_if(w.delayedDestroys, [&](const Delayed& d) {
+        Object* o = d.target.TryGet();
+        if (o && d.due <= now + 1e-6) due.push_back(o);
+        return !o || d.due <= now + 1e-6;
+    });
+    for (Object* o : due) MarkForDestroy(o, 0);
     // OnDestroy hooks may destroy more; keep going until the queue is empty.
     while (!w.destroyQueue.empty()) {
         std::vector<Ref<Object>> batch = std::move(w.destroyQueue);
@@ -226,10 +298,8 @@ void World::FlushDestroys() {
         for (auto& r : batch)
             if (Object* o = r.TryGet()) DestroyNow(o);
     }
-    if (w.updateListHasHoles) {
-        std::erase_if(w.updateList, [](const Slot& s) { return s.c == nullptr; });
-        w.updateListHasHoles = false;
-    }
+    CompactUpdateList();
+    CompactRoots();
 }
 
 void World::DestroyNow(Object* target) {
@@ -242,43 +312,78 @@ void CollectTree(GameObject* g, std::vector<GameObject*>& out) {
     out.push_back(g);
     for (auto* ch : g->children()) CollectTree(ch, out);
 }
-void Unlist(Component* c) {
-    auto& list = W().updateList;
-    Slot key{c->ExecutionOrder(), 0, c};
-    // The slot is found by creation sequence within its order.
-    auto it = std::lower_bound(list.begin(), list.end(), key, [](const Slot& a, const Slot& b) {
-        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
-    });
-    for (; it != list.end() && it->order == key.order; ++it)
-        if (it->c == c) {
-            it->c = nullptr;
-            W().updateListHasHoles = true;
-            return;
-        }
-    for (auto& s : list)  // order changed after attach: fall back to a scan
-        if (s.c == c) {
-            s.c = nullptr;
-            W().updateListHasHoles = true;
-            return;
-        }
+// Lists reused by nested and later destroys, so that destroying a small tree allocates nothing.
+struct Scratch {
+    std::vector<GameObject*> tree;
+    std::vector<Ref<Component>> round;
+};
+struct ScratchLease {
+    static inline std::deque<Scratch> pool;
+    static inline size_t depth = 0;
+    Scratch& s;
+    ScratchLease() : s(depth < pool.size() ? pool[depth] : pool.emplace_back()) { depth++; }
+    ~ScratchLease() {
+        s.tree.clear();
+        s.round.clear();
+        depth--;
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+};
+void Unhole(Slot& s) {
+    s.c = nullptr;
+    W().updateListHasHoles = true;
 }
 } // namespace
 
-void World::DestroyTree(GameObject* root) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
-    std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    for (auto* g : tree)
-        for (auto& c : g->components_) Disable(c.get());
-    for (auto* g : tree)
-        for (auto& c : g->components_) {
-            Component* raw = c.get();
-            raw->StopAllRoutines();
-            Routines::CancelDelayed(raw, "");
-            if (raw->awoken_) Guard("OnDestroy", raw, [raw] { raw->OnDestroy(); });
+void World::Unlist(Component* c) {
+    auto& w = W();
+    // Holes keep their (order, seq), so the slot is found by binary search.
+    const Slot key{c->listedOrder_, c->seq_, c};
+    auto it = std::lower_bound(w.updateList.begin(), w.updateList.end(), key, SlotLess);
+    if (it != w.updateList.end() && it->c == c) return Unhole(*it);
+    for (auto& s : w.attachedInPhase)
+        if (s.c == c) {
+            s.c = nullptr;
+            return;
         }
-    if (!refs[0]) return;
-    // Detach the root of the destroyed tree, then free every object in it.
+}
+
+void World::DestroyTree(GameObject* root) {
+    ScratchLease lease;
+    std::vector<GameObject*>& tree = lease.s.tree;
+    std::vector<Ref<Component>>& round = lease.s.round;
+    Ref<GameObject> alive(root);
+    root->destroyPending_ = true;  // what is created or moved under it from now on dies with it
+    // The hooks may move objects out of the tree, create objects in it and add components. Each round
+    // tells what the tree holds now and was not told yet (disable first, then destroy), until a round
+    // finds nothing new; what a hook moved out survives, and gets back what the destroy disabled.
+    for (;;) {
+        tree.clear();
+        CollectTree(root, tree);
+        round.clear();
+        for (auto* g : tree)
+            for (auto& c : g->components_)
+                if (!c->dying_) round.emplace_back(c.get());
+        if (round.empty()) break;
+        for (auto& r : round)
+            if (Component* c = r.TryGet(); c && !c->dying_ && Within(c->go_, root)) Disable(c);
+        for (auto& r : round) {
+            Component* c = r.TryGet();
+            if (!c || c->dying_ || !Within(c->go_, root)) continue;
+            c->dying_ = true;
+            c->StopAllRoutines();
+            Routines::CancelDelayed(c, "");
+            if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+        }
+        if (!alive) return;
+        for (auto& r : round)
+            if (Component* c = r.TryGet(); c && !c->dying_ && !Within(c->go_, root) && c->awoken_ && c->enabled_ &&
+                                           !c->enabledCalled_ && c->go_->activeInHierarchy_)
+                Enable(c);
+        if (!alive) return;
+    }
+    // Detach the root of the destroyed tree, then free every object the tree holds now.
     if (root->parent_) {
         auto& sib = root->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), root), sib.end());
@@ -286,15 +391,15 @@ void World::DestroyTree(GameObject* root) {
     } else {
         RemoveRoot(root);
     }
-    auto& w = W();
-    for (auto& r : refs) {
-        GameObject* g = r.TryGet();
-        if (!g) continue;
+    for (auto* g : tree) {
         for (auto& c : g->components_) {
             Unlist(c.get());
             c->MarkDead();
         }
         g->MarkDead();
+    }
+    auto& w = W();
+    for (auto* g : tree) {
         g->children_.clear();
         size_t idx = g->worldIndex_;
         std::unique_ptr<GameObject> owned = std::move(w.objects[idx]);
@@ -311,7 +416,10 @@ void World::DestroyComponent(Component* c) {
     Disable(c);
     c->StopAllRoutines();
     Routines::CancelDelayed(c, "");
-    if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+    if (c->awoken_ && !c->dying_) {
+        c->dying_ = true;
+        Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+    }
     Unlist(c);
     c->MarkDead();
     auto& comps = c->go_->components_;
@@ -323,8 +431,10 @@ void World::DestroyComponent(Component* c) {
 }
 
 void World::DestroySceneObjects() {
+    const auto& roots = Roots();
     std::vector<Ref<GameObject>> doomed;
-    for (auto* r : W().roots)
+    doomed.reserve(roots.size());
+    for (auto* r : roots)
         if (!r->persistent_) doomed.emplace_back(r);
     for (auto& r : doomed)
         if (GameObject* g = r.TryGet()) DestroyTree(g);
@@ -332,7 +442,8 @@ void World::DestroySceneObjects() {
 }
 
 void World::DestroyAll() {
-    std::vector<Ref<GameObject>> all(W().roots.begin(), W().roots.end());
+    const auto& roots = Roots();
+    std::vector<Ref<GameObject>> all(roots.begin(), roots.end());
     for (auto& r : all)
         if (GameObject* g = r.TryGet()) DestroyTree(g);
     auto& w = W();
@@ -340,8 +451,8 @@ void World::DestroyAll() {
     w.delayedDestroys.clear();
     w.pendingStart.clear();
     w.pendingAwake.clear();
-    std::erase_if(w.updateList, [](const Slot& s) { return s.c == nullptr; });
-    w.updateListHasHoles = false;
+    CompactUpdateList();  // inside a phase, the holes wait for the end of the frame
+    CompactRoots();
 }
 
 } // namespace engine

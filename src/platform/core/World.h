@@ -49,6 +49,9 @@ private:
     static void Register(GameObject* g);
     static void AddRoot(GameObject* g);
     static void RemoveRoot(GameObject* g);
+    static void MoveRoot(GameObject* g, int index);
+    // g was just created or moved under a parent: under an object pending destroy, it is pending too.
+    static void JoinedTree(GameObject* g);
     static void Attached(Component* c);
     static void Awaken(Component* c);
     static void Enable(Component* c);
@@ -57,6 +60,8 @@ private:
     static void DestroyNow(Object* target);
     static void DestroyTree(GameObject* g);
     static void DestroyComponent(Component* c);
+    static void Unlist(Component* c);
+    static void CompactRoots();
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/Log.h"
 
 namespace engine::headless {
 
@@ -13,7 +14,14 @@ void HeadlessRunner::RunFrame() {
     for (auto it = script_.begin(); it != script_.end() && it->first <= next;) {
         auto fn = std::move(it->second);
         it = script_.erase(it);
-        fn();
+        // A faulty scripted step is logged; the frame and the rest of the script go on.
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("exception in a scripted step: ") + e.what());
+        } catch (...) {
+            Log::Error("unknown exception in a scripted step");
+        }
     }
     Engine::Step(step_);
     framesRun_++;

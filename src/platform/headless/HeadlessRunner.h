@@ -33,7 +33,7 @@ public:
     // Press at `from`, move in `frames` steps to `to`, release there.
     void Swipe(Vec2 from, Vec2 to, int frames = 6);
     void PressKey(const std::string& name);
-    // Runs fn just before the frame with the given engine frame number.
+    // Runs fn just before the frame with the given engine frame number; an exception from it is logged.
     void At(int64_t frame, std::function<void()> fn);
 
 private:

@@ -1,8 +1,12 @@
 #include "platform/io/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 
@@ -10,8 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// No shipped file comes near this; a bigger one is refused before anything is read.
+constexpr uint64_t kMaxFileBytes = 64ull << 20;
+
 struct Folders {
-    std::string root = "data";
+    std::string root;  // "": no data folder
     std::string user = "user";
 };
 
@@ -43,9 +50,50 @@ std::string Shown(const std::string& path) {
     return "\"" + shown + "\"";
 }
 
-fs::path FullPath(const std::string& relativePath) {
-    const std::string& root = F().root;
-    return root.empty() ? fs::path(relativePath) : fs::path(root) / relativePath;
+fs::path FullPath(const std::string& relativePath) { return fs::path(F().root) / relativePath; }
+
+// True when `real` (a resolved path) lies inside the resolved folder `root`.
+bool Inside(const fs::path& real, const fs::path& root) {
+    auto r = root.begin(), p = real.begin();
+    for (; r != root.end(); ++r, ++p) {
+        if (r->empty()) continue;  // the empty last part of a root that ends in a slash
+        if (p == real.end() || *p != *r) return false;
+    }
+    return p != real.end();
+}
+
+// A file descriptor closed at the end of its scope.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Where a relative path really leads, or "" when it is not a file inside the data folder; `why`
+// says which.
+fs::path Resolve(const std::string& relativePath, std::string& why) {
+    if (F().root.empty()) {
+        why = "no data folder";
+        return {};
+    }
+    std::error_code ec;
+    const fs::path full = FullPath(relativePath);
+    const fs::path real = fs::canonical(full, ec);
+    if (ec) {
+        why = "not found at " + full.string();
+        return {};
+    }
+    const fs::path root = fs::canonical(F().root, ec);
+    if (ec || !Inside(real, root)) {
+        why = "path leaves the data folder";
+        return {};
+    }
+    if (!fs::is_regular_file(real, ec)) {
+        why = "not found at " + full.string();
+        return {};
+    }
+    return real;
 }
 
 } // namespace
@@ -56,22 +104,41 @@ const std::string& DataFolder::Root() { return F().root; }
 std::string DataFolder::ReadAll(const std::string& relativePath) {
     const std::string refusal = RefusalOf(relativePath);
     if (!refusal.empty()) throw FileError("data file " + Shown(relativePath) + " refused: " + refusal);
-    const fs::path full = FullPath(relativePath);
+    std::string why;
+    const fs::path real = Resolve(relativePath, why);
+    if (real.empty()) {
+        const bool refused = why == "path leaves the data folder";
+        throw FileError("data file " + Shown(relativePath) + (refused ? " refused: " : " ") + why);
+    }
+    auto cannot = [&](const std::string& what) {
+        return FileError("data file " + Shown(relativePath) + " " + what + " at " + real.string());
+    };
+    // Opened without following a link at the last step and without waiting on a pipe put there since.
+    Fd f{::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
+    struct stat st {};
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0) throw cannot("cannot be opened");
+    if (!S_ISREG(st.st_mode)) throw cannot("is not a file");
+    // The folders on the way may have been swapped for links since the path was resolved.
     std::error_code ec;
-    if (!fs::is_regular_file(full, ec)) throw FileError("data file " + Shown(relativePath) + " not found at " + full.string());
-    const auto size = fs::file_size(full, ec);
-    std::ifstream in(full, std::ios::binary);
-    if (ec || !in) throw FileError("data file " + Shown(relativePath) + " cannot be opened at " + full.string());
-    std::string bytes(size_t(size), '\0');
-    in.read(bytes.data(), std::streamsize(bytes.size()));
-    if (size_t(in.gcount()) != bytes.size()) throw FileError("data file " + Shown(relativePath) + " cannot be read at " + full.string());
+    const fs::path opened = fs::read_symlink("/proc/self/fd/" + std::to_string(f.fd), ec);
+    if (!ec && opened != real) throw FileError("data file " + Shown(relativePath) + " refused: path leaves the data folder");
+    if (uint64_t(st.st_size) > kMaxFileBytes)
+        throw cannot("is " + std::to_string(uint64_t(st.st_size)) + " bytes, over the limit of " +
+                     std::to_string(kMaxFileBytes >> 20) + " MB,");
+    std::string bytes(size_t(st.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::read(f.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw cannot("cannot be read");
+        done += size_t(n);
+    }
     return bytes;
 }
 
 bool DataFolder::Exists(const std::string& relativePath) {
-    if (!RefusalOf(relativePath).empty()) return false;
-    std::error_code ec;
-    return fs::is_regular_file(FullPath(relativePath), ec);
+    std::string why;
+    return RefusalOf(relativePath).empty() && !Resolve(relativePath, why).empty();
 }
 
 void DataFolder::SetUserFolder(const std::string& folder) { F().user = folder; }

@@ -4,12 +4,14 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -20,12 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long a statement waits for another connection's lock before it gives up.
+// How long a frame's commit waits for another connection's lock before it gives up (and retries at
+// the next frame); opening and the last commit at quit wait longer, since nothing retries them.
 constexpr int kBusyTimeoutMs = 100;
+constexpr int kOpenBusyTimeoutMs = 1000;
 
-constexpr const char* kHasTable = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
 constexpr const char* kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
     " int_value INTEGER, real_value REAL, text_value TEXT) WITHOUT ROWID";
 // Write-ahead log: a frame's commit is one append to the log, with no flush to disk of its own; what
 // was committed survives a killed process.
@@ -135,65 +138,219 @@ bool ReadRow(sqlite3_stmt* st, std::string& key, Value& v) {
     }
 }
 
-// Why a file could not be used; `busy` when another program holds it (the file itself is fine).
-struct OpenFailure {
-    std::string error;
-    bool busy = false;
+// What opening a store file came to.
+enum class Opened {
+    File,      // the store reads and writes the file
+    ReadOnly,  // the file was read but cannot be written: its values are kept in memory
+    Foreign,   // another program's database: left untouched
+    Unusable,  // busy, locked, or cannot be opened or created: nothing was read
+    Damaged,   // SQLite says it is not a database or is malformed: to be moved aside
 };
 
-// Opens the database at path, checks it, and loads every value into s. On failure nothing changes
-// and the answer says why.
-bool TryOpen(PrefsState& s, const std::string& path, OpenFailure& failure) {
+struct Attempt {
+    Opened result = Opened::Unusable;
+    std::string error;
+    std::unordered_map<std::string, Value> values;  // what was read (File, ReadOnly)
+    int skipped = 0;                                // rows this game would never have written
+};
+
+bool IsDamage(int code) {
+    code &= 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// A file that can be read but not written: a read-only file or folder, or a medium mounted read-only.
+bool IsReadOnly(int code) {
+    code &= 0xff;
+    return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+}
+
+// The path as an SQLite file URI: every byte but the unreserved ones and '/' percent-encoded, so that
+// a '?' or '#' in a folder name cannot be read as a parameter.
+std::string FileUri(const std::string& path, const char* parameters) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + parameters;
+}
+
+// An open connection that closes itself unless kept.
+struct Connection {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Statement upsert, remove;
-    auto fail = [&](const std::string& what) {
-        failure.error = what;
-        int code = db ? sqlite3_errcode(db) & 0xff : rc & 0xff;
-        failure.busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-        sqlite3_close_v2(db);  // the statements still open finish closing it as they go
+    ~Connection() {
+        if (db) sqlite3_close_v2(db);  // statements still open finish closing it as they go
+    }
+    sqlite3* Release() { return std::exchange(db, nullptr); }
+    int Code() const { return db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM; }
+    std::string Error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+};
+
+// The result of a failed step, by what SQLite reported.
+Attempt Failed(const Connection& c, const std::string& what = "") {
+    Attempt a;
+    a.result = IsDamage(c.Code()) ? Opened::Damaged : Opened::Unusable;
+    a.error = what.empty() ? c.Error() : what;
+    return a;
+}
+
+// SQLite's own check of the file's structure; true when it found nothing wrong.
+bool QuickCheck(Connection& c, Attempt& failure) {
+    Statement check = Prepare(c.db, "PRAGMA quick_check");
+    int rc = check ? sqlite3_step(check.get()) : SQLITE_ERROR;
+    if (rc != SQLITE_ROW) {
+        failure = Failed(c);
         return false;
-    };
-    if (rc != SQLITE_OK) return fail(db ? sqlite3_errmsg(db) : "out of memory");
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-    Statement check = Prepare(db, "PRAGMA integrity_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return fail(sqlite3_errmsg(db));
+    }
     const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (!verdict || std::strcmp(verdict, "ok") != 0) return fail(std::string("damaged: ") + (verdict ? verdict : "?"));
-    check.reset();
+    if (!verdict || std::strcmp(verdict, "ok") != 0) {
+        failure.result = Opened::Damaged;
+        failure.error = std::string("damaged: ") + (verdict ? verdict : "?");
+        return false;
+    }
+    return true;
+}
 
-    // A file of another layout is refused before anything is written to it.
-    Statement hasTable = Prepare(db, kHasTable);
-    if (!hasTable) return fail(sqlite3_errmsg(db));
-    rc = sqlite3_step(hasTable.get());
-    hasTable.reset();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
-    if (rc == SQLITE_DONE && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db));
-    upsert = Prepare(db, kUpsert);
-    remove = Prepare(db, kRemove);
-    Statement select = Prepare(db, kSelectAll);
-    if (!upsert || !remove || !select) return fail(sqlite3_errmsg(db));
+// What the database holds: our table, nothing at all, or only things of another program.
+enum class Layout { Ours, Empty, Foreign };
 
-    std::unordered_map<std::string, Value> values;
-    int skipped = 0;
+bool ReadLayout(Connection& c, Layout& layout, Attempt& failure) {
+    Statement st = Prepare(c.db, "SELECT type = 'table' AND name = 'prefs' FROM sqlite_master");
+    if (!st) {
+        failure = Failed(c);
+        return false;
+    }
+    int rc, entries = 0;
+    bool ours = false;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        ++entries;
+        ours = ours || sqlite3_column_int(st.get(), 0) == 1;
+    }
+    if (rc != SQLITE_DONE) {
+        failure = Failed(c);
+        return false;
+    }
+    layout = ours ? Layout::Ours : entries == 0 ? Layout::Empty : Layout::Foreign;
+    return true;
+}
+
+// Makes an empty database ours. Runs in one write transaction, which waits for another process doing
+// the same, and looks again inside it: that process may have made the table meanwhile.
+bool CreateSchema(Connection& c, Layout& layout, Attempt& failure) {
+    if (sqlite3_exec(c.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failure = Failed(c);
+        return false;
+    }
+    bool ok = ReadLayout(c, layout, failure);
+    if (ok && layout == Layout::Empty) {
+        ok = sqlite3_exec(c.db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (ok) layout = Layout::Ours;
+        else failure = Failed(c);
+    }
+    if (ok && layout == Layout::Ours && sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ok = false;
+        failure = Failed(c);
+    }
+    if (!ok || layout != Layout::Ours) sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok;
+}
+
+bool ReadValues(Connection& c, Attempt& a) {
+    Statement select = Prepare(c.db, kSelectAll);
+    if (!select) {
+        // Our table's name with other columns: another program's table.
+        bool layout = (c.Code() & 0xff) == SQLITE_ERROR;
+        a = Failed(c);
+        if (layout) a.result = Opened::Foreign;
+        return false;
+    }
+    int rc;
     std::string key;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         Value v;
-        if (ReadRow(select.get(), key, v)) values[key] = std::move(v);
-        else ++skipped;
+        if (ReadRow(select.get(), key, v)) a.values[key] = std::move(v);
+        else ++a.skipped;
     }
-    if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
-    select.reset();
-    if (sqlite3_exec(db, kJournal, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(sqlite3_errmsg(db));
-    if (skipped > 0) Log::Warning("stored values: ignored " + std::to_string(skipped) + " unreadable rows in " + path);
-
-    s.values = std::move(values);
-    s.db = db;
-    s.upsert = std::move(upsert);
-    s.remove = std::move(remove);
-    s.path = path;
+    if (rc != SQLITE_DONE) {
+        a = Failed(c);
+        return false;
+    }
     return true;
+}
+
+// Checks a connection's file and reads it; `create` makes an empty database ours.
+bool CheckAndRead(Connection& c, bool create, Attempt& a) {
+    Layout layout = Layout::Empty;
+    if (!QuickCheck(c, a) || !ReadLayout(c, layout, a)) return false;
+    if (layout == Layout::Empty && create && !CreateSchema(c, layout, a)) return false;
+    if (layout == Layout::Foreign) {
+        a.result = Opened::Foreign;
+        a.error = "it holds another program's tables";
+        return false;
+    }
+    if (layout == Layout::Empty) return true;  // nothing to read
+    return ReadValues(c, a);
+}
+
+// Reads a store that cannot be written. A write-ahead-logged file in a folder that cannot be written
+// can only be read as immutable (its lock file cannot be made).
+Attempt ReadWithoutWriting(const std::string& path, const std::string& why) {
+    Attempt a;
+    for (const char* parameters : {"mode=ro", "mode=ro&immutable=1"}) {
+        Connection c;
+        a = Attempt{};
+        if (sqlite3_open_v2(FileUri(path, parameters).c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+            a = Failed(c);
+            continue;
+        }
+        sqlite3_busy_timeout(c.db, kOpenBusyTimeoutMs);
+        if (CheckAndRead(c, false, a)) {
+            a.result = Opened::ReadOnly;
+            a.error = why;
+            return a;
+        }
+        if (!IsReadOnly(c.Code())) return a;
+    }
+    return a;
+}
+
+// Opens the database at path, checks it and loads every value. On success the connection is handed
+// over in `db` with the busy timeout of the frame commits.
+Attempt TryOpen(const std::string& path, sqlite3*& db) {
+    Connection c;
+    Attempt a;
+    if (sqlite3_open_v2(path.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return Failed(c);
+    sqlite3_busy_timeout(c.db, kOpenBusyTimeoutMs);
+    if (!CheckAndRead(c, true, a)) {
+        if (a.result == Opened::Unusable && IsReadOnly(c.Code())) return ReadWithoutWriting(path, a.error);
+        return a;
+    }
+    if (sqlite3_db_readonly(c.db, "main") == 1) {
+        a.result = Opened::ReadOnly;
+        a.error = "the file is read-only";
+        return a;
+    }
+    if (sqlite3_exec(c.db, kJournal, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (IsReadOnly(c.Code()) || (c.Code() & 0xff) == SQLITE_IOERR) {
+            a.result = Opened::ReadOnly;
+            a.error = c.Error();
+            return a;
+        }
+        // Busy: another process holds the file; the store works in the journal mode it has.
+        Log::Warning("stored values: " + path + " keeps its journal mode (" + c.Error() + ")");
+    }
+    sqlite3_busy_timeout(c.db, kBusyTimeoutMs);
+    a.result = Opened::File;
+    db = c.Release();
+    return a;
 }
 
 // Renames whatever is at path (and the journal files beside it) to path + ".broken-<utc ms>"; answers
@@ -317,36 +474,63 @@ void Prefs::DeleteAll() {
 void Prefs::OpenFile(const std::string& path) {
     UseMemory();
     auto& s = S();
+    const std::string memoryOnly = "; values are kept in memory only this run";
     if (path.empty()) {
-        Log::Error("stored values: no file given; values are kept in memory only this run");
+        Log::Error("stored values: no file given" + memoryOnly);
         return;
     }
     std::error_code ec;
     const fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
 
-    OpenFailure failure;
-    if (TryOpen(s, path, failure)) return;
-    if (failure.busy) {
-        Log::Error("stored values: " + path + " is in use (" + failure.error + "); values are kept in memory only this run");
+    sqlite3* db = nullptr;
+    Attempt a = TryOpen(path, db);
+    if (a.result == Opened::Damaged) {
+        std::string moveError;
+        const std::string aside = MoveAside(path, moveError);
+        if (aside.empty()) {
+            Log::Error("stored values: cannot open " + path + " (" + a.error + ") nor move it aside (" + moveError + ")" +
+                       memoryOnly);
+            return;
+        }
+        Log::Error("stored values: cannot open " + path + " (" + a.error + "); moved it aside to " + aside +
+                   " and started a fresh store");
+        a = TryOpen(path, db);
+        if (a.result != Opened::File) {
+            Log::Error("stored values: cannot create a fresh " + path + " (" + a.error + ")" + memoryOnly);
+            return;
+        }
+    }
+    if (a.skipped > 0) Log::Warning("stored values: ignored " + std::to_string(a.skipped) + " unreadable rows in " + path);
+    switch (a.result) {
+    case Opened::File:
+        s.values = std::move(a.values);
+        s.db = db;
+        s.upsert = Prepare(db, kUpsert);
+        s.remove = Prepare(db, kRemove);
+        s.path = path;
+        if (!s.upsert || !s.remove) {
+            Log::Error("stored values: cannot write " + path + " (" + sqlite3_errmsg(db) + ")" + memoryOnly);
+            s.CloseDatabase();
+        }
+        return;
+    case Opened::ReadOnly:
+        s.values = std::move(a.values);
+        Log::Error("stored values: cannot write " + path + " (" + a.error + "); read its " + std::to_string(s.values.size()) +
+                   " values" + memoryOnly);
+        return;
+    case Opened::Foreign:
+        Log::Error("stored values: " + path + " is not a store of this game (" + a.error + "); left it untouched" + memoryOnly);
+        return;
+    case Opened::Unusable:
+    case Opened::Damaged:
+        if (!fs::exists(fs::symlink_status(path, ec))) Log::Error("stored values: cannot create " + path + " (" + a.error + ")" + memoryOnly);
+        else Log::Error("stored values: cannot open " + path + " (" + a.error + ")" + memoryOnly);
         return;
     }
-    if (!fs::exists(fs::symlink_status(path, ec))) {
-        Log::Error("stored values: cannot create " + path + " (" + failure.error + "); values are kept in memory only this run");
-        return;
-    }
-    std::string moveError;
-    const std::string aside = MoveAside(path, moveError);
-    if (aside.empty()) {
-        Log::Error("stored values: cannot open " + path + " (" + failure.error + ") nor move it aside (" + moveError +
-                   "); values are kept in memory only this run");
-        return;
-    }
-    Log::Error("stored values: cannot open " + path + " (" + failure.error + "); moved it aside to " + aside +
-               " and started a fresh store");
-    if (!TryOpen(s, path, failure))
-        Log::Error("stored values: cannot create a fresh " + path + " (" + failure.error + "); values are kept in memory only this run");
 }
+
+const std::string& Prefs::FilePath() { return S().path; }
 
 void Prefs::UseMemory() {
     Close();
@@ -376,6 +560,7 @@ void Prefs::Commit() {
 
 void Prefs::Close() {
     auto& s = S();
+    if (s.db) sqlite3_busy_timeout(s.db, kOpenBusyTimeoutMs);  // nothing retries the last commit
     Commit();
     if (!s.db) return;
     if (HasPendingChanges()) Log::Error("stored values: closing " + s.path + " with changes that could not be written");

@@ -20,9 +20,14 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    // Opens (or creates) the SQLite store at path. A file that cannot be opened or is damaged is
-    // moved aside as path + ".broken-<utc ms>", logged, and a fresh store is used.
+    // Opens (or creates) the SQLite store at path. Only a file that SQLite finds is not a database or
+    // is malformed is moved aside as path + ".broken-<utc ms>", logged, and a fresh store is used.
+    // Otherwise the run keeps its values in memory only, logged: with the values read from a file
+    // that cannot be written; with none from a file that is busy or cannot be opened, or from another
+    // program's database, which is left untouched. An empty file or database becomes a store.
     static void OpenFile(const std::string& path);
+    // The file the store writes to; "" while it lives in memory.
+    static const std::string& FilePath();
     // A store that lives in memory only (tests). This is also the state before any Open call.
     static void UseMemory();
     // Commits pending changes (if any) in one transaction. Called at the end of every frame.

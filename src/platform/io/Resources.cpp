@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <set>
 
 #include "platform/io/AssetHeaders.h"
 #include "platform/core/Log.h"
@@ -21,6 +22,9 @@ struct State {
     std::map<std::string, SpriteRef> sprites, textures;
     std::map<std::string, AudioClipRef> clips;
     std::map<std::string, std::string> texts;
+    // The picture files of each folder looked in, listed once: the game asks for hundreds of sprite
+    // names at start-up, most of them without a file yet (drawn as placeholders).
+    std::map<fs::path, std::set<std::string>> pictureFolders;
 };
 State& S() {
     static State s;
@@ -59,6 +63,26 @@ std::string Find(const std::string& folder, const std::string& name, std::initia
         fs::path candidate = base / (name + ext);
         if (fs::is_regular_file(candidate, ec)) return candidate.string();
     }
+    return "";
+}
+
+// Find for pictures: the same answer, from a listing of each folder taken once (until ClearCache).
+std::string FindPicture(const std::string& folder, const std::string& name) {
+    if (!Safe(name)) return "";
+    const fs::path base = fs::path(Resources::AssetsRoot()) / folder;
+    auto listed = [](const fs::path& file) {
+        auto [it, added] = S().pictureFolders.try_emplace(file.parent_path());
+        if (added) {
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(file.parent_path(), ec))
+                if (entry.is_regular_file(ec)) it->second.insert(entry.path().filename().string());
+        }
+        return it->second.count(file.filename().string()) != 0;
+    };
+    for (const char* ext : {".png", ".svg"})
+        if (EndsWith(name, ext) && listed(base / name)) return (base / name).string();
+    for (const char* ext : {".png", ".svg"})
+        if (fs::path candidate = base / (name + ext); listed(candidate)) return candidate.string();
     return "";
 }
 
@@ -135,7 +159,7 @@ GameObject* Resources::Instantiate(const std::string& path, GameObject* parent) 
 SpriteRef Resources::LoadSprite(const std::string& name) {
     auto& cache = S().sprites;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    SpriteRef s = PictureSprite(name, Find("sprites", name, {".png", ".svg"}));
+    SpriteRef s = PictureSprite(name, FindPicture("sprites", name));
     cache.emplace(name, s);
     return s;
 }
@@ -143,8 +167,8 @@ SpriteRef Resources::LoadSprite(const std::string& name) {
 SpriteRef Resources::LoadTexture(const std::string& path) {
     auto& cache = S().textures;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::string file = Find("sprites", path, {".png", ".svg"});
-    if (file.empty()) file = Find("", path, {".png", ".svg"});
+    std::string file = FindPicture("sprites", path);
+    if (file.empty()) file = FindPicture("", path);
     SpriteRef s = PictureSprite(path, file);
     cache.emplace(path, s);
     return s;
@@ -197,6 +221,7 @@ void Resources::ClearCache() {
     s.textures.clear();
     s.clips.clear();
     s.texts.clear();
+    s.pictureFolders.clear();
 }
 
 } // namespace engine

@@ -42,38 +42,57 @@ bool FontSet::Load(const std::string& assetsRoot) {
         std::sort(files.begin(), files.end());
     }
     for (auto& f : SystemCandidates()) files.push_back(f);
-    for (auto& f : files) {
-        if (!std::filesystem::exists(f, ec)) continue;
-        TTF_Font* probe = TTF_OpenFont(f.c_str(), 16);
-        if (!probe) continue;
-        faces_.push_back({f, probe});
-    }
+    // A face is opened when a text first needs it: most texts never reach the large CJK faces.
+    for (auto& f : files)
+        if (std::filesystem::is_regular_file(f, ec)) faces_.push_back({f});
     if (faces_.empty()) Log::Error("fonts: no font found (install fonts-dejavu-core)");
     return !faces_.empty();
+}
+
+TTF_Font* FontSet::Probe(int face) const {
+    Face& f = faces_[size_t(face)];
+    if (!f.opened) {
+        f.opened = true;
+        f.probe = TTF_OpenFont(f.file.c_str(), 16);
+        if (!f.probe) Log::Warning("fonts: cannot open " + f.file + ": " + TTF_GetError());
+    }
+    return f.probe;
+}
+
+int FontSet::OpenFaceCount() const {
+    int n = 0;
+    for (const auto& f : faces_) n += f.probe != nullptr;
+    return n;
 }
 
 void FontSet::Clear() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
-    for (auto& f : faces_) TTF_CloseFont(f.probe);
+    for (auto& f : faces_)
+        if (f.probe) TTF_CloseFont(f.probe);
     faces_.clear();
     faceOf_.clear();
 }
 
 bool FontSet::HasGlyph(int face, char32_t cp) const {
     if (face < 0 || face >= int(faces_.size())) return false;
-    return TTF_GlyphIsProvided32(faces_[face].probe, Uint32(cp)) != 0;
+    TTF_Font* probe = Probe(face);
+    return probe && TTF_GlyphIsProvided32(probe, Uint32(cp)) != 0;
 }
 
 int FontSet::FaceFor(char32_t cp, int preferred) {
     if (preferred >= 0 && HasGlyph(preferred, cp)) return preferred;
     if (auto it = faceOf_.find(cp); it != faceOf_.end()) return it->second;
-    int found = 0;
+    int found = -1;
     for (int i = 0; i < int(faces_.size()); ++i)
         if (HasGlyph(i, cp)) {
             found = i;
             break;
         }
+    // No face has it: the first face that opens draws its missing-glyph box.
+    for (int i = 0; found < 0 && i < int(faces_.size()); ++i)
+        if (Probe(i)) found = i;
+    if (found < 0) found = 0;
     faceOf_[cp] = found;
     return found;
 }
@@ -83,7 +102,7 @@ TTF_Font* FontSet::Font(int face, int pixelSize, int rtlScript) {
     pixelSize = std::clamp(pixelSize, 4, 512);
     auto key = std::make_tuple(face, pixelSize, rtlScript);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(faces_[face].file.c_str(), pixelSize);
+    TTF_Font* font = Probe(face) ? TTF_OpenFont(faces_[face].file.c_str(), pixelSize) : nullptr;
     if (font) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (rtlScript != kLeftToRight) {  // joining forms need the script named

@@ -18,10 +18,13 @@ public:
     FontSet& operator=(const FontSet&) = delete;
     ~FontSet();
 
-    // Opens every candidate that exists (assetsRoot/fonts/* first); false when no font was found.
+    // Takes every candidate file that exists (assetsRoot/fonts/* first) into the chain; false when
+    // no font was found. A face is opened when a glyph is first looked for in it.
     bool Load(const std::string& assetsRoot);
     void Clear();
     int FaceCount() const { return int(faces_.size()); }
+    // Faces opened so far.
+    int OpenFaceCount() const;
     const std::string& FaceFile(int face) const { return faces_[face].file; }
 
     // The first face that has a glyph for cp; `preferred` wins when it has one (keeps runs together).
@@ -40,9 +43,13 @@ public:
 private:
     struct Face {
         std::string file;
-        TTF_Font* probe = nullptr;  // a small instance for glyph queries
+        TTF_Font* probe = nullptr;  // a small instance for glyph queries, once opened
+        bool opened = false;        // tried to open (a file that fails stays closed)
     };
-    std::vector<Face> faces_;
+    // The face's probe, opened on first use; null when the file cannot be opened.
+    TTF_Font* Probe(int face) const;
+
+    mutable std::vector<Face> faces_;
     std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
     std::unordered_map<char32_t, int> faceOf_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The audio device of the window app: clips play on SDL2_mixer channels, each file decoded once and
 // kept. A clip whose file is missing or unreadable is silent; without a sound card, everything is.
+// The mixer library is loaded when a device is first opened, not at start-up.
 #include <SDL.h>
 #include <SDL_mixer.h>
 

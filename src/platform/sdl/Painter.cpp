@@ -50,6 +50,7 @@ void Painter::Paint(const DrawList& list) {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    blending_ = true;
     SDL_Color bg = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
@@ -67,6 +68,7 @@ void Painter::Paint(const DrawList& list) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1, 1);
+    SetBlending(true);  // others drawing on the renderer expect it
     text_.EndFrame();
 }
 
@@ -127,10 +129,12 @@ void Painter::DrawPlain(const DrawCommand& cmd, float x0, float y0, float x1, fl
     const PixelRect& r = cmd.rect;
     if (cmd.rotationDegrees == 0) {
         SDL_FRect dst{r.x + x0 * r.w, r.y + y0 * r.h, (x1 - x0) * r.w, (y1 - y0) * r.h};
+        SetBlending(c.a < 255);  // an opaque fill replaces what is below: no blending needed
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    SetBlending(true);
     Placement place(cmd);
     SDL_Vertex v[4];
     float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
@@ -179,6 +183,8 @@ void Painter::DrawRadial(const DrawCommand& cmd, const TextureCache::Texture* te
     if (tex) {  // vertex colours tint it
         SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex->texture, 255);
+    } else {
+        SetBlending(true);
     }
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
@@ -210,9 +216,15 @@ void Painter::DrawLine(const DrawCommand& cmd) {
         vertices_.push_back({{b0.x - n.x, b0.y - n.y}, cb, {0, 0}});
         indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
     }
-    if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+    if (indices_.empty()) return;
+    SetBlending(true);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+void Painter::SetBlending(bool blend) {
+    if (blend == blending_) return;
+    blending_ = blend;
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 } // namespace engine::sdl

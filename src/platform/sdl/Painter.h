@@ -34,11 +34,14 @@ private:
     void DrawRadial(const DrawCommand& cmd, const TextureCache::Texture* tex, const SDL_Rect& src);
     void DrawLine(const DrawCommand& cmd);
     void SetClip(const PixelRect& clip);
+    // The blend mode of plain fills and untextured geometry (kept, to set it only when it changes).
+    void SetBlending(bool blend);
 
     SDL_Renderer* renderer_ = nullptr;
     TextPainter text_;
     TextureCache textures_;
     PixelRect clip_;
+    bool blending_ = true;
     std::vector<SDL_Vertex> vertices_;  // reused between draws
     std::vector<int> indices_;
 };

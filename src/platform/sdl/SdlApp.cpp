@@ -25,6 +25,19 @@ namespace engine::sdl {
 
 namespace {
 constexpr float kMaxDelta = 0.1f;  // a stall (dragging the window, a breakpoint) is not game time
+
+// Runs one part of the loop. An exception that escapes it ends only that part of this frame, logged:
+// the loop goes on, and the stored values are still committed at quit.
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("exception in the frame loop (") + what + "): " + e.what());
+    } catch (...) {
+        Log::Error(std::string("unknown exception in the frame loop (") + what + ")");
+    }
+}
 } // namespace
 
 SdlApp::SdlApp(AppOptions options) : options_(std::move(options)) {
@@ -34,6 +47,7 @@ SdlApp::SdlApp(AppOptions options) : options_(std::move(options)) {
 SdlApp::~SdlApp() { Close(); }
 
 bool SdlApp::Open() {
+    if (!FindFolders()) return false;
     SdlInput::ConfigureHints();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.offscreen ? 0 : SDL_INIT_VIDEO);
@@ -47,9 +61,9 @@ bool SdlApp::Open() {
     IMG_Init(IMG_INIT_PNG);
     if (!OpenVideo()) return false;
     painter_.SetRenderer(renderer_);
-    OpenFolders();
     if (!painter_.LoadFonts(assetsRoot_)) Log::Warning("texts are not drawn: no font found");
     InstallServices();
+    OpenStore();  // after the wall clock: a store set aside is named by the real date
     SyncScreenSize();
     return true;
 }
@@ -79,12 +93,26 @@ bool SdlApp::OpenVideo() {
     return true;
 }
 
-void SdlApp::OpenFolders() {
+bool SdlApp::FindFolders() {
+    auto data = SdlPaths::FindDataRoot();
+    if (!data.error.empty()) {
+        error_ = data.error;
+        return false;
+    }
+    if (!data.folder.empty()) {
+        DataFolder::SetRoot(data.folder);
+        Log::Info("data folder: " + data.folder + " (" + data.from + ")");
+    } else {
+        DataFolder::SetRoot("");
+        Log::Error("no data folder found beside the game (set GAME_DATA): the game's tables cannot be read");
+    }
     assetsRoot_ = SdlPaths::FindAssetsRoot();
     if (!assetsRoot_.empty()) Resources::SetAssetsRoot(assetsRoot_);
     else Log::Warning("no assets folder found: sprites are drawn as placeholders");
-    if (auto data = SdlPaths::FindDataRoot(); !data.empty()) DataFolder::SetRoot(data);
-    else Log::Warning("no data folder found (set GAME_DATA)");
+    return true;
+}
+
+void SdlApp::OpenStore() {
     std::string user = options_.userFolder.empty() ? SdlPaths::UserFolder() : options_.userFolder;
     if (!user.empty() && user.back() != '/') user += '/';
     DataFolder::SetUserFolder(user);
@@ -168,16 +196,16 @@ int SdlApp::Run() {
     int exitCode = 0;
     for (int frame = 1;; ++frame) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
-        PumpEvents();
+        Guarded("events", [this] { PumpEvents(); });
         if (closeRequested_) break;
-        SyncScreenSize();
+        Guarded("screen size", [this] { SyncScreenSize(); });
         float delta = options_.offscreen ? 1.0f / 60 : std::min(float(frameStart - last) / float(freq), kMaxDelta);
         if (frame == 1 && !options_.offscreen) delta = 1.0f / float(std::max(Clock::TargetFrameRate(), 1));
         last = frameStart;
-        Engine::Step(delta);
+        Guarded("step", [delta] { Engine::Step(delta); });
         bool lastFrame = Engine::QuitRequested() || (options_.frames > 0 && frame >= options_.frames);
         if (lastFrame && !options_.screenshot.empty() && !SaveScreenshot(renderer_, options_.screenshot)) {
-            std::fprintf(stderr, "candy: could not write %s: %s\n", options_.screenshot.c_str(), SDL_GetError());
+            std::fprintf(stderr, "candy: could not write the screenshot %s: %s\n", options_.screenshot.c_str(), SDL_GetError());
             exitCode = 1;
         }
         if (window_) SDL_RenderPresent(renderer_);
@@ -196,8 +224,14 @@ bool SdlApp::SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        // Closed here, not by the encoder: a write that fails only when the file is flushed (a full
+        // disk) shows in the close.
+        SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+        ok = out && IMG_SavePNG_RW(shot, out, 0) == 0;
+        if (out && SDL_RWclose(out) != 0) ok = false;
+    }
     SDL_FreeSurface(shot);
     return ok;
 }
@@ -209,8 +243,8 @@ void SdlApp::Close() {
     TextMeasure::SetMeasurer({});
     Application::SetUrlOpener({});
     // Commits what the last frame wrote, then what the objects write as they are destroyed.
-    Engine::Shutdown();
-    Prefs::Close();
+    Guarded("shutdown", [] { Engine::Shutdown(); });
+    Guarded("closing the stored values", [] { Prefs::Close(); });
     AudioDevice::Install(std::make_unique<RecordingAudioDevice>());
     painter_.text().Clear();
     painter_.text().fonts().Clear();

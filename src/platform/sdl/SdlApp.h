@@ -35,11 +35,13 @@ public:
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
-    // Opens everything; false with error() set when there is no display (or SDL fails).
+    // Opens everything; false with error() set when there is no display (or SDL fails), or when
+    // GAME_DATA names no readable folder.
     bool Open();
     const std::string& error() const { return error_; }
     // Frames until the window closes, the game quits or the frame count is reached; then shuts the
-    // engine down and closes the stored values. Returns the process exit code.
+    // engine down and closes the stored values. An exception escaping a frame ends that frame only
+    // (logged). Returns the process exit code: 1 when the screenshot could not be written.
     int Run();
 
     // What the draw phase paints: by default the engine's renderer (world + UI).
@@ -55,8 +57,9 @@ public:
     static bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path);
 
 private:
+    bool FindFolders();
     bool OpenVideo();
-    void OpenFolders();
+    void OpenStore();
     void InstallServices();
     void PumpEvents();
     void SyncScreenSize();

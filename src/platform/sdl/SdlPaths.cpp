@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPaths.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,11 +45,14 @@ std::string SdlPaths::FindAssetsRoot() {
     return "";
 }
 
-std::string SdlPaths::FindDataRoot() {
-    if (auto env = Env("GAME_DATA"); IsDirectory(env)) return WithSlash(env);
+SdlPaths::DataRoot SdlPaths::FindDataRoot() {
+    if (auto env = Env("GAME_DATA"); !env.empty()) {
+        if (IsDirectory(env) && access(env.c_str(), R_OK | X_OK) == 0) return {WithSlash(env), "GAME_DATA", ""};
+        return {"", "GAME_DATA", "GAME_DATA=" + env + " names no readable folder (unset it to use the data beside the game)"};
+    }
     std::string beside = BaseFolder() + "data";
-    if (IsDirectory(beside)) return WithSlash(beside);
-    return "";
+    if (IsDirectory(beside)) return {WithSlash(beside), "beside the game", ""};
+    return {};
 }
 
 std::string SdlPaths::UserFolder() {

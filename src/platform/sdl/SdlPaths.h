@@ -12,8 +12,13 @@ public:
     // GAME_ASSETS, else an "assets" folder next to the executable or up to three folders above it
     // (a build folder inside the source tree), else GAME_ROOT/assets; "" when none exists.
     static std::string FindAssetsRoot();
-    // GAME_DATA, else "data" next to the executable; "" when none exists.
-    static std::string FindDataRoot();
+    // The packed data folder: GAME_DATA when it is set, else "data" next to the executable.
+    struct DataRoot {
+        std::string folder;  // with a trailing slash; "" when there is none
+        std::string from;    // where it was found, for the log
+        std::string error;   // GAME_DATA is set but names no readable folder
+    };
+    static DataRoot FindDataRoot();
     // The per-user writable folder with a trailing slash (GAME_USER_DIR overrides, for tests).
     static std::string UserFolder();
 

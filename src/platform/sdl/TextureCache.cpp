@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/io/AssetHeaders.h"
 #include "platform/sdl/PlaceholderArt.h"
 
 namespace engine::sdl {
@@ -13,6 +16,21 @@ namespace engine::sdl {
 namespace {
 bool IsSvg(const std::string& file) {
     return file.size() > 4 && (file.compare(file.size() - 4, 4, ".svg") == 0 || file.compare(file.size() - 4, 4, ".SVG") == 0);
+}
+
+// The size an SVG file gives itself, read from its root element (no rasterising); 0 x 0 when unreadable.
+std::pair<int, int> SvgNaturalSize(const std::string& file) {
+    std::optional<Vec2> size;
+    for (size_t bytes : {size_t(64) << 10, size_t(1) << 20}) {  // the root element comes early, but for long prologues
+        std::ifstream in(file, std::ios::binary);
+        std::string head(bytes, '\0');
+        in.read(head.data(), std::streamsize(head.size()));
+        head.resize(size_t(in.gcount()));
+        size = AssetHeaders::SvgSize(head);
+        if (size || head.size() < bytes) break;
+    }
+    if (!size || !(size->x >= 1 && size->y >= 1 && size->x < 1e6f && size->y < 1e6f)) return {0, 0};
+    return {int(std::lround(size->x)), int(std::lround(size->y))};
 }
 
 SDL_Surface* LoadSvg(const std::string& file, int w, int h) {
@@ -83,11 +101,7 @@ const TextureCache::Texture* TextureCache::Get(const Sprite& sprite, float drawW
         textures_.erase(key);
     } else {
         auto nat = naturalSize_.find(file);
-        if (nat == naturalSize_.end()) {
-            SDL_Surface* s = IMG_Load(file.c_str());
-            nat = naturalSize_.emplace(file, s ? std::make_pair(s->w, s->h) : std::make_pair(0, 0)).first;
-            if (s) SDL_FreeSurface(s);
-        }
+        if (nat == naturalSize_.end()) nat = naturalSize_.emplace(file, SvgNaturalSize(file)).first;
         auto [nw, nh] = nat->second;
         if (nw > 0 && nh > 0) {
             // The drawn size of the whole image (a sprite cut from it is drawn at part of its size).

@@ -1,6 +1,7 @@
 // The clock service and the seeded generators.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -112,4 +113,36 @@ TEST(RandomTest, FreshGeneratorsLeaveTheSharedDrawsAlone) {
         return out;
     };
     EXPECT_EQ(draws(false), draws(true));
+}
+
+// Golden first outputs: a change to either generator or to the range mapping shows here first.
+TEST(RandomTest, AFixedSeedGivesAFixedFirstSequence) {
+    Random::InitState(42);
+    std::vector<int> ints;
+    for (int i = 0; i < 8; ++i) ints.push_back(Random::Range(0, 100));
+    EXPECT_EQ(ints, (std::vector<int>{83, 62, 95, 47, 94, 32, 35, 16}));
+    std::vector<float> floats;
+    for (int i = 0; i < 6; ++i) floats.push_back(Random::Range(-1.0f, 1.0f));
+    EXPECT_EQ(floats, (std::vector<float>{-0.915163517f, 0.247695565f, 0.869853735f, 0.816740036f, 0.5770576f,
+                                          -0.267999113f}));
+    Random::InitState(42);
+    std::vector<uint32_t> raw;
+    for (int i = 0; i < 4; ++i) raw.push_back(Random::NextUInt());
+    EXPECT_EQ(raw, (std::vector<uint32_t>{4076870683u, 2922739962u, 1700172395u, 2620808347u}));
+
+    SystemRandom r(42);
+    std::vector<int> next;
+    for (int i = 0; i < 4; ++i) next.push_back(r.Next());
+    EXPECT_EQ(next, (std::vector<int>{1434747710, 302596119, 269548474, 1122627734}));
+    std::vector<int> below;
+    for (int i = 0; i < 6; ++i) below.push_back(r.Next(100));
+    EXPECT_EQ(below, (std::vector<int>{16, 26, 72, 51, 17, 76}));
+    EXPECT_EQ(r.NextDouble(), 0.23458845831201805);
+    EXPECT_EQ(r.NextDouble(), 0.25732139789374608);
+
+    Random::InitState(42);
+    SystemRandom fresh;  // seeded from the engine's seed stream
+    std::vector<int> freshDraws;
+    for (int i = 0; i < 6; ++i) freshDraws.push_back(fresh.Next(100));
+    EXPECT_EQ(freshDraws, (std::vector<int>{23, 75, 73, 59, 35, 47}));
 }

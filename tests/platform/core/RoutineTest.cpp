@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
+#include "platform/core/World.h"
 #include "support/GameHarness.h"
 
 using namespace engine;
@@ -45,6 +47,31 @@ Routine Throwing() {
     throw std::runtime_error("routine failed");
 }
 
+// Waits on another object through a reference; once that object is gone, the condition throws.
+Routine WaitOnTarget(Ref<Owner> target, bool whileForm) {
+    std::function<bool()> enabled = [target] { return target->enabled(); };
+    std::function<bool()> disabled = [target] { return !target->enabled(); };
+    if (whileForm) {
+        co_await WaitWhile(enabled);
+    } else {
+        co_await WaitUntil(disabled);
+    }
+    resumedAt.push_back(-1);
+}
+
+// Resets (or shuts down) the engine from inside its second step.
+Routine ResetFromAStep(bool shutdown) {
+    co_await NextFrame();
+    resumedAt.push_back(-2);
+    if (shutdown) {
+        Engine::Shutdown();
+    } else {
+        Engine::Reset();
+    }
+    co_await NextFrame();
+    resumedAt.push_back(-3);  // never: the reset stopped this routine too
+}
+
 Routine Child() {
     co_await WaitSeconds(0.1f);
     resumedAt.push_back(100);
@@ -72,21 +99,21 @@ TEST_F(RoutineTest, StartRunsToTheFirstWaitAtOnce) {
     EXPECT_EQ(resumedAt, std::vector<int64_t>{0});
 }
 
-TEST_F(RoutineTest, WaitsResumeOnTheExpectedFrame) {
-    struct Case {
-        float seconds;
-        int64_t frame;  // with a 1/60 s step
-    };
-    for (Case c : {Case{0.0f, 1}, Case{0.3f, 18}, Case{0.5f, 30}, Case{1.0f, 60}}) {
-        testsupport::GameHarness g;
-        resumedAt.clear();
-        auto* o = GameObject::Create("o")->AddComponent<Owner>();
-        o->StartRoutine(WaitThenMark(c.seconds));
-        g.RunFrames(int(c.frame) + 5);
-        ASSERT_EQ(resumedAt.size(), 2u) << c.seconds;
-        EXPECT_EQ(resumedAt[1], c.frame) << c.seconds;
-    }
+struct WaitCase {
+    float seconds;
+    int64_t frame;  // with a 1/60 s step
+};
+class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RoutineWaitTest, WaitsResumeOnTheExpectedFrame) {
+    owner->StartRoutine(WaitThenMark(GetParam().seconds));
+    game.RunFrames(int(GetParam().frame) + 5);
+    ASSERT_EQ(resumedAt.size(), 2u);
+    EXPECT_EQ(resumedAt[1], GetParam().frame);
 }
+INSTANTIATE_TEST_SUITE_P(Seconds, RoutineWaitTest,
+                         ::testing::Values(WaitCase{0.0f, 1}, WaitCase{0.3f, 18}, WaitCase{0.5f, 30},
+                                           WaitCase{1.0f, 60}));
 
 TEST_F(RoutineTest, RealSecondsIgnoreTheTimeScale) {
     Clock::SetTimeScale(0);
@@ -150,6 +177,46 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsLogged) {
     bool logged = false;
     for (auto& l : Log::Recent()) logged |= l.find("routine failed") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(RoutineTest, AThrowingWaitConditionEndsOnlyThatRoutineAndIsLogged) {
+    for (bool whileForm : {false, true}) {
+        SCOPED_TRACE(whileForm ? "WaitWhile" : "WaitUntil");
+        resumedAt.clear();
+        Log::ClearRecent();
+        auto* target = GameObject::Create("target")->AddComponent<Owner>();
+        RoutineHandle waiting = owner->StartRoutine(WaitOnTarget(target, whileForm));
+        RoutineHandle other = owner->StartRoutine(Frames(3));
+        game.RunFrames(1);
+        GameObject::Destroy(&target->gameObject());
+        EXPECT_NO_THROW(game.RunFrames(3));
+        EXPECT_FALSE(waiting.Running());
+        EXPECT_FALSE(other.Running());
+        EXPECT_EQ(resumedAt.size(), 3u);  // the other routine ran all its steps, the waiting one none
+        bool logged = false;
+        for (auto& l : Log::Recent()) logged |= l.find("wait condition") != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+}
+
+TEST_F(RoutineTest, AResetInsideAStepStopsEveryRoutineAndTheFrameGoesOn) {
+    for (bool shutdown : {false, true}) {
+        SCOPED_TRACE(shutdown ? "Shutdown" : "Reset");
+        resumedAt.clear();
+        owner = GameObject::Create("owner")->AddComponent<Owner>();
+        RoutineHandle resetter = owner->StartRoutine(ResetFromAStep(shutdown));
+        for (int i = 0; i < 6; ++i) owner->StartRoutine(Frames(5));  // no handles: only the scheduler holds them
+        EXPECT_NO_THROW(game.RunFrames(3));
+        EXPECT_EQ(resumedAt, std::vector<int64_t>{-2});
+        EXPECT_FALSE(resetter.Running());
+        EXPECT_EQ(Routines::RunningCount(), 0u);
+        EXPECT_EQ(World::ObjectCount(), 0u);
+
+        owner = GameObject::Create("owner")->AddComponent<Owner>();  // and the engine runs on
+        owner->StartRoutine(Frames(2));
+        game.RunFrames(3);
+        EXPECT_EQ(resumedAt.size(), 3u);
+    }
 }
 
 TEST_F(RoutineTest, DelayedCallsByNameAndRepeating) {

@@ -24,22 +24,23 @@ TEST(ApplicationTest, LanguageNamesFromLocales) {
 }
 
 TEST(ApplicationTest, HeadlessDefaultsAndDesktopStartUp) {
-    testsupport::GameHarness game;
-    EXPECT_EQ(Application::platform(), "Headless");
-    EXPECT_EQ(Application::systemLanguage(), "English");
-    Application::SetSystemLanguage("ru_RU");
-    EXPECT_EQ(Application::systemLanguageCode(), "ru_RU");
-    EXPECT_EQ(Application::systemLanguage(), "Russian");
+    {
+        testsupport::GameHarness game;
+        EXPECT_EQ(Application::platform(), "Headless");
+        EXPECT_EQ(Application::systemLanguage(), "English");
+        Application::SetSystemLanguage("ru_RU");
+        EXPECT_EQ(Application::systemLanguageCode(), "ru_RU");
+        EXPECT_EQ(Application::systemLanguage(), "Russian");
 
-    const char* saved = std::getenv("LANGUAGE");
-    const std::string keep = saved ? saved : "";
-    setenv("LANGUAGE", "it_IT:en", 1);
-    Application::InitDesktop();
-    if (saved) setenv("LANGUAGE", keep.c_str(), 1);
-    else unsetenv("LANGUAGE");
-    EXPECT_TRUE(Application::IsPlatform(Application::kDesktop));
-    EXPECT_EQ(Application::systemLanguage(), "Italian");
-
+        const char* saved = std::getenv("LANGUAGE");
+        const std::string keep = saved ? saved : "";
+        setenv("LANGUAGE", "it_IT:en", 1);
+        Application::InitDesktop();
+        if (saved) setenv("LANGUAGE", keep.c_str(), 1);
+        else unsetenv("LANGUAGE");
+        EXPECT_TRUE(Application::IsPlatform(Application::kDesktop));
+        EXPECT_EQ(Application::systemLanguage(), "Italian");
+    }
     testsupport::GameHarness next;  // statics go back for the next test
     EXPECT_EQ(Application::platform(), "Headless");
     EXPECT_EQ(Application::systemLanguage(), "English");

@@ -1,9 +1,12 @@
-// Stored values: kinds and defaults, the file store across runs, frame commits, damaged and busy files.
+// Stored values: kinds and defaults, the file store across runs, frame commits, damaged and busy files,
+// two processes on one store.
 #include "platform/io/Prefs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -293,8 +296,6 @@ TEST_F(PrefsTest, DamagedFileIsSetAsideAndTheGameStartsFresh) {
         {"random bytes", [this] { WriteFile(path_, RandomBytes(8192, 7)); }},
         {"truncated", [&] { std::string s = realStore(); WriteFile(path_, s.substr(0, s.size() / 3)); }},
         {"pages overwritten", [&] { std::string s = realStore(); WriteFile(path_, s.substr(0, 100) + RandomBytes(s.size() - 100, 8)); }},
-        {"foreign table", [this] { RawDb(path_).Exec("CREATE TABLE prefs(name TEXT, data BLOB)"); }},
-        {"a folder", [this] { fs::create_directories(path_); }},
     };
     const std::string aside = path_ + ".broken-" + std::to_string(engine::Clock::UtcNowMs());
     for (const auto& c : cases) {
@@ -302,17 +303,14 @@ TEST_F(PrefsTest, DamagedFileIsSetAsideAndTheGameStartsFresh) {
         fs::remove_all(dir_ / "user");
         fs::create_directories(dir_ / "user");
         c.damage();
-        const bool isFile = fs::is_regular_file(path_);
-        const std::string damaged = isFile ? ReadFile(path_) : "";
+        const std::string damaged = ReadFile(path_);
         engine::Log::ClearRecent();
 
         Prefs::OpenFile(path_);
         ASSERT_EQ(ErrorsLogged(), 1);
         EXPECT_NE(engine::Log::Recent().back().find(aside), std::string::npos) << engine::Log::Recent().back();
         ASSERT_TRUE(fs::exists(aside));
-        if (isFile) {
-            EXPECT_TRUE(ReadFile(aside) == damaged);  // kept as it was, for a look later
-        }
+        EXPECT_TRUE(ReadFile(aside) == damaged);  // kept as it was, for a look later
         EXPECT_FALSE(Prefs::HasKey("key1"));
 
         Prefs::SetInt("Velmorapass1", 12);
@@ -378,6 +376,49 @@ TEST_F(PrefsTest, FileInUseIsNotSetAside) {
         EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();
     Prefs::OpenFile(path_);
     EXPECT_EQ(Prefs::GetInt("level"), 30);
+}
+
+// Two processes
+
+// Two game windows started together on a first launch: both find no store and make it at once.
+TEST_F(PrefsTest, TwoProcessesOpeningAFreshStoreAtOnceKeepBothProcessesValues) {
+    constexpr int kRounds = 30, kFrames = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(dir_ / "user");
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        pid_t children[2];
+        for (int k = 0; k < 2; ++k) {
+            children[k] = fork();
+            ASSERT_GE(children[k], 0);
+            if (children[k] == 0) {
+                close(go[1]);
+                char c;
+                (void)!read(go[0], &c, 1);  // both start when the parent closes the pipe
+                Prefs::OpenFile(path_);
+                for (int frame = 1; frame <= kFrames; ++frame) {
+                    Prefs::SetInt("process" + std::to_string(k), frame);
+                    Prefs::Commit();
+                }
+                Prefs::Close();
+                _exit(0);
+            }
+        }
+        close(go[0]);
+        close(go[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        for (const auto& entry : fs::directory_iterator(dir_ / "user"))
+            EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();
+        Prefs::OpenFile(path_);
+        EXPECT_EQ(Prefs::GetInt("process0"), kFrames);
+        EXPECT_EQ(Prefs::GetInt("process1"), kFrames);
+        Prefs::UseMemory();
+    }
 }
 
 } // namespace

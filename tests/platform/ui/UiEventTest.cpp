@@ -128,52 +128,54 @@ TEST_F(UiEventTest, AClickNeedsTheReleaseOverThePressedButton) {
     }
 }
 
-TEST_F(UiEventTest, TheTopmostTargetFollowsDrawingOrderAndTheRaycastRules) {
-    struct Case {
-        const char* what;
-        std::function<void(GameObject* front, GameObject* frontCanvas)> setup;
-        const char* expected;  // name of the object hit at the centre, "" = nothing
-    };
-    const Case cases[] = {
-        {"the later sibling is on top", [](GameObject*, GameObject*) {}, "front"},
-        {"not a raycast target", [](GameObject* f, GameObject*) { f->GetComponent<Image>()->SetRaycastTarget(false); }, "back"},
-        {"image disabled", [](GameObject* f, GameObject*) { f->GetComponent<Image>()->SetEnabled(false); }, "back"},
-        {"object inactive", [](GameObject* f, GameObject*) { f->SetActive(false); }, "back"},
-        {"group lets raycasts through",
-         [](GameObject* f, GameObject*) { f->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "back"},
-        {"transparent still blocks", [](GameObject* f, GameObject*) { f->GetComponent<Image>()->SetAlpha(0); }, "front"},
-        {"front's canvas moved first among the roots", [](GameObject*, GameObject* c) { c->SetAsFirstSibling(); }, "back"},
-        {"front's canvas sorts below", [](GameObject*, GameObject* c) { c->GetComponent<Canvas>()->SetSortingOrder(-1); }, "back"},
-        {"front outside its mask",
-         [](GameObject* f, GameObject* c) {
-             // The mask covers only the front's right part, away from the centre.
-             auto* mask = MakeBox(c, "mask", {200, 0}, {100, 100});
-             mask->AddComponent<Mask>();
-             f->GetComponent<RectTransform>()->SetSizeDelta({600, 200});
-             f->SetParent(mask, true);
-         },
-         "back"},
-        {"front's canvas disabled", [](GameObject*, GameObject* c) { c->GetComponent<Canvas>()->SetEnabled(false); }, "back"},
-        {"nothing but the back disabled too",
-         [](GameObject* f, GameObject*) {
-             f->SetActive(false);
-             World::Find("back canvas/back")->SetActive(false);
-         },
-         ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        testsupport::GameHarness fresh;
-        auto* backCanvas = MakeCanvas("back canvas", 0);
-        MakeBox(backCanvas, "back", {0, 0}, {300, 300});
-        auto* frontCanvas = MakeCanvas("front canvas", 0);  // same order: hierarchy order decides
-        auto* front = MakeBox(frontCanvas, "front", {0, 0}, {200, 200});
-        MakeBox(frontCanvas, "beside", {-250, 0}, {100, 100});
-        c.setup(front, frontCanvas);
-        Graphic* hit = EventSystem::Raycast(centre);
-        EXPECT_EQ(hit ? hit->gameObject().name() : "", c.expected);
-    }
+namespace {
+struct TopmostCase {
+    const char* what;
+    void (*setup)(GameObject* front, GameObject* frontCanvas);
+    const char* expected;  // name of the object hit at the centre, "" = nothing
+};
+void PrintTo(const TopmostCase& c, std::ostream* os) { *os << c.what; }
+const TopmostCase kTopmostCases[] = {
+    {"the later sibling is on top", [](GameObject*, GameObject*) {}, "front"},
+    {"not a raycast target", [](GameObject* f, GameObject*) { f->GetComponent<Image>()->SetRaycastTarget(false); }, "back"},
+    {"image disabled", [](GameObject* f, GameObject*) { f->GetComponent<Image>()->SetEnabled(false); }, "back"},
+    {"object inactive", [](GameObject* f, GameObject*) { f->SetActive(false); }, "back"},
+    {"group lets raycasts through",
+     [](GameObject* f, GameObject*) { f->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "back"},
+    {"transparent still blocks", [](GameObject* f, GameObject*) { f->GetComponent<Image>()->SetAlpha(0); }, "front"},
+    {"front's canvas moved first among the roots", [](GameObject*, GameObject* c) { c->SetAsFirstSibling(); }, "back"},
+    {"front's canvas sorts below", [](GameObject*, GameObject* c) { c->GetComponent<Canvas>()->SetSortingOrder(-1); }, "back"},
+    {"front outside its mask",
+     [](GameObject* f, GameObject* c) {
+         // The mask covers only the front's right part, away from the centre.
+         auto* mask = MakeBox(c, "mask", {200, 0}, {100, 100});
+         mask->AddComponent<Mask>();
+         f->GetComponent<RectTransform>()->SetSizeDelta({600, 200});
+         f->SetParent(mask, true);
+     },
+     "back"},
+    {"front's canvas disabled", [](GameObject*, GameObject* c) { c->GetComponent<Canvas>()->SetEnabled(false); }, "back"},
+    {"nothing but the back disabled too",
+     [](GameObject* f, GameObject*) {
+         f->SetActive(false);
+         World::Find("back canvas/back")->SetActive(false);
+     },
+     ""},
+};
+class UiTopmostTest : public UiEventTest, public ::testing::WithParamInterface<TopmostCase> {};
+} // namespace
+
+TEST_P(UiTopmostTest, TheTopmostTargetFollowsDrawingOrderAndTheRaycastRules) {
+    auto* backCanvas = MakeCanvas("back canvas", 0);
+    MakeBox(backCanvas, "back", {0, 0}, {300, 300});
+    auto* frontCanvas = MakeCanvas("front canvas", 0);  // same order: hierarchy order decides
+    auto* front = MakeBox(frontCanvas, "front", {0, 0}, {200, 200});
+    MakeBox(frontCanvas, "beside", {-250, 0}, {100, 100});
+    GetParam().setup(front, frontCanvas);
+    Graphic* hit = EventSystem::Raycast(centre);
+    EXPECT_EQ(hit ? hit->gameObject().name() : "", GetParam().expected);
 }
+INSTANTIATE_TEST_SUITE_P(Cases, UiTopmostTest, ::testing::ValuesIn(kTopmostCases));
 
 TEST_F(UiEventTest, ANonInteractableButtonSwallowsThePressWithoutReacting) {
     auto* canvas = MakeCanvas("ui");
