@@ -32,15 +32,17 @@ BoardHarness::Setup QueryBoard() {
 }
 
 TEST(BoardCells, HolesHaveNoFloorObjectAndFeedingHolesMarkTheLevel) {
-    BoardHarness board(QueryBoard());
-    EXPECT_EQ(board.Picture(), "_ _ _ _\n"
-                               ". _ . .\n"
-                               "_ . _ _\n"
-                               "_ . _ _\n"
-                               ". _ _ _");
-    EXPECT_TRUE(board.level().IsDownFloorHasD);
-    EXPECT_EQ(board.grid().floorObjArray.at(1, 2)->gameObject().name(), "Z_1_2");
-    EXPECT_EQ(board.grid().floorObjArray.at(1, 2)->floor.Key, "Z");
+    {
+        BoardHarness board(QueryBoard());
+        EXPECT_EQ(board.Picture(), "_ _ _ _\n"
+                                   ". _ . .\n"
+                                   "_ . _ _\n"
+                                   "_ . _ _\n"
+                                   ". _ _ _");
+        EXPECT_TRUE(board.level().IsDownFloorHasD);
+        EXPECT_EQ(board.grid().floorObjArray.at(1, 2)->gameObject().name(), "Z_1_2");
+        EXPECT_EQ(board.grid().floorObjArray.at(1, 2)->floor.Key, "Z");
+    }
     EXPECT_FALSE(BoardHarness(BoardHarness::LevelJson({.floor = "X N E"})).level().IsDownFloorHasD);
 }
 

@@ -95,15 +95,16 @@ TEST(CoverLayer, GrassBreaksForTwoSecondsAndAWaitingPieceKeepsWaiting) {
 }
 
 TEST(CoverLayer, AMatchHitsACoverBesideItOncePerRemovalIdAndMove) {
-    BoardHarness board(BoardHarness::LevelJson({.floor = "X X X\nX X X", .cover = "N B1 N\nN N N"}));
-    game::TopvelmoraGeneration& covers = board.covers();
-    // Three pieces of one match beside the cover share the match's id.
-    for (auto [r, c] : {std::pair{1, 0}, {0, 1}, {1, 2}}) covers.DesTopObj(covers.IsTopGround(r, c), "0", false);
-    EXPECT_EQ(board.ui().flyEndKeys, List{"B1"});
-    covers.DesTopObj(covers.IsTopGround(1, 0), "1", false);  // another match of the move
-    EXPECT_EQ(board.ui().flyEndKeys, (List{"B1", "B"}));
-    EXPECT_EQ(board.Picture(), "_ _ _\n_ _ _");
-
+    {
+        BoardHarness board(BoardHarness::LevelJson({.floor = "X X X\nX X X", .cover = "N B1 N\nN N N"}));
+        game::TopvelmoraGeneration& covers = board.covers();
+        // Three pieces of one match beside the cover share the match's id.
+        for (auto [r, c] : {std::pair{1, 0}, {0, 1}, {1, 2}}) covers.DesTopObj(covers.IsTopGround(r, c), "0", false);
+        EXPECT_EQ(board.ui().flyEndKeys, List{"B1"});
+        covers.DesTopObj(covers.IsTopGround(1, 0), "1", false);  // another match of the move
+        EXPECT_EQ(board.ui().flyEndKeys, (List{"B1", "B"}));
+        EXPECT_EQ(board.Picture(), "_ _ _\n_ _ _");
+    }
     BoardHarness again(BoardHarness::LevelJson({.floor = "X X", .cover = "B1 N"}));
     game::TopvelmoraGeneration& layer = again.covers();
     layer.DesTopObj(layer.IsTopGround(0, 1), "0", false);

@@ -70,22 +70,26 @@ TEST(LevelData, TheFirstLevelsEndingIn5And9GetBonusMoves) {
 }
 
 TEST(LevelData, OptionalSettingsFallBackToTheirDefaults) {
-    BoardHarness plain(Plain());
-    EXPECT_EQ(plain.level().gamend, 30);
-    EXPECT_EQ(plain.level().crush3, 5);
-    EXPECT_EQ(Keys(plain.level().gemSpawnChanceSkill), "X:80 H:30 V:30 T:40 C:5 S:1");
-    EXPECT_EQ(Keys(plain.level().gemSpawnChanceAll), "A:1 B:1 C:1 D:1 E:1 F:1");
-    EXPECT_EQ(Keys(plain.level().gemSpawnChance), "A:1 B:1 C:1 D:1 E:1");
-
-    // Whatever of the assist kinds reads stays, and the defaults follow a fault; a sound list stands alone.
-    BoardHarness set(Edited(Plain(), [](engine::Json& j) {
-        j["settings"]["nd"] = 45;
-        j["settings"]["crush3"] = "7";  // no integer: the default
-        j["gemSpawnChanceskill"] = engine::Json::object({{"H", 10}, {"V", "x"}, {"C", 3}});
-    }));
-    EXPECT_EQ(set.level().gamend, 45);
-    EXPECT_EQ(set.level().crush3, 5);
-    EXPECT_EQ(Keys(set.level().gemSpawnChanceSkill), "H:10 X:80 H:30 V:30 T:40 C:5 S:1");
+    {
+        BoardHarness plain(Plain());
+        EXPECT_EQ(plain.level().gamend, 30);
+        EXPECT_EQ(plain.level().crush3, 5);
+        EXPECT_EQ(Keys(plain.level().gemSpawnChanceSkill), "X:80 H:30 V:30 T:40 C:5 S:1");
+        EXPECT_EQ(Keys(plain.level().gemSpawnChanceAll), "A:1 B:1 C:1 D:1 E:1 F:1");
+        EXPECT_EQ(Keys(plain.level().gemSpawnChance), "A:1 B:1 C:1 D:1 E:1");
+    }
+    {
+        // Whatever of the assist kinds reads stays, and the defaults follow a fault.
+        BoardHarness set(Edited(Plain(), [](engine::Json& j) {
+            j["settings"]["nd"] = 45;
+            j["settings"]["crush3"] = "7";  // no integer: the default
+            j["gemSpawnChanceskill"] = engine::Json::object({{"H", 10}, {"V", "x"}, {"C", 3}});
+        }));
+        EXPECT_EQ(set.level().gamend, 45);
+        EXPECT_EQ(set.level().crush3, 5);
+        EXPECT_EQ(Keys(set.level().gemSpawnChanceSkill), "H:10 X:80 H:30 V:30 T:40 C:5 S:1");
+    }
+    // A sound list stands alone.
     BoardHarness sound(Edited(Plain(), [](engine::Json& j) { j["gemSpawnChanceskill"] = engine::Json::object({{"X", 2}, {"S", 9}}); }));
     EXPECT_EQ(Keys(sound.level().gemSpawnChanceSkill), "X:2 S:9");
 }
@@ -140,24 +144,27 @@ TEST(LevelData, AnUncoveredCherryBecomesARandomCandyAndDoesNotCount) {
 }
 
 TEST(LevelData, ListLevelsKeepEveryTargetInOrderWithTheFlagsOfTheirKeys) {
-    BoardHarness board(BoardHarness::LevelJson(
-        {.floor = "X X", .type = 9, .targets = R"([{"A": 5, "NXN": 3}, {"NJD": 2}, {"NFEID": 1}])"}));
-    EXPECT_EQ(Keys(board.level().NewTarget), "A:5 NXN:3 NJD:2 NFEID:1");
-    EXPECT_FALSE(board.level().ObjTarget_Queue.has_value());
-    EXPECT_TRUE(board.level().isXN);
-    EXPECT_TRUE(board.level().isJD);
-    EXPECT_TRUE(board.level().isFEID);
-    EXPECT_FALSE(board.level().isNE);
-
-    // Lock settings read up to the first fault; a timed level reads its time.
-    BoardHarness timed(Edited(BoardHarness::LevelJson({.floor = "X X", .type = 10}), [](engine::Json& j) {
-        j["settings"]["bosstime"] = 75;
-        j["settings"]["suodata"] = engine::Json::array({{{"A", "3"}}, {{"B", 4}}, {{"C", "1"}}});
-    }));
-    EXPECT_EQ(timed.level().bosstime, 75);
-    ASSERT_EQ(timed.level().suoconfig.size(), 1u);
-    EXPECT_EQ(timed.level().suoconfig[0].key, "A");
-    EXPECT_EQ(timed.level().suoconfig[0].value, "3");
+    {
+        BoardHarness board(BoardHarness::LevelJson(
+            {.floor = "X X", .type = 9, .targets = R"([{"A": 5, "NXN": 3}, {"NJD": 2}, {"NFEID": 1}])"}));
+        EXPECT_EQ(Keys(board.level().NewTarget), "A:5 NXN:3 NJD:2 NFEID:1");
+        EXPECT_FALSE(board.level().ObjTarget_Queue.has_value());
+        EXPECT_TRUE(board.level().isXN);
+        EXPECT_TRUE(board.level().isJD);
+        EXPECT_TRUE(board.level().isFEID);
+        EXPECT_FALSE(board.level().isNE);
+    }
+    {
+        // Lock settings read up to the first fault; a timed level reads its time.
+        BoardHarness timed(Edited(BoardHarness::LevelJson({.floor = "X X", .type = 10}), [](engine::Json& j) {
+            j["settings"]["bosstime"] = 75;
+            j["settings"]["suodata"] = engine::Json::array({{{"A", "3"}}, {{"B", 4}}, {{"C", "1"}}});
+        }));
+        EXPECT_EQ(timed.level().bosstime, 75);
+        ASSERT_EQ(timed.level().suoconfig.size(), 1u);
+        EXPECT_EQ(timed.level().suoconfig[0].key, "A");
+        EXPECT_EQ(timed.level().suoconfig[0].value, "3");
+    }
     EXPECT_EQ(BoardHarness(BoardHarness::LevelJson({.floor = "X X", .type = 9})).level().bosstime, 60);
 }
 
@@ -195,9 +202,11 @@ TEST(LevelData, ColumnRulesStopAtTheFirstMissingOrMalformedText) {
 
 TEST(LevelData, ScriptedDropsListEachColumnTopRowFirstSoThatTheBottomRowComesOutFirst) {
     const std::string drops = R"({"obj": [["A#1", "B"], ["C", "@"], ["D", "E#x#y"]]})";
-    BoardHarness board(BoardHarness::Setup{.level = BoardHarness::LevelJson({.floor = "X X\nX X\nX X"}), .drops = drops});
-    ASSERT_TRUE(board.level().dropdatastate);
-    EXPECT_EQ(board.level().dropData, (std::vector<std::vector<std::string>>{{"A", "C", "D"}, {"B", "@", "E"}}));
+    {
+        BoardHarness board(BoardHarness::Setup{.level = BoardHarness::LevelJson({.floor = "X X\nX X\nX X"}), .drops = drops});
+        ASSERT_TRUE(board.level().dropdatastate);
+        EXPECT_EQ(board.level().dropData, (std::vector<std::vector<std::string>>{{"A", "C", "D"}, {"B", "@", "E"}}));
+    }
 
     // A grid short of a cell, or without "obj", drops the whole file.
     for (const char* bad : {R"({"obj": [["A", "B"], ["C"], ["D", "E"]]})", R"({"drops": []})", R"({"obj": [["A", 1], ["C", "D"], ["D", "E"]]})"}) {
@@ -210,13 +219,18 @@ TEST(LevelData, ScriptedDropsListEachColumnTopRowFirstSoThatTheBottomRowComesOut
 }
 
 TEST(LevelData, TheLevelMarksPortalsJamAndIceDown) {
-    BoardHarness plain(Plain());
-    EXPECT_FALSE(game::levelmanagersCandy::_portal || game::levelmanagersCandy::_affect || game::levelmanagersCandy::_iceDown);
-    BoardHarness marked(BoardHarness::LevelJson({.floor = "X X X", .portals = "N B#1 N", .pieces = "@ XMFG1 @",
-                                                 .underTile = "N N ICE2"}));
-    EXPECT_TRUE(game::levelmanagersCandy::_portal);
-    EXPECT_TRUE(game::levelmanagersCandy::_affect);
-    EXPECT_TRUE(game::levelmanagersCandy::_iceDown);
+    {
+        BoardHarness plain(Plain());
+        EXPECT_FALSE(game::levelmanagersCandy::_portal || game::levelmanagersCandy::_affect ||
+                     game::levelmanagersCandy::_iceDown);
+    }
+    {
+        BoardHarness marked(BoardHarness::LevelJson({.floor = "X X X", .portals = "N B#1 N", .pieces = "@ XMFG1 @",
+                                                     .underTile = "N N ICE2"}));
+        EXPECT_TRUE(game::levelmanagersCandy::_portal);
+        EXPECT_TRUE(game::levelmanagersCandy::_affect);
+        EXPECT_TRUE(game::levelmanagersCandy::_iceDown);
+    }
     BoardHarness jam(BoardHarness::LevelJson({.floor = "X X X", .underTile = "N NDD1 N"}));
     EXPECT_TRUE(game::levelmanagersCandy::_affect);
     EXPECT_FALSE(game::levelmanagersCandy::_portal);

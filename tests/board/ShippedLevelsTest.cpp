@@ -128,7 +128,8 @@ TEST(ShippedLevels, OneSeedBuildsTheSameBoardTwice) {
         EXPECT_EQ(second.Picture(), picture) << n;
         EXPECT_EQ(second.Hash(), hash) << n;
     }
-    EXPECT_NE(BoardHarness(Shipped(5)).Hash(), BoardHarness(Shipped(6)).Hash());
+    const uint64_t five = BoardHarness(Shipped(5)).Hash();
+    EXPECT_NE(BoardHarness(Shipped(6)).Hash(), five);
 }
 
 } // namespace
