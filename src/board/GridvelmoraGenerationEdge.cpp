@@ -91,7 +91,7 @@ void GridvelmoraGeneration::SetLayerOrders(int row, int col, int floorOrder, int
     if (const DownGeneration* downs = DownGeneration::instance.TryGet())
         if (DownObj* down = downs->downArray.Get(row, col, {}).TryGet()) down->SetOrerinLayer(downOrder);
     if (const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet())
-        if (Obj* piece = pieces->PieceAt(row, col)) piece->SetOrderLayer(false, pieceOrder);
+        if (Obj* piece = pieces->PieceAt(row, col)) piece->SetOrderLayer(0, pieceOrder);
     if (const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet())
         if (TopObj* cover = covers->TopObjAt(row, col)) cover->SetOrerinLayer(coverOrder);
 }

@@ -98,6 +98,20 @@ void levelmanagersCandy::CheckLayerCells() const {
                 }
             }
             if (CellField(LevelLayer::collect, r, c, 0) != "N") CellField(LevelLayer::collect, r, c, 1);
+            // The fill reads fields 0 to 3 of every piece cell but the holes and the random cells on
+            // "K"; field 2 of a placed piece is its create-special id.
+            const std::string pieceKey = CellField(LevelLayer::obj, r, c, 0);
+            if (!hole && !(floorKey == "K" && pieceKey == "@")) {
+                CellField(LevelLayer::obj, r, c, 3);
+                const std::string createId = CellField(LevelLayer::obj, r, c, 2);
+                if (pieceKey != "@" && createId != "@") {
+                    try {
+                        TableText::ParseInt(createId);
+                    } catch (const CellFormatError&) {
+                        FailCell(LevelLayer::obj, r, c, "field 2 is no create-special id");
+                    }
+                }
+            }
             const std::string& portal = chuansong.at(r, c);
             if ((portal.find('A') != std::string::npos && floorKey == "W") || portal.find('B') != std::string::npos)
                 PortalNumber(r, c);

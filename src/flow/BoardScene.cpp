@@ -5,6 +5,7 @@
 #include "board/FloorObj.h"
 #include "board/GridvelmoraGeneration.h"
 #include "board/ObjGevelmoraneration.h"
+#include "board/PoolManager.h"
 #include "board/TopObj.h"
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
@@ -13,6 +14,7 @@
 #include "flow/GameManager.h"
 #include "match/RemoveManager.h"
 #include "pieces/CollectObj.h"
+#include "pieces/Obj.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
 #include "platform/io/Resources.h"
@@ -31,6 +33,21 @@ namespace {
 // The cover kinds that play a removal animation ("B", "B1", "NHTOP"), by their picture type.
 constexpr int kCoverAnimTypes = 3;
 constexpr int kMaskOrder = 1000;
+
+// The pictures of the specials: an overlay over a base, or the colour bomb whole.
+struct SkillTemplate {
+    const char* path;
+    const char* overlay;
+    bool onBase;
+    const engine::Template* MyResources::*field;
+};
+constexpr SkillTemplate kSkillTemplates[] = {
+    {"board/HskillAni0", "special_row", true, &MyResources::HskillAni0},
+    {"board/VskillAni0", "special_column", true, &MyResources::VskillAni0},
+    {"board/TskillAni0", "special_square", true, &MyResources::TskillAni0},
+    {"board/Flyfeijiobj1", "special_plane", true, &MyResources::Flyfeijiobj1},
+    {"board/C_ChangeAnimObj", "special_colorbomb", false, &MyResources::C_ChangeAnimObj},
+};
 
 GameObject* Container(const char* name, GameObject* parent) { return GameObject::Create(name, parent); }
 
@@ -56,6 +73,9 @@ void BoardScene::Register() {
         Templates::Register(TopObj::RemoveAnimPath(type),
                             [type](GameObject& g) { TopObj::BuildRemoveAnimTemplate(g, type); });
     Templates::Register(Fx_ChuangLian::kTemplatePath, Fx_ChuangLian::BuildTemplate);
+    Templates::Register(Obj::kTemplatePath, Obj::BuildTemplate);
+    for (const SkillTemplate& s : kSkillTemplates)
+        Templates::Register(s.path, [s](GameObject& g) { Obj::BuildSkillTemplate(g, s.overlay, s.onBase); });
     engine::SceneManager::Register(SceneName(SceneType::velmoragamein), Build);
 }
 
@@ -65,6 +85,7 @@ void BoardScene::Build() {
     res->topChuangLianTemplate = Templates::Find(Fx_ChuangLian::kTemplatePath);
     res->top_Anims.clear();
     for (int type = 0; type < kCoverAnimTypes; ++type) res->top_Anims.push_back(Templates::Find(TopObj::RemoveAnimPath(type)));
+    for (const SkillTemplate& s : kSkillTemplates) res->*s.field = Templates::Find(s.path);
 
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("levelmanagersCandy")->AddComponent<levelmanagersCandy>();
@@ -91,8 +112,11 @@ void BoardScene::Build() {
     downObj->AddComponent<DownGeneration>();
     Container("downParent", downObj);
     GameObject* pieceObj = GameObject::Create("ObjGevelmoraneration");
-    pieceObj->AddComponent<ObjGevelmoraneration>();
-    Container("objParent", pieceObj);
+    auto* pieces = pieceObj->AddComponent<ObjGevelmoraneration>();
+    auto* pool = Container("PoolManager", pieceObj)->AddComponent<PoolManager>();
+    pool->objParent = Container("objParent", pieceObj);
+    pool->objTemplate = Templates::Find(Obj::kTemplatePath);
+    pieces->poolManager = pool;
 
     GameObject::Create("RemoveManager")->AddComponent<RemoveManager>();
     GameObject* fxObj = GameObject::Create("FxGeneration");

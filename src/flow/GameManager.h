@@ -19,6 +19,9 @@ public:
     // layers, in this order. A level that fails to load or build does not start.
     engine::Routine InitAllData();
     bool Starting() const { return startRoutine.Running(); }
+    // A special was made: the assist meter's count of moves without one starts again. STAND-IN: empty
+    // until the move cycle lands.
+    void ChangeSkill() {}
 
     std::exception_ptr startError;  // why the level did not start, if it did not
     engine::RoutineHandle startRoutine;

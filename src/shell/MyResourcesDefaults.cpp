@@ -58,7 +58,7 @@ void MyResources::FillDefaults() {
     skillSprites_L = LoadSprites({"special_square"});
     skillSprites_T = LoadSprites({"special_square"});
     skillSprites_C = LoadSprites({"special_colorbomb"}).front();
-    if (objAnimObj.empty()) objAnimObj = "anim/pieces";
+    if (objAnimObj.empty()) objAnimObj = "pieces";
 }
 
 } // namespace game

@@ -28,7 +28,8 @@ const char* kFloor = "X X X X\n"
                      "D X X X";
 
 BoardHarness::Setup QueryBoard() {
-    return {.level = BoardHarness::LevelJson({.floor = kFloor}), .rows = {kFallingFloor}};
+    return {.level = BoardHarness::LevelJson({.floor = kFloor, .pieces = BoardHarness::Uniform(5, 4, "_")}),
+            .rows = {kFallingFloor}};
 }
 
 TEST(BoardCells, HolesHaveNoFloorObjectAndFeedingHolesMarkTheLevel) {
@@ -100,7 +101,7 @@ TEST(BoardCells, ACollectableIsBuriedUnderAHoleToo) {
     BoardHarness board(BoardHarness::LevelJson({.floor = "N X X", .collectables = "CR#0 CR#1 N"}));
     const GridvelmoraGeneration& g = board.grid();
     ASSERT_TRUE(g.collectArray.at(0, 0));
-    EXPECT_EQ(g.collectArray.at(0, 0)->key, "CR");
+    EXPECT_EQ(g.collectArray.at(0, 0)->ice.Key, "CR");
     EXPECT_EQ(g.collectArray.at(0, 0)->transform().position(), game::DatavelmoraManager::GetPositionByRowCol(0, 0));
     EXPECT_FALSE(g.floorObjArray.at(0, 0));
     EXPECT_FALSE(g.collectArray.at(0, 1));  // not its anchor
@@ -112,7 +113,8 @@ TEST(BoardCells, ACollectableIsBuriedUnderAHoleToo) {
 BoardHarness::Setup PortalBoard(const char* cover = "") {
     return {.level = BoardHarness::LevelJson({.floor = "X X X X\nX X X X\nN N N N\nW W X W",
                                               .cover = cover,
-                                              .portals = "N N N N\nB#1 N B#2 N\nN N N N\nA#1 A#1 A#2 A#3"})};
+                                              .portals = "N N N N\nB#1 N B#2 N\nN N N N\nA#1 A#1 A#2 A#3",
+                                              .pieces = BoardHarness::Uniform(4, 4, "_")})};
 }
 
 TEST(BoardCells, PortalsSendToTheFirstFreeReceivingEndOfTheirNumber) {

@@ -33,7 +33,8 @@ std::string Sprite(const TopObj& cover) {
 
 TEST(CoverLayer, CoversLieOnFlooredCellsAndShowTheirKindFromTheStart) {
     BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X X X\nX X X N",
-                                                          .cover = "B B1 NHTOP NTS\nNWK NTS1 AX B"}),
+                                                          .cover = "B B1 NHTOP NTS\nNWK NTS1 AX B",
+                                                          .pieces = BoardHarness::Uniform(2, 4, "_")}),
                         .rows = {Cover("NTS", 3), Cover("NTS1", 3), Cover("NWK", 3), Cover("AX", 3)}});
     EXPECT_EQ(board.Picture(), "_[B] _[B1] _[NHTOP] _[NTS]\n_[NWK] _[NTS1] _[AX] .");
     const game::TopvelmoraGeneration& covers = board.covers();
@@ -49,7 +50,7 @@ TEST(CoverLayer, CoversLieOnFlooredCellsAndShowTheirKindFromTheStart) {
 }
 
 TEST(CoverLayer, ALayeredCoverTakesOneHitPerLayerAndReportsEachKey) {
-    BoardHarness board(BoardHarness::LevelJson({.floor = "X X", .cover = "B1 N"}));
+    BoardHarness board(BoardHarness::LevelJson({.floor = "X X", .cover = "B1 N", .pieces = "_ _"}));
     game::Obj& piece = board.PutPiece(0, 0, "A");
     piece.data.drop = false;
     piece.data.objState(game::ObjState::MoveIng);
@@ -88,15 +89,18 @@ TEST(CoverLayer, GrassBreaksForTwoSecondsAndAWaitingPieceKeepsWaiting) {
     board.covers().DesTopObj(0, 0, "", false);
     EXPECT_EQ(board.Picture(), "C");
     EXPECT_EQ(piece.data.objState(), game::ObjState::WaitRemove);
-    EXPECT_FALSE(board.Still());
+    const game::FxGeneration& fx = *game::FxGeneration::instance;
+    EXPECT_FALSE(fx.checkFxingisNull());
     board.RunFor(1.9f);
-    EXPECT_FALSE(board.Still());
-    EXPECT_TRUE(board.RunUntilStill(0.2f));
+    EXPECT_FALSE(fx.checkFxingisNull());
+    board.RunFor(0.2f);
+    EXPECT_TRUE(fx.checkFxingisNull());
+    EXPECT_FALSE(board.Still());  // the piece still waits to be removed
 }
 
 TEST(CoverLayer, AMatchHitsACoverBesideItOncePerRemovalIdAndMove) {
     {
-        BoardHarness board(BoardHarness::LevelJson({.floor = "X X X\nX X X", .cover = "N B1 N\nN N N"}));
+        BoardHarness board(BoardHarness::LevelJson({.floor = "X X X\nX X X", .cover = "N B1 N\nN N N", .pieces = BoardHarness::Uniform(2, 3, "_")}));
         game::TopvelmoraGeneration& covers = board.covers();
         // Three pieces of one match beside the cover share the match's id.
         for (auto [r, c] : {std::pair{1, 0}, {0, 1}, {1, 2}}) covers.DesTopObj(covers.IsTopGround(r, c), "0", false);
@@ -135,7 +139,8 @@ TEST(CoverLayer, MatchesBesideACellHitItsCoversLeftRightAboveBelow) {
 }
 
 TEST(CoverLayer, ACurtainLosesItsLowestSegmentPerHitThenItsHead) {
-    BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X\nX X\nX X\nX X", .cover = "N CL1\nN CL2\nN CL2\nN N"}),
+    BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X\nX X\nX X\nX X", .cover = "N CL1\nN CL2\nN CL2\nN N",
+                                                                 .pieces = BoardHarness::Uniform(4, 2, "_")}),
                         .rows = {Cover("CL1", 3), Cover("CL2", 3)}});
     game::TopvelmoraGeneration& covers = board.covers();
     TopObj& head = *covers.TopObjAt(3, 1);
@@ -171,7 +176,7 @@ TEST(CoverLayer, ACurtainLosesItsLowestSegmentPerHitThenItsHead) {
 }
 
 TEST(CoverLayer, ALockTakesNoHitFromBesideAndStaysWhenHitOnItsCell) {
-    BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X", .cover = "NSUOX1 N"}), .rows = {Cover("NSUOX1", 4)}});
+    BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X", .cover = "NSUOX1 N", .pieces = "_ _"}), .rows = {Cover("NSUOX1", 4)}});
     game::TopvelmoraGeneration& covers = board.covers();
     ASSERT_EQ(covers.ListNSUOXA.size(), 1u);
     ASSERT_EQ(covers.IsTopGround(0, 1).size(), 1u);

@@ -111,7 +111,7 @@ TEST(LevelData, TargetsFollowTheLevelType) {
         {"the last target counts, empty ones are skipped",
          {.floor = board9, .type = 4, .targets = R"([{"A": 5}, {"B": 7}, {}])"}, "B", 7, 0},
         {"type 6 counts 9 per strawberry anchor, whatever the file says",
-         {.floor = "X X X\nX X X\nX X X", .pieces = "CM#1 CM#2 @\nCM#3 CM#4 @\nCM#1 @ @", .type = 6,
+         {.floor = "X X X\nX X X\nX X X", .pieces = "CM#1#@#@# CM#2#@#@# @\nCM#3#@#@# CM#4#@#@# @\nCM#1#@#@# @ @", .type = 6,
           .targets = R"([{"CM": 5}])"},
          "CM", 18, 0},
         {"type 1 counts the playable cells not yet covered",
@@ -138,9 +138,9 @@ TEST(LevelData, AnUncoveredCherryBecomesARandomCandyAndDoesNotCount) {
     BoardHarness board(BoardHarness::LevelJson(
         {.floor = "X X X", .cover = "B N N", .pieces = "J J A", .type = 3, .targets = R"([{"J": 0}])"}));
     EXPECT_EQ(board.level().ObjTarget_Queue->value, 1);
-    EXPECT_EQ(board.level().obj.at(0, 0), "J");
+    EXPECT_EQ(board.level().obj.at(0, 0), "J#@#@#@#");
     EXPECT_EQ(board.level().obj.at(0, 1), "@#@#0#@#");
-    EXPECT_EQ(board.level().obj.at(0, 2), "A");
+    EXPECT_EQ(board.level().obj.at(0, 2), "A#@#@#@#");
 }
 
 TEST(LevelData, ListLevelsKeepEveryTargetInOrderWithTheFlagsOfTheirKeys) {
@@ -237,7 +237,8 @@ TEST(LevelData, TheLevelMarksPortalsJamAndIceDown) {
 }
 
 TEST(LevelData, CellReadersNameTheCellOfAMissingField) {
-    BoardHarness board(BoardHarness::LevelJson({.floor = "X X\nX X", .pieces = "A#1#2#3 B\n@ @"}));
+    // A short text over a hole is never read by the fill.
+    BoardHarness board(BoardHarness::LevelJson({.floor = "X N\nX X", .pieces = "A#1#2#3 B#\n@ @"}));
     using L = game::levelmanagersCandy;
     EXPECT_EQ(L::GetObjKey_3(1, 0), "3");
     EXPECT_EQ(L::GetfloorKey_0(-1, 0), "");
@@ -247,7 +248,7 @@ TEST(LevelData, CellReadersNameTheCellOfAMissingField) {
         L::GetObjKey_2(1, 1);
         FAIL() << "no error for a missing field";
     } catch (const game::LevelDataError& e) {
-        EXPECT_STREQ(e.what(), R"(clevels/c_21.lumo: board.pieces[0][1] "B" (row 1, column 1): has no field 2)");
+        EXPECT_STREQ(e.what(), R"(clevels/c_21.lumo: board.pieces[0][1] "B#" (row 1, column 1): has no field 2)");
     }
 }
 

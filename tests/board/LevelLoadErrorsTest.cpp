@@ -63,6 +63,10 @@ TEST(LevelLoadErrors, AnUnsoundLayoutFailsWithItsFileAndPlaceAndBuildsNoBoard) {
          R"(board.portals[0][0] "A#1.5" (row 2, column 0): field 1 is no portal number)"},
         {"a buried collectable without its anchor field", [](engine::Json& j) { j["board"]["collectables"][2][2] = "CR"; },
          R"(board.collectables[2][2] "CR" (row 0, column 2): has no field 1)"},
+        {"a piece cell without its colour field", [](engine::Json& j) { j["board"]["pieces"][1][2] = "A#@#0"; },
+         R"(board.pieces[1][2] "A#@#0" (row 1, column 2): has no field 3)"},
+        {"a create-special id that is no number", [](engine::Json& j) { j["board"]["pieces"][0][1] = "A#@#x#@#"; },
+         R"(board.pieces[0][1] "A#@#x#@#" (row 2, column 1): field 2 is no create-special id)"},
     };
     for (const BadLevel& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,10 +86,12 @@ TEST(LevelLoadErrors, AnUnsoundLayoutFailsWithItsFileAndPlaceAndBuildsNoBoard) {
 }
 
 TEST(LevelLoadErrors, CellsTheBuildersNeverReadMayHoldAnything) {
-    // A cover over a hole and a receiving end's text on a floor that receives nothing are not read.
-    BoardHarness board(BoardHarness::LevelJson({.floor = "N X", .cover = "ZZ N", .portals = "N A#x"}));
+    // A cover and a short piece text over a hole, a receiving end's text on a floor that receives
+    // nothing, and a random cell on floor "K", which starts empty, are not read.
+    BoardHarness board(BoardHarness::LevelJson({.floor = "N X K", .cover = "ZZ N N", .portals = "N A#x N",
+                                                .pieces = "A#1 _ @#x"}));
     EXPECT_EQ(board.LoadErrorText(), "");
-    EXPECT_EQ(board.Picture(), ". _");
+    EXPECT_EQ(board.Picture(), ". _ _");
 }
 
 TEST(LevelLoadErrors, ALevelWithoutItsLayoutFileDoesNotStart) {

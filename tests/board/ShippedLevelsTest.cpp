@@ -96,12 +96,20 @@ TEST(ShippedLevels, TheirSpecialFeaturesAreInPlace) {
     {
         BoardHarness board(Shipped(8));
         EXPECT_TRUE(board.level().IsDownFloorHasD);
-        for (int col = 2; col <= 6; ++col) EXPECT_TRUE(board.grid().checkDiaoluoD(6, col)) << col;
+        for (int col = 2; col <= 6; ++col) {
+            EXPECT_FALSE(board.grid().checkDiaoluoD(6, col)) << col;  // the cell below is filled
+            board.Empty(5, col);
+            EXPECT_TRUE(board.grid().checkDiaoluoD(6, col)) << col;
+        }
     }
     {
         BoardHarness board(Shipped(9));
         EXPECT_TRUE(game::levelmanagersCandy::_portal);
-        for (int n = 1; n <= 5; ++n) EXPECT_EQ(board.grid().Get_PortalPosA(n - 1), (engine::Vec2{3, float(n + 1)}));
+        EXPECT_FALSE(board.grid().PD_portal_B(4, 2));  // its receiving end is filled
+        for (int n = 1; n <= 5; ++n) {
+            board.Empty(3, n + 1);
+            EXPECT_EQ(board.grid().Get_PortalPosA(n - 1), (engine::Vec2{3, float(n + 1)}));
+        }
         EXPECT_TRUE(board.grid().PD_portal_B(4, 2));
     }
     {

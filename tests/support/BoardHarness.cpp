@@ -13,7 +13,6 @@
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
-#include "data/DataGameObj.h"
 #include "data/DataPacker.h"
 #include "data/UserData.h"
 #include "board/DatavelmoraManager.h"
@@ -28,6 +27,7 @@
 #include "platform/io/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
 #include "shell/GameBoot.h"
 #include "shell/MyResources.h"
 #include "shell/SceneType.h"
@@ -86,6 +86,27 @@ engine::Json Layer(const std::string& picture, size_t H, size_t W, const std::st
     return cells;
 }
 
+engine::Json PieceLayer(const std::string& picture, size_t H, size_t W) {
+    std::vector<std::vector<std::string>> cells = Cells(picture);
+    if (cells.empty()) cells.assign(H, std::vector<std::string>(W, "@"));
+    for (auto& row : cells)
+        for (std::string& cell : row) cell = BoardHarness::PieceCell(cell);
+    return cells;
+}
+
+// The letter of a special in a picture.
+const char* KindLetter(game::SkilltarvinType kind) {
+    switch (kind) {
+    case game::SkilltarvinType::X_SKILL: return "X";
+    case game::SkilltarvinType::H_SKILL: return "H";
+    case game::SkilltarvinType::V_SKILL: return "V";
+    case game::SkilltarvinType::L_SKILL: return "L";
+    case game::SkilltarvinType::T_SKILL: return "T";
+    case game::SkilltarvinType::C_SKILL: return "C";
+    default: return "?";
+    }
+}
+
 } // namespace
 
 std::string BoardHarness::LevelJson(const Sketch& s) {
@@ -97,15 +118,47 @@ std::string BoardHarness::LevelJson(const Sketch& s) {
                           {"floor", floor},
                           {"cover", Layer(s.cover, H, W, "N")},
                           {"underTile", Layer(s.underTile, H, W, "N")},
-                          {"pieces", Layer(s.pieces, H, W, "@#@#0#@#")},
+                          {"pieces", PieceLayer(s.pieces, H, W)},
                           {"collectables", Layer(s.collectables, H, W, "N")},
                           {"portals", Layer(s.portals, H, W, "N")}};
     engine::Json level = {{"name", "scenario"},
                           {"settings", settings},
-                          {"spawnWeights", {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}}},
+                          {"spawnWeights", engine::ParseJson(s.weights)},
                           {"board", board}};
     return level.dump(2);
 }
+
+std::string BoardHarness::PieceCell(const std::string& word) {
+    if (word.find('#') != std::string::npos) return word;
+    if (word == "@") return "@#@#0#@#";
+    if (word == "_") return "@#@#0#G#";
+    const size_t star = word.find('*');
+    if (star == std::string::npos) return word + "#@#@#@#";
+    const std::string key = word.substr(0, star), kind = word.substr(star + 1);
+    if (key == "G" && kind == "C") return "G#@#@#@#";
+    const std::map<std::string, std::string> ids = {{"H", "1"}, {"V", "2"}, {"L", "3"}, {"X", "4"}};
+    const auto id = ids.find(kind);
+    if (id == ids.end()) throw std::invalid_argument("no level cell makes the special of \"" + word + "\"");
+    return key + "#@#" + id->second + "#@#";
+}
+
+std::string BoardHarness::KeysLevel(const std::string& picture, Sketch base) {
+    std::string floor, pieces;
+    for (const auto& row : Cells(picture)) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            const bool hole = row[c] == ".";
+            floor += (c ? " " : "") + std::string(hole ? "N" : "X");
+            pieces += (c ? " " : "") + (hole ? std::string("@") : row[c]);
+        }
+        floor += "\n";
+        pieces += "\n";
+    }
+    base.floor = floor;
+    base.pieces = pieces;
+    return LevelJson(base);
+}
+
+std::string BoardHarness::KeysLevel(const std::string& picture) { return KeysLevel(picture, Sketch{.floor = ""}); }
 
 std::string BoardHarness::Uniform(int rows, int cols, const std::string& cell) {
     std::string out;
@@ -191,6 +244,8 @@ std::string BoardHarness::Picture() const {
             const game::TopObj* cover = covers().TopObjAt(row, col);
             std::string cell = floor.CheckFloorNull(row, col) ? "." : "_";
             if (piece) cell = piece->data.key;
+            if (piece && piece->data.skillType != game::SkilltarvinType::None)
+                cell += std::string("*") + KindLetter(piece->data.skillType);
             if (cover) cell += "[" + cover->top.Key + "]";
             out += (col ? " " : "") + cell;
         }
@@ -216,18 +271,34 @@ uint64_t BoardHarness::Hash() const {
     return h;
 }
 
-game::Obj& BoardHarness::PutPiece(int row, int col, const std::string& key) {
-    engine::GameObject* g = engine::GameObject::Create("Obj_" + key);
-    g->transform().SetLocalPosition(game::DatavelmoraManager::GetPositionByRowCol(row, col));
-    auto* piece = g->AddComponent<game::Obj>();
-    piece->data.key = key;
-    piece->data.type = game::DataGameObj::Instance().GetKeyAndType_Int(key, game::DataGameObjType::type);
-    piece->data.pos = {float(row), float(col)};
-    auto* img = g->AddComponent<engine::SpriteRenderer>();
-    img->SetSprite(game::MyResources::instance->GetObjImg(piece->data.type));
-    piece->img = img;
-    piece->SetOrderLayer(true, -9);
-    objArray().at(row, col) = piece;
+game::Obj* BoardHarness::PieceAt(int row, int col) const { return pieces().PieceAt(row, col); }
+
+int64_t BoardHarness::IdAt(int row, int col) const {
+    const game::Obj* piece = PieceAt(row, col);
+    return piece ? piece->serial() : 0;
+}
+
+engine::Vec2 BoardHarness::CellOf(int64_t id) const {
+    const auto& grid = objArray();
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            if (id != 0 && IdAt(row, col) == id) return {float(row), float(col)};
+    return {-1, -1};
+}
+
+void BoardHarness::Empty(int row, int col) {
+    if (game::Obj* old = PieceAt(row, col)) {
+        old->gameObject().SetActive(false);
+        engine::GameObject::Destroy(&old->gameObject());
+        objArray().at(row, col) = nullptr;
+    }
+}
+
+game::Obj& BoardHarness::PutPiece(int row, int col, const std::string& key, int createSkill) {
+    Empty(row, col);
+    pieces().ObjInstantiate(row, col, key, createSkill, "");
+    game::Obj* piece = PieceAt(row, col);
+    if (!piece) throw std::runtime_error("no piece could be set up at " + std::to_string(row) + "," + std::to_string(col));
     return *piece;
 }
 
@@ -248,7 +319,17 @@ void BoardHarness::Tap(int row, int col) { game_.runner().Tap(CellToScreen(row, 
 
 bool BoardHarness::Still() const {
     const game::FxGeneration* fx = game::FxGeneration::instance.TryGet();
-    return !manager().Starting() && (!fx || fx->checkFxingisNull());
+    if (manager().Starting() || (fx && !fx->checkFxingisNull())) return false;
+    const auto& grid = objArray();
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col) {
+            const game::Obj* piece = PieceAt(row, col);
+            if (!piece) continue;
+            if (piece->data.objState() != game::ObjState::None || engine::Tweens::IsTweening(&piece->gameObject()) ||
+                (piece->imgTr && engine::Tweens::IsTweening(piece->imgTr.Get())))
+                return false;
+        }
+    return true;
 }
 
 bool BoardHarness::RunUntilStill(float timeoutSeconds) {

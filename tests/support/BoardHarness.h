@@ -1,8 +1,8 @@
 #pragma once
 // The board scene of one level, headless, for a board scenario in a few lines:
 //
-//   BoardHarness board(BoardHarness::LevelJson({.floor = "X X N\nX X X"}));
-//   EXPECT_EQ(board.Picture(), "_ _ .\n_ _ _");
+//   BoardHarness board(BoardHarness::KeysLevel("A B .\nC*H _ A"));
+//   EXPECT_EQ(board.Picture(), "A B .\nC*H _ A");
 //
 // It packs a private data folder (the shipped tables with the scenario's extra rows, its level and
 // drop files) through the real packer, selects the level, loads the board scene on a 540 x 960 screen
@@ -46,7 +46,10 @@ public:
         std::map<int, std::string> dropFiles = {};
     };
     // Layers as pictures: rows top first, separated by line feeds; cells separated by spaces. A layer
-    // left empty is all "N" (pieces: all random candies); the floor gives the board's size.
+    // left empty is all "N" (pieces: all random candies); the floor gives the board's size. A piece
+    // cell without "#" is short for a whole cell text: "@" a random candy, "_" a cell left empty, a
+    // key a placed piece, and a key with "*H", "*V", "*L" or "*X" that piece made a row, column, L or
+    // plane special ("C*H" is "C#@#1#@#"); "G*C" is the colour bomb "G".
     struct Sketch {
         std::string floor;
         std::string cover = "";
@@ -57,8 +60,15 @@ public:
         int type = 9;
         int moves = 20;
         std::string targets = R"([{"A": 10}])";
+        std::string weights = R"({"A": 1, "B": 1, "C": 1, "D": 1, "E": 1})";
     };
     static std::string LevelJson(const Sketch& sketch);
+    // A level whose board is a picture in the form Picture() shows: "." a hole, "_" an empty cell, "@"
+    // a random candy, else a piece as in a Sketch's pieces. The other settings come from `base`.
+    static std::string KeysLevel(const std::string& picture, Sketch base);
+    static std::string KeysLevel(const std::string& picture);
+    // The full cell text of a piece cell written short.
+    static std::string PieceCell(const std::string& word);
     // A picture of rows x cols cells, all `cell`.
     static std::string Uniform(int rows, int cols, const std::string& cell = "X");
 
@@ -83,14 +93,23 @@ public:
     std::exception_ptr LoadError() const;
     std::string LoadErrorText() const;
 
-    // The board, row H - 1 first: "." a hole, "_" an empty floored cell, else the piece's key; a cover
-    // follows in brackets ("_[B]").
+    // The board, row H - 1 first: "." a hole, "_" an empty floored cell, else the piece's key with
+    // its special after "*" ("C*H": X plane, H row, V column, L, T, C colour bomb); a cover follows
+    // in brackets ("_[B]", "A[B1]").
     std::string Picture() const;
     // Per cell: piece key, special, cover.
     uint64_t Hash() const;
 
-    // Places a bare piece on a cell (until the board fills itself with pieces).
-    game::Obj& PutPiece(int row, int col, const std::string& key);
+    // The piece on a cell, or none; its id (the number of its set-up, 0 for none); the cell of an id,
+    // or (-1, -1) when no piece of the grid has it.
+    game::Obj* PieceAt(int row, int col) const;
+    int64_t IdAt(int row, int col) const;
+    engine::Vec2 CellOf(int64_t id) const;
+
+    // Takes the piece off a cell (its object goes at the end of the frame).
+    void Empty(int row, int col);
+    // Sets a fresh piece of the key up on a cell through the pool, in place of the piece there.
+    game::Obj& PutPiece(int row, int col, const std::string& key, int createSkill = -1);
 
     // Input at cells, in window pixels through the engine's input.
     engine::Vec2 CellToScreen(int row, int col) const;
@@ -101,7 +120,8 @@ public:
 
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
-    // Nothing moves: the start routine is done and every effect has ended.
+    // Nothing moves: the start routine is done, every effect has ended, every piece is idle and no
+    // piece's tween runs.
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
     GameHarness& game() { return game_; }
