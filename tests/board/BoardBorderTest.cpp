@@ -100,8 +100,8 @@ int FloorOrder(const BoardHarness& board, int row, int col) {
 TEST(BoardBorder, AHighlightedCellRisesAboveTheMaskAndASpecialShowsItsKindPicture) {
     BoardHarness board(BoardHarness::LevelJson({.floor = "X X", .cover = "N B"}));
     game::GridvelmoraGeneration& grid = board.grid();
-    game::Obj& special = board.PutPiece(0, 0, "A");
-    special.data.skillType = game::SkilltarvinType::H_SKILL;
+    game::Obj& special = board.PutPiece(0, 0, "A", 1);  // a placed row special
+    ASSERT_EQ(special.data.skillType, game::SkilltarvinType::H_SKILL);
     game::Obj& plain = board.PutPiece(0, 1, "B");
     const std::string plainSprite = plain.img->sprite()->name;
     game::TopObj& cover = *board.covers().TopObjAt(0, 1);
