@@ -258,7 +258,11 @@ void Obj::clearChild() {
             GameObject::Destroy(child);
         }
     }
-    if (currentAnim) GameObject::Destroy(&currentAnim->gameObject());
+    if (engine::SkeletonAnimation* anim = currentAnim.TryGet()) {
+        if (&anim->gameObject() == &gameObject()) GameObject::Destroy(anim);
+        else GameObject::Destroy(&anim->gameObject());
+        currentAnim.Reset();
+    }
 }
 
 // ---- pictures

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "board/GridvelmoraGeneration.h"
@@ -147,6 +148,41 @@ TEST(InitialFill, ABoardThatCannotAvoidAMatchIsStillFilledWithAWarning) {
               log.end());
     EXPECT_EQ(board.pieces().buildColLastGameDic.size(), 3u);
     EXPECT_TRUE(board.pieces().isInitEnd);
+}
+
+TEST(InitialFill, TheWeightedDrawTakesOnlyKeysOfWeight) {
+    const struct {
+        const char* weights;
+        std::set<std::string> keys;
+    } cases[] = {
+        {R"({"A": 0, "B": 3, "C": 0})", {"B"}},
+        {R"({"D": 1, "E": 1})", {"D", "E"}},
+        {R"({"B": 0, "C": 0})", {"A"}},  // no weight counts
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weights);
+        BoardHarness board(BoardHarness::LevelJson({.floor = "X", .pieces = "_", .weights = c.weights}));
+        std::set<std::string> drawn;
+        for (int i = 0; i < 200; ++i) drawn.insert(board.pieces().getRandKey());
+        EXPECT_EQ(drawn, c.keys);
+    }
+}
+
+TEST(InitialFill, ScriptedDropsComeOutBottomRowFirstOnePerRequest) {
+    // A 2 x 2 drop grid, rows top first: column 0 gives "C" then "A", column 1 "@" then "B".
+    {
+        BoardHarness board({.level = BoardHarness::KeysLevel("_ _\n_ _"), .drops = R"({"obj": [["A#1", "B"], ["C", "@"]]})"});
+        game::ObjGevelmoraneration& grid = board.pieces();
+        EXPECT_EQ(grid.getDropKey(0), "C");
+        EXPECT_EQ(grid.getDropKey(1), "@");
+        EXPECT_EQ(grid.getDropKey(0), "A");
+        EXPECT_EQ(grid.getDropKey(0), "");
+        EXPECT_EQ(grid.getDropKey(1), "B");
+        EXPECT_EQ(grid.getDropKey(2), "");  // no such column
+        EXPECT_EQ(grid.getDropKey(-1), "");
+    }
+    BoardHarness none(BoardHarness::KeysLevel("_ _"));
+    EXPECT_EQ(none.pieces().getDropKey(0), "");
 }
 
 TEST(InitialFill, OneSeedFillsTheSameBoardAnotherSeedAnother) {

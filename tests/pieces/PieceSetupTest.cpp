@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "PieceFixtures.h"
+#include "board/DatavelmoraManager.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/levelmanagersCandy.h"
 #include "data/Ulti.h"
 #include "pieces/Obj.h"
 #include "platform/core/Log.h"
+#include "platform/render/Collider2D.h"
+#include "platform/render/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/BoardHarness.h"
 
@@ -141,6 +144,20 @@ TEST(PieceSetup, APieceTypeWithoutAPictureDrawsNoneAndSaysSoOnce) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& line) { return line.find("no piece picture for type 500") != std::string::npos; }),
               1);
+}
+
+TEST(PieceSetup, ATouchOnTheBoardsPieceLayerFindsThePieceOfTheCell) {
+    BoardHarness board(BoardHarness::KeysLevel("A B\nC D"));
+    constexpr int kPieceLayer = 256;
+    for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
+        const engine::Vec3 centre = game::DatavelmoraManager::GetPositionByRowCol(r, c);
+        for (engine::Vec2 at : {centre.xy(), centre.xy() + engine::Vec2{0.37f, -0.37f}}) {
+            engine::Collider2D* hit = engine::Physics2D::OverlapPoint(at, kPieceLayer);
+            ASSERT_TRUE(hit) << r << "," << c;
+            EXPECT_EQ(hit->GetComponent<Obj>(), board.PieceAt(r, c));
+        }
+    }
+    EXPECT_FALSE(engine::Physics2D::OverlapPoint(game::DatavelmoraManager::GetPositionByRowCol(0, 0).xy(), 1));
 }
 
 TEST(PieceSetup, TheLargerOfTheTwoSortingOrdersShows) {
