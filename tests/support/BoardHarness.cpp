@@ -13,6 +13,7 @@
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/TargetItem.h"
 #include "data/DataGameObj.h"
 #include "data/DataPacker.h"
 #include "data/UserData.h"
@@ -214,6 +215,16 @@ uint64_t BoardHarness::Hash() const {
             mix(cover ? cover->top.Key : "");
         }
     return h;
+}
+
+std::vector<std::pair<std::string, int>> BoardHarness::Targets() const {
+    std::vector<std::pair<std::string, int>> out;
+    const game::GameUI& display = ui();
+    if (display.targetItemTemplate && display.targetItemTemplate->gameObject().activeSelf())
+        out.push_back({"", display.targetItemTemplate->numberint});
+    for (const auto& icon : display.newtargetObjList)
+        if (icon && icon->gameObject().activeInHierarchy()) out.push_back({icon->key, icon->numberint});
+    return out;
 }
 
 game::Obj& BoardHarness::PutPiece(int row, int col, const std::string& key) {

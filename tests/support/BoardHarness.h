@@ -89,6 +89,9 @@ public:
     // Per cell: piece key, special, cover.
     uint64_t Hash() const;
 
+    // The target icons shown, in order, with their counts: (key, count); the single target's key is "".
+    std::vector<std::pair<std::string, int>> Targets() const;
+
     // Places a bare piece on a cell (until the board fills itself with pieces).
     game::Obj& PutPiece(int row, int col, const std::string& key);
 
