@@ -35,7 +35,7 @@ void LosePanel::BuildTemplate(engine::GameObject& root) {
     panel->rect = &engine::RectTransform::Ensure(*content);
     ui::MakeImage(content, "Frame", "panel", {600, 460})->SetRaycastTarget(false);
     panel->title = ui::MakeText(content, "Title", "", {520, 90}, {0, 150}, 52, engine::Color(0.45f, 0.15f, 0.4f, 1));
-    ui::MakeText(content, "Message", "Out of moves", {520, 70}, {0, 60}, 36, engine::Color(0.45f, 0.15f, 0.4f, 1));
+    ui::MakeText(content, "Message", "Try again?", {520, 70}, {0, 60}, 36, engine::Color(0.45f, 0.15f, 0.4f, 1));
     engine::Ref<LosePanel> ref = panel;
     ui::MakeButton(content, "Retry", "Retry", {220, 96}, {-125, -110})->AddListener([ref] {
         if (ref) ref->ClickReStart();

@@ -101,6 +101,9 @@ public:
     void Drag(int row, int col);
     void Release(int row, int col);
     void Tap(int row, int col);
+    // Taps the middle of the active UI object of that name (the first found, scene roots in order)
+    // through the engine's input and runs the two frames of the tap; false when none is shown.
+    bool ClickUi(const std::string& name);
 
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
