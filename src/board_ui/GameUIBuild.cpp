@@ -104,6 +104,7 @@ void GameUI::Build(GameObject& canvas) {
     gui->animation_Good->SetClips("goods");
     GameObject* winShow = ui::MakeRect(&canvas, "winAnim", {600, 400}, {0, 120});
     gui->winAnim = winShow->AddComponent<engine::LegacyAnimation>();
+    ui::MakeText(winShow, "title", "Level complete!", {600, 100}, {0, 0}, 64, kLabel);
     winShow->SetActive(false);
     gui->winlogo = &Picture(&canvas, "winlogo", "win_logo", {420, 160}, {0, 260})->gameObject();
     gui->winlogo->SetActive(false);

@@ -6,6 +6,7 @@
 #include "board/DatavelmoraManager.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
+#include "flow/AnimSkeleton.h"
 #include "match/RemoveManager.h"
 #include "pieces/Obj.h"
 #include "platform/render/Camera.h"
@@ -157,6 +158,31 @@ TEST(Targets, TheSingleTargetCountsThePiecesFlyingToItUntilHalfASecondAfterAMove
     EXPECT_EQ(ui.currentCountLs, 3);
     board.RunFor(0.2f);
     EXPECT_EQ(ui.currentCountLs, 4);
+}
+
+TEST(Targets, TypesTwoAndFourShowASkeletonThatTypeFourPlaysOnEachDelivery) {
+    for (const auto& [type, skeleton] : {std::pair{2, "heiqie"}, {4, "diaoluoyu"}}) {
+        BoardHarness board(Level(type, R"([{"A": 5}])"));
+        TargetItem& icon = *board.ui().targetItemTemplate;
+        EXPECT_FALSE(icon.image->gameObject().activeSelf()) << type;
+        ASSERT_TRUE(icon.renwuani) << type;
+        EXPECT_EQ(icon.renwuani->skeletonData(), game::AnimSkeleton::GetSkeletonData(skeleton));
+        EXPECT_EQ(icon.renwuani->GetCurrent(0)->animationName(), "fish1");
+        EXPECT_TRUE(icon.renwuani->GetCurrent(0)->loop());
+        board.ui().RefreshTargetNumber_FlyEnd("A");
+        EXPECT_EQ(icon.numberint, 4);
+        const auto track0 = icon.renwuani->GetCurrent(0), track1 = icon.renwuani->GetCurrent(1);
+        if (type == 2) {
+            EXPECT_EQ(track0->animationName(), "fish1");
+            EXPECT_EQ(track1, nullptr);
+            continue;
+        }
+        EXPECT_EQ(track0->animationName(), "fish2");
+        EXPECT_FALSE(track0->loop());
+        ASSERT_TRUE(track1);
+        EXPECT_EQ(track1->animationName(), "fish1");
+        EXPECT_TRUE(track1->loop());
+    }
 }
 
 TEST(Targets, TheRefillIsToldHowManyCollectablesAreStillToCome) {
