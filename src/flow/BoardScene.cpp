@@ -88,7 +88,12 @@ void BoardScene::Build() {
     for (const SkillTemplate& s : kSkillTemplates) res->*s.field = Templates::Find(s.path);
 
     GameObject::Create("GameManager")->AddComponent<GameManager>();
-    GameObject::Create("levelmanagersCandy")->AddComponent<levelmanagersCandy>();
+    // The star thresholds are the scene's (level files never set them): a first star for any score,
+    // the second at 600, the third, a full bar, at 1500.
+    auto* level = GameObject::Create("levelmanagersCandy")->AddComponent<levelmanagersCandy>();
+    level->levelMasteryScore1 = 1;
+    level->levelMasteryScore2 = 600;
+    level->levelMasteryScore3 = 1500;
 
     GameObject* gridObj = GameObject::Create("GridvelmoraGeneration");
     auto* grid = gridObj->AddComponent<GridvelmoraGeneration>();

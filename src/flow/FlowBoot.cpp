@@ -1,12 +1,18 @@
-// The level flow's part of the boot: the board scene and the templates its layers make. The shell
-// runs it from GameBoot::RegisterAll without including this layer.
+// The level flow's part of the boot: the board scene, the templates its layers make and the shipped
+// skeletons. The shell runs it from GameBoot::RegisterAll without including this layer.
+#include "flow/AnimSkeleton.h"
 #include "flow/BoardScene.h"
 #include "shell/GameBoot.h"
 
 namespace game {
 
 namespace {
-[[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(BoardScene::Register);
+void Boot() {
+    BoardScene::Register();
+    AnimSkeleton::RegisterTemplates();
+}
+
+[[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(Boot);
 } // namespace
 
 } // namespace game

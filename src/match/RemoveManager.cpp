@@ -1,6 +1,8 @@
 #include "match/RemoveManager.h"
 
+#include "board/ObjGevelmoraneration.h"
 #include "pieces/Obj.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -17,5 +19,14 @@ bool RemoveManager::CheckObj(Obj* piece) {
 }
 
 void RemoveManager::DesJObj(int row, int col) { calls.push_back("DesJObj " + Cell(row, col)); }
+
+void RemoveManager::KillObj(Obj* piece) {
+    if (!piece) return;
+    const int row = int(piece->data.pos.x), col = int(piece->data.pos.y);
+    calls.push_back("KillObj " + Cell(row, col));
+    if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet())
+        if (grid->PieceAt(row, col) == piece) grid->objArray.at(row, col).Reset();
+    engine::GameObject::Destroy(&piece->gameObject());
+}
 
 } // namespace game

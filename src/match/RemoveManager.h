@@ -1,6 +1,7 @@
 #pragma once
 // The removal manager of the board. STAND-IN until the match engine lands: the match test and the
-// cherry collection only record their calls ("CheckObj 3,4", "DesJObj 3,4"), in order.
+// cherry collection only record their calls ("CheckObj 3,4", "DesJObj 3,4"), in order; the silent
+// removal records its call too and takes the piece off its cell.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     bool CheckObj(Obj* piece);
     // Collects the cherry on a cell.
     void DesJObj(int row, int col);
+    // Removes a piece silently (no counting, sound or effect) and empties its cell.
+    void KillObj(Obj* piece);
 
     std::vector<std::string> calls;
 

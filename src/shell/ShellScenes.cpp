@@ -22,7 +22,6 @@ using engine::GameObject;
 
 void ShellScenes::Register() {
     engine::SceneManager::Register(SceneName(SceneType::velmoralogin), BuildStartScene);
-    engine::SceneManager::Register(SceneName(SceneType::velmoraditu), BuildMapScene);
 }
 
 GameObject* ShellScenes::BuildUiRoot() {
@@ -98,17 +97,6 @@ void ShellScenes::BuildStartScene() {
     play->AddListener([ref] {
         if (ref) ref->click();
     });
-}
-
-void ShellScenes::BuildMapScene() {
-    // Entered from the start scene directly (no loading screen), the map names itself, as the board
-    // interface does for the board.
-    Transition::currentSceneType = SceneType::velmoraditu;
-    BuildSceneRoots(false);
-    GameObject* canvas = ui::MakeCanvas("MapCanvas", 0);
-    auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, Color(0.45f, 0.75f, 0.95f, 1));
-    engine::RectTransform::Ensure(bg->gameObject()).StretchToParent();
-    ui::MakeText(canvas, "Title", "Level map", {600, 120}, {0, 500}, 64);
 }
 
 } // namespace game

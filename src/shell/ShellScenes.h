@@ -8,7 +8,8 @@ class MyResources;
 
 class ShellScenes {
 public:
-    // Registers the start and map scenes under their scene names (the level flow registers the board's).
+    // Registers the start scene under its scene name (the meta-game registers the map's, the level flow
+    // the board's).
     static void Register();
     // The persistent panel root with its canvas, layer parents and UI camera; a later copy (made by the
     // next scene) destroys itself.
@@ -24,7 +25,6 @@ public:
 
 private:
     static void BuildStartScene();
-    static void BuildMapScene();
 };
 
 } // namespace game

@@ -5,7 +5,6 @@
 #include "board/GridvelmoraGeneration.h"
 #include "board/TopObj.h"
 #include "board/TopvelmoraGeneration.h"
-#include "board_ui/GameUI.h"
 #include "data/Ulti.h"
 #include "flow/FxGeneration.h"
 #include "flow/Fx_ChuangLian.h"
@@ -20,6 +19,7 @@ namespace {
 using game::TopObj;
 using testsupport::BoardHarness;
 using List = std::vector<std::string>;
+using Counts = std::vector<std::pair<std::string, int>>;
 
 // key|type|clearorderindex|s_ResName|s_Anim|b_Ground|b_DownMatch|b_RemoveBySkill|b_RemoveByGroundSkill|b_SelectByC|s_NextLevel|s_SoundName
 std::pair<std::string, std::string> Cover(const std::string& key, int type, const std::string& next = "") {
@@ -50,20 +50,20 @@ TEST(CoverLayer, CoversLieOnFlooredCellsAndShowTheirKindFromTheStart) {
 }
 
 TEST(CoverLayer, ALayeredCoverTakesOneHitPerLayerAndReportsEachKey) {
-    BoardHarness board(BoardHarness::LevelJson({.floor = "X X", .cover = "B1 N", .pieces = "_ _"}));
+    BoardHarness board(BoardHarness::LevelJson({.floor = "X X", .cover = "B1 N", .pieces = "_ _", .targets = R"([{"B1": 5}, {"B": 5}])"}));
     game::Obj& piece = board.PutPiece(0, 0, "A");
     piece.data.drop = false;
     piece.data.objState(game::ObjState::MoveIng);
     game::TopvelmoraGeneration& covers = board.covers();
     covers.DesTopObj(0, 0, "1", false);
-    EXPECT_EQ(board.ui().flyEndKeys, List{"B1"});
+    EXPECT_EQ(board.Targets(), (Counts{{"B1", 4}, {"B", 5}}));
     EXPECT_EQ(board.Picture(), "A[B] _");
     EXPECT_EQ(Sprite(*covers.TopObjAt(0, 0)), "cover_ice1");
     EXPECT_TRUE(board.removal().calls.empty());
     EXPECT_FALSE(piece.data.drop);
 
     covers.DesTopObj(0, 0, "2", false);
-    EXPECT_EQ(board.ui().flyEndKeys, (List{"B1", "B"}));
+    EXPECT_EQ(board.Targets(), (Counts{{"B1", 4}, {"B", 4}}));
     EXPECT_EQ(board.Picture(), "A _");
     EXPECT_EQ(piece.data.objState(), game::ObjState::None);
     EXPECT_TRUE(piece.data.drop);  // read again from the piece table
@@ -79,7 +79,7 @@ TEST(CoverLayer, ALayeredCoverTakesOneHitPerLayerAndReportsEachKey) {
     EXPECT_TRUE(fx.checkFxingisNull());
     covers.DesTopObj(0, 0, "3", false);  // no cover left: nothing
     covers.DesTopObj(0, 5, "3", false);
-    EXPECT_EQ(board.ui().flyEndKeys.size(), 2u);
+    EXPECT_EQ(board.Targets(), (Counts{{"B1", 4}, {"B", 4}}));
 }
 
 TEST(CoverLayer, GrassBreaksForTwoSecondsAndAWaitingPieceKeepsWaiting) {
@@ -100,30 +100,31 @@ TEST(CoverLayer, GrassBreaksForTwoSecondsAndAWaitingPieceKeepsWaiting) {
 
 TEST(CoverLayer, AMatchHitsACoverBesideItOncePerRemovalIdAndMove) {
     {
-        BoardHarness board(BoardHarness::LevelJson({.floor = "X X X\nX X X", .cover = "N B1 N\nN N N", .pieces = BoardHarness::Uniform(2, 3, "_")}));
+        BoardHarness board(BoardHarness::LevelJson({.floor = "X X X\nX X X", .cover = "N B1 N\nN N N",
+                                                    .pieces = BoardHarness::Uniform(2, 3, "_"), .targets = R"([{"B1": 5}, {"B": 5}])"}));
         game::TopvelmoraGeneration& covers = board.covers();
         // Three pieces of one match beside the cover share the match's id.
         for (auto [r, c] : {std::pair{1, 0}, {0, 1}, {1, 2}}) covers.DesTopObj(covers.IsTopGround(r, c), "0", false);
-        EXPECT_EQ(board.ui().flyEndKeys, List{"B1"});
+        EXPECT_EQ(board.Targets(), (Counts{{"B1", 4}, {"B", 5}}));
         covers.DesTopObj(covers.IsTopGround(1, 0), "1", false);  // another match of the move
-        EXPECT_EQ(board.ui().flyEndKeys, (List{"B1", "B"}));
+        EXPECT_EQ(board.Targets(), (Counts{{"B1", 4}, {"B", 4}}));
         EXPECT_EQ(board.Picture(), "_ _ _\n_ _ _");
     }
-    BoardHarness again(BoardHarness::LevelJson({.floor = "X X", .cover = "B1 N"}));
+    BoardHarness again(BoardHarness::LevelJson({.floor = "X X", .cover = "B1 N", .targets = R"([{"B1": 5}, {"B": 5}])"}));
     game::TopvelmoraGeneration& layer = again.covers();
     layer.DesTopObj(layer.IsTopGround(0, 1), "0", false);
     layer.DesTopObj(layer.IsTopGround(0, 1), "0", false);
-    EXPECT_EQ(again.ui().flyEndKeys, List{"B1"});
+    EXPECT_EQ(again.Targets(), (Counts{{"B1", 4}, {"B", 5}}));
     layer.Clear();  // a new move: the ids start again
     layer.DesTopObj(layer.IsTopGround(0, 1), "0", false);
-    EXPECT_EQ(again.ui().flyEndKeys, (List{"B1", "B"}));
+    EXPECT_EQ(again.Targets(), (Counts{{"B1", 4}, {"B", 4}}));
 }
 
 TEST(CoverLayer, AHitWithTheEmptyIdIsNeverRemembered) {
-    BoardHarness board(BoardHarness::LevelJson({.floor = "X X", .cover = "B1 N"}));
+    BoardHarness board(BoardHarness::LevelJson({.floor = "X X", .cover = "B1 N", .targets = R"([{"B1": 5}, {"B": 5}])"}));
     board.covers().DesTopObj(0, 0, "", false);
     board.covers().DesTopObj(0, 0, "", false);
-    EXPECT_EQ(board.ui().flyEndKeys, (List{"B1", "B"}));
+    EXPECT_EQ(board.Targets(), (Counts{{"B1", 4}, {"B", 4}}));
 }
 
 TEST(CoverLayer, MatchesBesideACellHitItsCoversLeftRightAboveBelow) {
@@ -139,8 +140,10 @@ TEST(CoverLayer, MatchesBesideACellHitItsCoversLeftRightAboveBelow) {
 }
 
 TEST(CoverLayer, ACurtainLosesItsLowestSegmentPerHitThenItsHead) {
-    BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X\nX X\nX X\nX X", .cover = "N CL1\nN CL2\nN CL2\nN N",
-                                                                 .pieces = BoardHarness::Uniform(4, 2, "_")}),
+    BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X\nX X\nX X\nX X",
+                                                          .cover = "N CL1\nN CL2\nN CL2\nN N",
+                                                          .pieces = BoardHarness::Uniform(4, 2, "_"),
+                                                          .targets = R"([{"CL2": 5}])"}),
                         .rows = {Cover("CL1", 3), Cover("CL2", 3)}});
     game::TopvelmoraGeneration& covers = board.covers();
     TopObj& head = *covers.TopObjAt(3, 1);
@@ -159,7 +162,7 @@ TEST(CoverLayer, ACurtainLosesItsLowestSegmentPerHitThenItsHead) {
     EXPECT_EQ(board.Picture(), "_ _[CL1]\n_ _[CL2]\n_ _\n_ _");
     covers.DesTopObj(covers.IsTopGround(2, 0), "b", false);
     EXPECT_EQ(board.Picture(), "_ _[CL1]\n_ _\n_ _\n_ _");
-    EXPECT_EQ(board.ui().flyEndKeys, (List{"CL2", "CL2"}));
+    EXPECT_EQ(board.Targets(), (Counts{{"CL2", 3}}));
     EXPECT_EQ(head.chuangLian->length, 1);
 
     board.PutPiece(3, 1, "D").data.drop = false;
@@ -176,14 +179,16 @@ TEST(CoverLayer, ACurtainLosesItsLowestSegmentPerHitThenItsHead) {
 }
 
 TEST(CoverLayer, ALockTakesNoHitFromBesideAndStaysWhenHitOnItsCell) {
-    BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X", .cover = "NSUOX1 N", .pieces = "_ _"}), .rows = {Cover("NSUOX1", 4)}});
+    BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X", .cover = "NSUOX1 N", .pieces = "_ _",
+                                                          .targets = R"([{"NSUOX1": 5}])"}),
+                        .rows = {Cover("NSUOX1", 4)}});
     game::TopvelmoraGeneration& covers = board.covers();
     ASSERT_EQ(covers.ListNSUOXA.size(), 1u);
     ASSERT_EQ(covers.IsTopGround(0, 1).size(), 1u);
     covers.DesTopObj(covers.IsTopGround(0, 1), "0", false);
-    EXPECT_TRUE(board.ui().flyEndKeys.empty());
+    EXPECT_EQ(board.Targets(), (Counts{{"NSUOX1", 5}}));
     covers.DesTopObj(0, 0, "1", false);
-    EXPECT_EQ(board.ui().flyEndKeys, List{"NSUOX1"});
+    EXPECT_EQ(board.Targets(), (Counts{{"NSUOX1", 4}}));
     EXPECT_EQ(board.Picture(), "_[NSUOX1] _");
 }
 

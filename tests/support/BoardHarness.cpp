@@ -13,6 +13,7 @@
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/TargetItem.h"
 #include "data/DataPacker.h"
 #include "data/UserData.h"
 #include "board/DatavelmoraManager.h"
@@ -23,11 +24,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
+#include "platform/core/World.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/GameBoot.h"
 #include "shell/MyResources.h"
 #include "shell/SceneType.h"
@@ -271,6 +274,16 @@ uint64_t BoardHarness::Hash() const {
     return h;
 }
 
+std::vector<std::pair<std::string, int>> BoardHarness::Targets() const {
+    std::vector<std::pair<std::string, int>> out;
+    const game::GameUI& display = ui();
+    if (display.targetItemTemplate && display.targetItemTemplate->gameObject().activeSelf())
+        out.push_back({"", display.targetItemTemplate->numberint});
+    for (const auto& icon : display.newtargetObjList)
+        if (icon && icon->gameObject().activeInHierarchy()) out.push_back({icon->key, icon->numberint});
+    return out;
+}
+
 game::Obj* BoardHarness::PieceAt(int row, int col) const { return pieces().PieceAt(row, col); }
 
 int64_t BoardHarness::IdAt(int row, int col) const {
@@ -314,6 +327,27 @@ void BoardHarness::Press(int row, int col) { game_.runner().PointerDown(CellToSc
 void BoardHarness::Drag(int row, int col) { game_.runner().PointerMove(CellToScreen(row, col)); }
 void BoardHarness::Release(int row, int col) { game_.runner().PointerUp(CellToScreen(row, col)); }
 void BoardHarness::Tap(int row, int col) { game_.runner().Tap(CellToScreen(row, col)); }
+
+namespace {
+engine::GameObject* FindShown(engine::GameObject* g, const std::string& name) {
+    if (!g->activeInHierarchy()) return nullptr;
+    if (g->name() == name && g->GetComponent<engine::RectTransform>()) return g;
+    for (engine::GameObject* child : g->children())
+        if (engine::GameObject* found = FindShown(child, name)) return found;
+    return nullptr;
+}
+} // namespace
+
+bool BoardHarness::ClickUi(const std::string& name) {
+    engine::GameObject* target = nullptr;
+    for (engine::GameObject* root : engine::World::Roots())
+        if ((target = FindShown(root, name))) break;
+    if (!target) return false;
+    const engine::PixelRect r = target->GetComponent<engine::RectTransform>()->ScreenRect();
+    game_.runner().Tap({r.x + r.w / 2, r.y + r.h / 2});
+    game_.RunFrames(2);
+    return true;
+}
 
 // ---- the clock
 

@@ -100,6 +100,9 @@ public:
     // Per cell: piece key, special, cover.
     uint64_t Hash() const;
 
+    // The target icons shown, in order, with their counts: (key, count); the single target's key is "".
+    std::vector<std::pair<std::string, int>> Targets() const;
+
     // The piece on a cell, or none; its id (the number of its set-up, 0 for none); the cell of an id,
     // or (-1, -1) when no piece of the grid has it.
     game::Obj* PieceAt(int row, int col) const;
@@ -117,6 +120,9 @@ public:
     void Drag(int row, int col);
     void Release(int row, int col);
     void Tap(int row, int col);
+    // Taps the middle of the active UI object of that name (the first found, scene roots in order)
+    // through the engine's input and runs the two frames of the tap; false when none is shown.
+    bool ClickUi(const std::string& name);
 
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
