@@ -53,7 +53,7 @@ void Obj::ForgetLastUse() {
         engine::Tweens::Kill(imgTr.Get());
         imgTr->transform().SetLocalPosition({});
     }
-    fdconfig = "R";
+    fdconfig = std::string(1, 'R');  // (a literal here trips a false -Wrestrict of g++ 12)
     dltime = -20000;
     SkillTime = 0;
     bremove = false;
