@@ -83,11 +83,10 @@ void Obj::SetRemoveStr(const std::string& id) { data.removeStr = id; }
 
 Vec3 Obj::GetImgPostion() const { return transform().localPosition(); }
 
-// ---- ends of falls and slides (stand-ins)
+// ---- ends of falls (stand-ins)
 
 void Obj::DropPath(bool isNew) {}
 void Obj::DropEnd() {}
 bool Obj::FindAllDropPath() { return false; }
-void Obj::ChangeSkillMoveEnd(int index) {}
 
 } // namespace game
