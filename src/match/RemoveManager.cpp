@@ -90,7 +90,9 @@ engine::Routine RemoveManager::RemoveDes() {
         const int H = grid->objArray.rows(), W = grid->objArray.cols();
         for (int col = 0; col < W; ++col)
             for (int row = 0; row < H; ++row)
-                if (Obj* piece = grid->PieceAt(row, col)) Remove(piece, false, SkilltarvinType::None, true, "0", -1, -1, 0);
+                if (Obj* piece = grid->PieceAt(row, col);
+                    piece && std::find(removing_.begin(), removing_.end(), piece) == removing_.end())
+                    Remove(piece, false, SkilltarvinType::None, true, "0", -1, -1, 0);
     }
     co_await engine::WaitForEndOfFrame();
     if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
@@ -134,6 +136,11 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
         return false;
     }
     if (piece.data.objState() != ObjState::ReMoveIng) return false;
+    removing_.push_back(&piece);
+    const struct Done {
+        std::vector<const Obj*>& list;
+        ~Done() { list.pop_back(); }
+    } done{removing_};
     if (levelmanagersCandy::instance && levelmanagersCandy::instance->isNQW) ClearQW(row, col);
     const std::string id = piece.data.removeStr;
     DownObj* tile = downs ? downs->DownAt(row, col) : nullptr;

@@ -101,6 +101,10 @@ private:
     Obj* LeavingPiece(int row, int col) const;
     void Leave(Obj* piece);
     PoolManager* Pool() const;
+
+    // The pieces whose removal is under way: a pass that their own hits start (a cover beside them
+    // breaks and frees a piece to test) leaves them to the removal that runs.
+    std::vector<const Obj*> removing_;
 };
 
 } // namespace game
