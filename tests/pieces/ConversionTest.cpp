@@ -162,4 +162,29 @@ TEST(Conversion, AFrogStaysUnderAFixedPieceAtTheTopOrWhenTheCellAboveStaysBusy) 
     }
 }
 
+// A falling token leaves at the bottom row, above a feeding hole, or over an empty column.
+TEST(Conversion, AFallingTokenIsCollectedOnlyWhereNothingIsBelowIt) {
+    const struct {
+        const char* name;
+        std::string floor;
+        std::string pieces;
+        int row;
+        bool collected;
+    } cases[] = {
+        {"in the bottom row", "X", "NXN", 0, true},
+        {"above a feeding hole", "X\nD", "NXN\n@", 1, true},
+        {"above empty cells", "X\nX\nX", "NXN\n_\n_", 2, true},
+        {"above a piece", "X\nX\nX", "NXN\n_\nA", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardHarness board(BoardHarness::LevelJson(
+            {.floor = c.floor, .pieces = c.pieces, .type = 9, .targets = R"([{"NXN": 2}])"}));
+        ASSERT_EQ(board.LoadErrorText(), "");
+        At(board, c.row, 0).TriggerXN();
+        EXPECT_EQ(board.PieceAt(c.row, 0) == nullptr, c.collected);
+        EXPECT_EQ(board.Credits(), c.collected ? List{"9 NXN NXN 0"} : List{});
+    }
+}
+
 } // namespace

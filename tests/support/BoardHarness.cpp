@@ -8,30 +8,24 @@
 #include <stdexcept>
 
 #include "board/DownGeneration.h"
-#include "board/DropManager.h"
 #include "board/GridvelmoraGeneration.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
-#include "data/DataGameObj.h"
 #include "data/DataPacker.h"
 #include "data/UserData.h"
 #include "board/DatavelmoraManager.h"
-#include "flow/FlyGenervelmoraation.h"
 #include "flow/FxGeneration.h"
 #include "flow/GameManager.h"
 #include "match/RemoveManager.h"
-#include "meta/DogrenwuManager.h"
-#include "platform/audio/AudioDevice.h"
 #include "pieces/Obj.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
 #include "platform/io/DataFolder.h"
-#include "platform/io/Resources.h"
 #include "platform/io/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -40,7 +34,6 @@
 #include "shell/GameBoot.h"
 #include "shell/MyResources.h"
 #include "shell/SceneType.h"
-#include "support/SoundFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -220,20 +213,6 @@ BoardHarness::~BoardHarness() {
     fs::remove_all(folder_, ec);
 }
 
-void BoardHarness::UseSilentSounds(const std::string& root) {
-    const fs::path assets = fs::path(SourceRoot()) / "assets", mine = root;
-    fs::create_directories(mine);
-    for (const auto& entry : fs::directory_iterator(assets))
-        if (entry.path().filename() != "sounds") fs::create_directory_symlink(fs::absolute(entry.path()), mine / entry.path().filename());
-    std::stringstream table(ReadFile(fs::path(SourceRoot()) / "content" / "tables" / "DataGameAudio.txt"));
-    const std::string clip = WavBytes(1000, 1, 8, 100, '\x80');
-    int line = 0;
-    for (std::string row; std::getline(table, row);)
-        if (++line > 2 && row.find('|') != std::string::npos)
-            WriteFile(mine / "sounds" / "velmorasd" / ("velmorasound" + row.substr(row.find('|') + 1) + ".wav"), clip);
-    engine::Resources::SetAssetsRoot(mine.string());
-}
-
 // ---- the board's objects
 
 game::levelmanagersCandy& BoardHarness::level() const { return *game::levelmanagersCandy::instance; }
@@ -336,67 +315,6 @@ game::Obj& BoardHarness::PutPiece(int row, int col, const std::string& key, int 
     game::Obj* piece = PieceAt(row, col);
     if (!piece) throw std::runtime_error("no piece could be set up at " + std::to_string(row) + "," + std::to_string(col));
     return *piece;
-}
-
-// ---- a swap through the controller's path
-
-bool BoardHarness::Swap(int row1, int col1, int row2, int col2) {
-    game::Obj* a = PieceAt(row1, col1);
-    game::Obj* b = PieceAt(row2, col2);
-    if (!a || !b || a->data.objState() != game::ObjState::None) return false;
-    const auto swappable = [this](const game::Obj& p) {
-        return p.data.b_Change &&
-               game::DataGameObj::Instance().GetKeyAndType(p.data.key, game::DataGameObjType::b_Change) == "1" &&
-               !covers().TopObjAt(int(p.data.pos.x), int(p.data.pos.y));
-    };
-    if (!swappable(*a) || !swappable(*b)) return false;
-    game::ObjGevelmoraneration& grid = pieces();
-    if (!grid.DistanceChecker(&a->gameObject(), &b->gameObject())) return false;
-    if (!grid.RuleChecker(&a->gameObject(), &b->gameObject())) return false;
-    manager().ObjWait();
-    return true;
-}
-
-// ---- logs
-
-std::vector<std::string> BoardHarness::Sounds() const {
-    std::vector<std::string> out;
-    const auto& plays = dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Current()).plays();
-    const std::string prefix = "velmorasd/velmorasound";
-    for (size_t i = soundsFrom_; i < plays.size(); ++i)
-        out.push_back(plays[i].clip.rfind(prefix, 0) == 0 ? plays[i].clip.substr(prefix.size()) : plays[i].clip);
-    return out;
-}
-
-std::vector<std::string> BoardHarness::Credits() const {
-    std::vector<std::string> out;
-    const game::FlyGenervelmoraation* fly = game::FlyGenervelmoraation::instance.TryGet();
-    if (!fly) return out;
-    const auto word = [](const std::string& s) { return s.empty() ? std::string("-") : s; };
-    for (size_t i = creditsFrom_; i < fly->requests.size(); ++i) {
-        const auto& r = fly->requests[i];
-        out.push_back(std::to_string(r.levelsType) + " " + word(r.key) + " " + word(r.target) + " " +
-                      std::to_string(r.crushindex));
-    }
-    return out;
-}
-
-std::vector<std::string> BoardHarness::Pets() const {
-    const game::DogrenwuManager* pet = game::DogrenwuManager::instance.TryGet();
-    if (!pet) return {};
-    return std::vector<std::string>(pet->removed.begin() + long(std::min(petsFrom_, pet->removed.size())), pet->removed.end());
-}
-
-int BoardHarness::DropRequests() const {
-    const game::DropManager* drops = game::DropManager::instance.TryGet();
-    return drops ? drops->requests - dropsFrom_ : 0;
-}
-
-void BoardHarness::ClearLogs() {
-    soundsFrom_ = dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Current()).plays().size();
-    if (const auto* fly = game::FlyGenervelmoraation::instance.TryGet()) creditsFrom_ = fly->requests.size();
-    if (const auto* pet = game::DogrenwuManager::instance.TryGet()) petsFrom_ = pet->removed.size();
-    if (const auto* drops = game::DropManager::instance.TryGet()) dropsFrom_ = drops->requests;
 }
 
 // ---- input
