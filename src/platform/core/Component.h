@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 
-class Component : public Object {
+class Component : public Object, public detail::PooledNew<detail::PoolLane::Components> {
 public:
     ~Component() override;
 
@@ -51,7 +51,7 @@ public:
     void CallLater(float delay, std::function<void()> fn);
 
 protected:
-    Component() = default;
+    Component() : Object(LifeLane<detail::PoolLane::ComponentLives>()) {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -70,8 +70,10 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool dying_ = false;          // its OnDestroy ran (or is running)
+    bool hasDelayedCalls_ = false;  // made a delayed call since its calls were last all cancelled
     int listedOrder_ = 0;         // the execution order it was listed under
     int64_t seq_ = 0;
+    size_t listedSlot_ = size_t(-1);  // its place in the world's update list, unless moved since
     std::map<std::string, std::function<void(const std::string&)>> methods_;
     std::vector<std::weak_ptr<RoutineState>> routines_;
 };
