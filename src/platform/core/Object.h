@@ -80,12 +80,6 @@ public:
     bool operator==(std::nullptr_t) const { return !Alive(); }
     bool operator==(const T* o) const { return TryGet() == o; }
 
-    // Asks the processor to fetch the object and its life block ahead of a walk over many references.
-    void Prefetch() const {
-        __builtin_prefetch(p_);
-        __builtin_prefetch(life_.get());
-    }
-
     template <class U>
     Ref<U> As() const {
         return Ref<U>(dynamic_cast<U*>(TryGet()));

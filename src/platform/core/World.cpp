@@ -324,7 +324,6 @@ void World::FlushDestroys() {
     auto& delayed = w.delayedDestroys;
     size_t kept = 0;
     for (size_t i = 0; i < delayed.size(); ++i) {
-        if (i + 8 < delayed.size()) delayed[i + 8].target.Prefetch();
         Delayed& d = delayed[i];
         Object* o = d.target.TryGet();
         if (!o) continue;
