@@ -1,15 +1,17 @@
 #include "platform/sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/io/AssetHeaders.h"
 #include "platform/sdl/PlaceholderArt.h"
+#include "platform/sdl/SdlLibraries.h"
 
 namespace engine::sdl {
 
@@ -33,10 +35,11 @@ std::pair<int, int> SvgNaturalSize(const std::string& file) {
     return {int(std::lround(size->x)), int(std::lround(size->y))};
 }
 
-SDL_Surface* LoadSvg(const std::string& file, int w, int h) {
+// Safe on any thread.
+SDL_Surface* LoadSvg(const ImageLibrary& img, const std::string& file, int w, int h) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_Surface* s = img.LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
 }
@@ -90,6 +93,62 @@ const TextureCache::Texture* TextureCache::Placeholder(const Sprite& sprite) {
     return Store(key, PlaceholderArt::Render(sprite.name, w, h, text_), 1, true);
 }
 
+bool TextureCache::PlanSvg(const Sprite& sprite, float drawW, float drawH, SvgJob& job) {
+    const std::string& file = sprite.file;
+    auto nat = naturalSize_.find(file);
+    if (nat == naturalSize_.end()) nat = naturalSize_.emplace(file, SvgNaturalSize(file)).first;
+    auto [nw, nh] = nat->second;
+    if (nw <= 0 || nh <= 0) return false;
+    // The drawn size of the whole image (a sprite cut from it is drawn at part of its size).
+    float fx = sprite.hasRect && sprite.rectW > 0 ? nw / sprite.rectW : 1;
+    float fy = sprite.hasRect && sprite.rectH > 0 ? nh / sprite.rectH : 1;
+    float longSide = std::max(std::fabs(drawW) * fx * (nh > nw ? float(nh) / nw : 1),
+                              std::fabs(drawH) * fy * (nw > nh ? float(nw) / nh : 1));
+    int step = SizeStep(longSide);
+    job.key = std::make_tuple(file, step, 0);
+    job.w = nw >= nh ? step : 0;
+    job.h = nw >= nh ? 0 : step;
+    job.naturalW = nw;
+    return true;
+}
+
+const TextureCache::Texture* TextureCache::StoreSvg(const SvgJob& job) {
+    float scale = job.surface ? float(job.surface->w) / job.naturalW : 1;
+    return Store(job.key, job.surface, scale, false);
+}
+
+void TextureCache::Prepare(const std::vector<Request>& requests) {
+    if (!renderer_) return;
+    std::vector<SvgJob> jobs;
+    std::set<std::tuple<std::string, int, int>> planned;
+    for (const Request& r : requests) {
+        const Sprite& sprite = *r.sprite;
+        if (sprite.file.empty() || !IsSvg(sprite.file) || broken_.count(sprite.file)) continue;
+        SvgJob job;
+        if (!PlanSvg(sprite, r.drawW, r.drawH, job) || textures_.count(job.key) || !planned.insert(job.key).second) continue;
+        jobs.push_back(std::move(job));
+    }
+    const ImageLibrary* img = jobs.size() < 2 ? nullptr : libraries::Image();
+    if (!img) return;  // a single one is made as well by Get
+    // The rasteriser keeps no state between calls; each helper takes the next job not taken.
+    std::atomic<size_t> next{0};
+    auto work = [&jobs, &next, img] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].surface = LoadSvg(*img, std::get<0>(jobs[i].key), jobs[i].w, jobs[i].h);
+    };
+    std::vector<std::thread> helpers;
+    const size_t wanted = std::min<size_t>({jobs.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1, 7});
+    try {
+        for (size_t i = 0; i < wanted; ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // fewer helpers, or none: this thread does the rest
+    }
+    work();
+    for (auto& h : helpers) h.join();
+    for (const SvgJob& job : jobs)
+        if (job.surface && !StoreSvg(job)) textures_.erase(job.key);  // Get tries again and reports it
+}
+
 const TextureCache::Texture* TextureCache::Get(const Sprite& sprite, float drawW, float drawH) {
     if (!renderer_) return nullptr;
     const std::string& file = sprite.file;
@@ -97,28 +156,20 @@ const TextureCache::Texture* TextureCache::Get(const Sprite& sprite, float drawW
     if (!IsSvg(file)) {
         auto key = std::make_tuple(file, 0, 0);
         if (auto it = textures_.find(key); it != textures_.end()) return &it->second;
-        if (const Texture* t = Store(key, IMG_Load(file.c_str()), 1, false)) return t;
+        const ImageLibrary* img = libraries::Image();
+        if (const Texture* t = Store(key, img ? img->Load(file.c_str()) : nullptr, 1, false)) return t;
         textures_.erase(key);
     } else {
-        auto nat = naturalSize_.find(file);
-        if (nat == naturalSize_.end()) nat = naturalSize_.emplace(file, SvgNaturalSize(file)).first;
-        auto [nw, nh] = nat->second;
-        if (nw > 0 && nh > 0) {
-            // The drawn size of the whole image (a sprite cut from it is drawn at part of its size).
-            float fx = sprite.hasRect && sprite.rectW > 0 ? nw / sprite.rectW : 1;
-            float fy = sprite.hasRect && sprite.rectH > 0 ? nh / sprite.rectH : 1;
-            float longSide = std::max(std::fabs(drawW) * fx * (nh > nw ? float(nh) / nw : 1),
-                                      std::fabs(drawH) * fy * (nw > nh ? float(nw) / nh : 1));
-            int step = SizeStep(longSide);
-            auto key = std::make_tuple(file, step, 0);
-            if (auto it = textures_.find(key); it != textures_.end()) return &it->second;
-            SDL_Surface* s = nw >= nh ? LoadSvg(file, step, 0) : LoadSvg(file, 0, step);
-            float scale = s ? float(s->w) / nw : 1;
-            if (const Texture* t = Store(key, s, scale, false)) return t;
-            textures_.erase(key);
+        SvgJob job;
+        if (PlanSvg(sprite, drawW, drawH, job)) {
+            if (auto it = textures_.find(job.key); it != textures_.end()) return &it->second;
+            const ImageLibrary* img = libraries::Image();
+            job.surface = img ? LoadSvg(*img, file, job.w, job.h) : nullptr;
+            if (const Texture* t = StoreSvg(job)) return t;
+            textures_.erase(job.key);
         }
     }
-    Log::Warning("sprite file not readable, drawn as a placeholder: " + file + " (" + IMG_GetError() + ")");
+    Log::Warning("sprite file not readable, drawn as a placeholder: " + file + " (" + SDL_GetError() + ")");
     broken_.insert(file);
     return Placeholder(sprite);
 }

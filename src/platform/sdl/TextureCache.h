@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 
@@ -34,6 +35,13 @@ public:
     void SetTextPainter(TextPainter* text) { text_ = text; }
     // The texture for a sprite drawn at about drawW x drawH pixels; never null for a live renderer.
     const Texture* Get(const Sprite& sprite, float drawW, float drawH);
+    // Makes, side by side on helper threads, the SVG textures that Get would rasterise one after
+    // the other for these sprites and sizes; Get then finds them made. What fails is left to Get.
+    struct Request {
+        const Sprite* sprite = nullptr;
+        float drawW = 0, drawH = 0;
+    };
+    void Prepare(const std::vector<Request>& requests);
     void Clear();
     size_t CachedCount() const { return textures_.size(); }
 
@@ -41,6 +49,17 @@ public:
     static int SizeStep(float pixels);
 
 private:
+    // An SVG texture to rasterise: its cache key, the file and the size asked of the rasteriser.
+    struct SvgJob {
+        std::tuple<std::string, int, int> key;
+        int w = 0, h = 0;   // one of them 0: the other side follows the image's aspect
+        int naturalW = 0;
+        SDL_Surface* surface = nullptr;
+    };
+    // What Get would rasterise for the sprite at that size; false when it is no SVG or its size is
+    // unreadable.
+    bool PlanSvg(const Sprite& sprite, float drawW, float drawH, SvgJob& job);
+    const Texture* StoreSvg(const SvgJob& job);
     const Texture* Placeholder(const Sprite& sprite);
     const Texture* Store(const std::tuple<std::string, int, int>& key, SDL_Surface* surface, float scale,
                          bool placeholder);
