@@ -1,8 +1,10 @@
-// The board interface's part of the boot: the map's quit panel, the board scene's display and what
-// the back key does on the board. The shell runs it from GameBoot::RegisterAll without including
+// The board interface's part of the boot: the map's quit panel, the board's win and loss panels, the
+// board scene's display and what the back key does on the board. The shell runs it from GameBoot::RegisterAll without including
 // this layer.
 #include "board_ui/ExitGamePanel.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/LosePanel.h"
+#include "board_ui/WinPanel.h"
 #include "platform/core/Templates.h"
 #include "shell/GameBoot.h"
 #include "shell/MyUiManager.h"
@@ -14,7 +16,9 @@ namespace {
 
 void Boot() {
     engine::Templates::Register(MyUiManager::TemplatePath(ExitGamePanel::kUIName), ExitGamePanel::BuildTemplate);
-    ShellScenes::boardDisplay = [](engine::GameObject& canvas) { canvas.AddComponent<GameUI>(); };
+    engine::Templates::Register(MyUiManager::TemplatePath(WinPanel::kUIName), WinPanel::BuildTemplate);
+    engine::Templates::Register(MyUiManager::TemplatePath(LosePanel::kUIName), LosePanel::BuildTemplate);
+    ShellScenes::boardDisplay = GameUI::Build;
     MyUiManager::boardBackKey = [] {
         if (GameUI::instance) GameUI::instance->ClickPaused();
     };

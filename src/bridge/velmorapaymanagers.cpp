@@ -1,5 +1,6 @@
 #include "bridge/velmorapaymanagers.h"
 
+#include "data/UserData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
 
@@ -32,5 +33,16 @@ void velmorapaymanagers::ShowInterstitialAd(GameEndState state) {
     if (state == GameEndState::No) return;
     interstitialRequests.push_back(state);
 }
+
+namespace {
+void Record(const char* event) {
+    velmorapaymanagers::Ensure().analytics.push_back(std::string(event) + " " +
+                                                     std::to_string(UserData::DB_SelectLevel()));
+}
+} // namespace
+
+void velmorapaymanagers::EnterGame() { Record("EnterGame"); }
+void velmorapaymanagers::GameWin() { Record("GameWin"); }
+void velmorapaymanagers::GameLose() { Record("GameLose"); }
 
 } // namespace game

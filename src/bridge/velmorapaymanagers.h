@@ -1,6 +1,8 @@
 #pragma once
 // The purchase and advert manager, one per process. For now it takes the interstitial requests of scene
-// changes; the phone bridge fills in pacing, purchases and rewards.
+// changes and the level analytics (recorded, not sent); the phone bridge fills in pacing, purchases,
+// rewards and the analytics lines.
+#include <string>
 #include <vector>
 
 #include "flow/GameEndState.h"
@@ -15,8 +17,17 @@ public:
     // Every request made, in order (read by tests and the debug tools).
     std::vector<GameEndState> interstitialRequests;
 
+    // Every analytics event, in order: "EnterGame 3", "GameWin 3", "GameLose 3" (the selected level),
+    // "googleeventone prynd5".
+    std::vector<std::string> analytics;
+
     // Asks for an interstitial advert for the given end state; No asks nothing.
     void ShowInterstitialAd(GameEndState state);
+
+    // Analytics of a level started, won or lost. STAND-IN: recorded until the bridge sends them.
+    static void EnterGame();
+    static void GameWin();
+    static void GameLose();
 
     // Makes the single persistent manager when there is none.
     static velmorapaymanagers& Ensure();

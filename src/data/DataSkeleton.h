@@ -25,6 +25,8 @@ public:
     // The cell of row id in column, with "velmora" put in front of a non-empty skeleton or animation
     // name; every other cell as stored. A missing row throws MissingKeyError.
     std::string GetKeyAndType(const std::string& id, DataSkeletonType column) const;
+    // The cell as stored, without the prefix. A missing row throws MissingKeyError.
+    std::string GetStoredCell(const std::string& id, DataSkeletonType column) const { return PlainText(id, column); }
 
     using Table::dDataObj;
 };

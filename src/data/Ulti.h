@@ -10,9 +10,12 @@
 #include "data/PropsSkillType.h"
 #include "data/RewardType.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/core/Random.h"
 
 namespace game {
+
+class Obj;
 
 // Game-wide static helpers; never instantiated.
 class Ulti {
@@ -57,6 +60,11 @@ public:
     static RewardType PropsToRewardType(PlayPropsSkvelmoraillType t);
     static PropsSkillType RewardTypeToProps(RewardType r);
     static PlayPropsSkvelmoraillType RewardTypeToPlayProps(RewardType r);
+
+    // Board queries, defined with the match engine (UltiBoard.cpp).
+    // A new list: l1 from its last piece to its first, then bonus when given, then l2 in order.
+    static std::vector<engine::Ref<Obj>> ListPlus(const std::vector<engine::Ref<Obj>>& l1,
+                                                  const std::vector<engine::Ref<Obj>>& l2, Obj* bonus);
 };
 
 template <class T>

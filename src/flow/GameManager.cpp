@@ -1,5 +1,15 @@
 #include "flow/GameManager.h"
 
+#include "board/DatavelmoraManager.h"
+#include "board/DownGeneration.h"
+#include "board/GridvelmoraGeneration.h"
+#include "board/ObjGevelmoraneration.h"
+#include "board/TopvelmoraGeneration.h"
+#include "board/levelmanagersCandy.h"
+#include "board_ui/GameUI.h"
+#include "data/UserData.h"
+#include "platform/core/Log.h"
+#include "platform/io/Prefs.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -8,7 +18,40 @@ namespace {
 engine::StaticReset reset_("GameManager", [] {
     GameManager::instance.Reset();
     GameManager::gameEndState = GameEndState::No;
+    GameManager::gameEndData = {};
+    GameManager::playCrown = false;
+    GameManager::isLose = false;
+    GameManager::isLoseCount = 0;
 });
 } // namespace
+
+void GameManager::Start() { startRoutine = StartRoutine(InitAllData()); }
+
+engine::Routine GameManager::InitAllData() {
+    if (!InitBoard()) co_return;
+}
+
+bool GameManager::InitBoard() {
+    try {
+        levelmanagersCandy::instance->Init();
+        DatavelmoraManager::GameDataInit();
+        GridvelmoraGeneration::instance->Init();
+        TopvelmoraGeneration::instance->Init();
+        DownGeneration::instance->Init();
+        ObjGevelmoraneration::instance->Init();
+        if (GameUI* ui = GameUI::instance.TryGet()) ui->Init();
+        return true;
+    } catch (const std::exception& e) {
+        startError = std::current_exception();
+        engine::Log::Error(std::string("the level does not start: ") + e.what());
+        return false;
+    }
+}
+
+void GameManager::LoseGame() {
+    UserData::DB_BraskCrownNumber(0);
+    playCrown = false;
+    engine::Prefs::SetInt(kLoseGameKey, engine::Prefs::GetInt(kLoseGameKey, 0) + 1);
+}
 
 } // namespace game

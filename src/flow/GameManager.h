@@ -1,9 +1,14 @@
 #pragma once
-// The level controller of the board scene. For now it holds what the shell reads of it: the end state of
-// the last level; the level flow fills in the rest.
+// The level controller of the board scene. So far: the end state and rewards of the last level, the
+// busy flags and loss marks the board's display reads and writes, and the start routine, which builds
+// the board in order as far as its builders exist and then sets up the display.
+#include <exception>
+
+#include "flow/GameEndData.h"
 #include "flow/GameEndState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 namespace game {
 
@@ -11,9 +16,38 @@ class GameManager : public engine::Component {
 public:
     static inline engine::Ref<GameManager> instance;
     static inline GameEndState gameEndState = GameEndState::No;
+    static inline GameEndData gameEndData;
+    static inline bool playCrown = false;
+    static inline bool isLose = false;    // some level of this run was lost
+    static inline int isLoseCount = 0;    // levels lost in this run
+
+    // The level start: the level data, the level's counters, the floor, cover, under-tile and candy
+    // layers, then the board's display, in this order. A level that fails to load or build, or that
+    // the display cannot show, does not start.
+    engine::Routine InitAllData();
+    bool Starting() const { return startRoutine.Running(); }
+    // A special was made: the assist meter's count of moves without one starts again. STAND-IN: empty
+    // until the move cycle lands.
+    void ChangeSkill() {}
+    // A level was lost or left: the crown streak ends and the losses in a row go up by one.
+    // STAND-IN until the level controller lands.
+    void LoseGame();
+
+    // Busy flags: while one is set, the board and its buttons take no touch.
+    bool wait = false;
+    bool gamePaused = false;
+
+    static constexpr const char* kLoseGameKey = "Velmoralosegame";  // levels lost in a row
+
+    std::exception_ptr startError;  // why the level did not start, if it did not
+    engine::RoutineHandle startRoutine;
 
 protected:
     void Awake() override { instance = this; }
+    void Start() override;
+
+private:
+    bool InitBoard();
 };
 
 } // namespace game

@@ -15,10 +15,10 @@ std::vector<std::string> Named(std::vector<std::string> names, const std::string
     return names;
 }
 
-// Indices the game reaches: piece types up to 139, cover kinds up to 26, under-tiles up to 8, the
+// Indices the game reaches: piece types up to 139, cover pictures up to 56, under-tiles up to 8, the
 // target-display sprites up to 20, level types 1 to 11, reward types 0 to 13.
 constexpr int kPieceTypes = 140;
-constexpr int kCoverKinds = 27;
+constexpr int kCoverKinds = 57;
 constexpr int kUnderTileKinds = 10;
 constexpr int kCollectTypes = 4;
 constexpr int kR4Sprites = 21;
@@ -42,7 +42,7 @@ void MyResources::FillDefaults() {
     outSidelEdge = LoadSprites({"edge_outer_left", "edge_outer_top", "edge_outer_right", "edge_outer_bottom"});
     objSprites = LoadSprites(Named(kCandies, "piece_", kPieceTypes));
     objlightSprites = LoadSprites(kCandies);  // until highlight art exists, the pieces themselves
-    topSprites = LoadSprites(Named({"cover_ice1", "cover_ice2"}, "cover_", kCoverKinds));
+    topSprites = LoadSprites(Named({"cover_ice1", "cover_ice2", "cover_grass"}, "cover_", kCoverKinds));
     std::vector<std::string> targets;
     for (int type = 1; type <= kLevelTypes; ++type) targets.push_back("target_type" + std::to_string(type));
     targetSprites = LoadSprites(targets);
@@ -58,7 +58,7 @@ void MyResources::FillDefaults() {
     skillSprites_L = LoadSprites({"special_square"});
     skillSprites_T = LoadSprites({"special_square"});
     skillSprites_C = LoadSprites({"special_colorbomb"}).front();
-    if (objAnimObj.empty()) objAnimObj = "anim/pieces";
+    if (objAnimObj.empty()) objAnimObj = "pieces";
 }
 
 } // namespace game

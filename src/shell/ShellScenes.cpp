@@ -1,7 +1,6 @@
 #include "shell/ShellScenes.h"
 
 #include "bridge/velmorapaymanagers.h"
-#include "flow/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
@@ -23,8 +22,6 @@ using engine::GameObject;
 
 void ShellScenes::Register() {
     engine::SceneManager::Register(SceneName(SceneType::velmoralogin), BuildStartScene);
-    engine::SceneManager::Register(SceneName(SceneType::velmoraditu), BuildMapScene);
-    engine::SceneManager::Register(SceneName(SceneType::velmoragamein), BuildBoardScene);
 }
 
 GameObject* ShellScenes::BuildUiRoot() {
@@ -61,16 +58,18 @@ GameObject* ShellScenes::BuildCamera(bool boardCamera) {
     return g;
 }
 
-void ShellScenes::BuildResources() {
+MyResources* ShellScenes::BuildResources() {
     GameObject* g = GameObject::Create("MyResources");
-    g->AddComponent<MyResources>()->FillDefaults();
+    auto* res = g->AddComponent<MyResources>();
+    res->FillDefaults();
+    return res;
 }
 
-void ShellScenes::BuildSceneRoots(bool boardCamera) {
+MyResources* ShellScenes::BuildSceneRoots(bool boardCamera) {
     velmorapaymanagers::Ensure();
     BuildCamera(boardCamera);
     BuildUiRoot();
-    BuildResources();
+    return BuildResources();
 }
 
 void ShellScenes::BuildStartScene() {
@@ -98,25 +97,6 @@ void ShellScenes::BuildStartScene() {
     play->AddListener([ref] {
         if (ref) ref->click();
     });
-}
-
-void ShellScenes::BuildMapScene() {
-    // Entered from the start scene directly (no loading screen), the map names itself, as the board
-    // interface does for the board.
-    Transition::currentSceneType = SceneType::velmoraditu;
-    BuildSceneRoots(false);
-    GameObject* canvas = ui::MakeCanvas("MapCanvas", 0);
-    auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, Color(0.45f, 0.75f, 0.95f, 1));
-    engine::RectTransform::Ensure(bg->gameObject()).StretchToParent();
-    ui::MakeText(canvas, "Title", "Level map", {600, 120}, {0, 500}, 64);
-}
-
-void ShellScenes::BuildBoardScene() {
-    BuildSceneRoots(true);
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
-    GameObject* canvas = ui::MakeCanvas("GameUI", 0);
-    if (boardDisplay) boardDisplay(*canvas);
-    ui::MakeText(canvas, "Title", "Board", {600, 120}, {0, 560}, 56);
 }
 
 } // namespace game

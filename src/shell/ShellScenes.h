@@ -4,25 +4,27 @@
 
 namespace game {
 
+class MyResources;
+
 class ShellScenes {
 public:
-    // Registers the start, map and board scenes under their scene names.
+    // Registers the start scene under its scene name (the meta-game registers the map's, the level flow
+    // the board's).
     static void Register();
     // The persistent panel root with its canvas, layer parents and UI camera; a later copy (made by the
     // next scene) destroys itself.
     static engine::GameObject* BuildUiRoot();
     // The scene's camera (fitted to the screen) and its resource registry.
     static engine::GameObject* BuildCamera(bool boardCamera);
-    static void BuildResources();
+    static MyResources* BuildResources();
     // What every scene holds: the advert manager, the camera, the UI root and the registry.
-    static void BuildSceneRoots(bool boardCamera);
-    // Puts the board's display on the board scene's canvas; the board interface sets it at boot.
+    static MyResources* BuildSceneRoots(bool boardCamera);
+    // Puts the board's display on the board scene's canvas (the level flow builds that scene); the
+    // board interface sets it at boot.
     static inline void (*boardDisplay)(engine::GameObject& canvas) = nullptr;
 
 private:
     static void BuildStartScene();
-    static void BuildMapScene();
-    static void BuildBoardScene();
 };
 
 } // namespace game

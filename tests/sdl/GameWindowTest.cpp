@@ -89,6 +89,37 @@ TEST(SdlGameWindow, DrawsTheDemoInARealWindowUnderXvfb) {
     CheckDemoScreenshot(shot);
 }
 
+TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoardFullOfCandies) {
+    std::string dir = sdltest::ScratchFolder("firstlaunch");
+    std::string shot = dir + "board.png";
+    // The start animation ends after 2.4 s and the first launch goes straight to the board.
+    std::string cmd = std::string("GAME_USER_DIR=") + dir + " " + CANDY_EXE +
+                      " --offscreen --no-audio --frames 300 --screenshot " + shot;
+    ASSERT_EQ(RunCommand(cmd), 0) << cmd;
+    SDL_Surface* board = IMG_Load(shot.c_str());
+    ASSERT_NE(board, nullptr) << IMG_GetError();
+    // The board camera shows 2 x 7.77 world units over the 960 pixels; the 9 x 9 board's cells are
+    // 0.76 apart, columns centred on x = 0, row 0 at y = -(0.26 x 9 + 1.32); its border ends 3.49 units
+    // left of the centre line.
+    const double perUnit = 960 / (2 * 7.77);
+    // The body colours of the five candies of level 1 (red, orange, yellow, green, blue) where the
+    // picture's centre lies.
+    const sdltest::Rgb candies[] = {{240, 80, 87}, {255, 166, 70}, {255, 224, 86}, {100, 219, 105}, {87, 163, 245}};
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 9; ++col) {
+            const double x = 0.76 * (col + 1) - 9 * 0.38 - 0.38, y = 0.76 * row - 0.26 * 9 - 1.32;
+            const sdltest::Rgb p = sdltest::PixelAt(board, int(270 + x * perUnit), int(480 - y * perUnit));
+            bool candy = false;
+            for (const sdltest::Rgb& c : candies) candy = candy || p.Near(c, 16);
+            EXPECT_TRUE(candy) << "cell " << row << "," << col << ": " << p.r << "," << p.g << "," << p.b;
+        }
+    const sdltest::Rgb background = sdltest::Rgb::Of(engine::Color(0.42f, 0.27f, 0.55f, 1));
+    const int cellY = int(480 + 0.62 * perUnit);
+    EXPECT_TRUE(sdltest::PixelAt(board, int(270 - 3.6 * perUnit), cellY).Near(background, 2));
+    EXPECT_TRUE(sdltest::PixelAt(board, 270, int(480 - 3.2 * perUnit)).Near(background, 2));
+    SDL_FreeSurface(board);
+}
+
 TEST(SdlGameWindow, SaysSoWhenThereIsNoDisplay) {
     std::string dir = sdltest::ScratchFolder("nodisplay");
     std::string out = dir + "stderr.txt";

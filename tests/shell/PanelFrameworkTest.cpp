@@ -148,7 +148,7 @@ TEST_F(PanelFrameworkTest, BackKeyOnTheBoardTogglesThePauseMenuPastTheExitPanel)
     ProbePanel* exitPanel = Open("ExitPanel");
     game.RunFor(0.5f);
     PressBack();
-    EXPECT_TRUE(GameUI::instance->pauseMenuShown);
+    EXPECT_TRUE(GameUI::instance->isPaused);
     game.RunFor(0.5f);
     EXPECT_TRUE(Visible(exitPanel));
 }

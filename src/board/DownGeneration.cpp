@@ -1,0 +1,17 @@
+#include "board/DownGeneration.h"
+
+#include "board/levelmanagersCandy.h"
+#include "platform/core/Statics.h"
+
+namespace game {
+
+namespace {
+engine::StaticReset reset_("DownGeneration", [] { DownGeneration::instance.Reset(); });
+}
+
+void DownGeneration::Init() {
+    const Size size = levelmanagersCandy::instance->GribVisibleSize;
+    downArray = BoardGrid<engine::Ref<DownObj>>(size.height, size.width);
+}
+
+} // namespace game

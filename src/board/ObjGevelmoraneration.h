@@ -1,0 +1,101 @@
+#pragma once
+// The candy grid of the board: the live piece grid that every board part reads, and its initial fill at
+// level start, which gives every cell that holds a piece its key so that no random candy completes a
+// line of three or a 2x2 square, then creates the pieces.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoardGrid.h"
+#include "board/CObj.h"
+#include "board/ShuffleData.h"
+#include "board/levelmanagersCandy.h"
+#include "pieces/Obj.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace game {
+
+class PoolManager;
+class obj_maozi;
+
+// Owner of the live piece grid.
+class ObjGevelmoraneration : public engine::Component {
+public:
+    static inline engine::Ref<ObjGevelmoraneration> instance;
+    static constexpr int kTries = 1001;  // draws per random cell, and runs of the whole fill
+    static constexpr const char* kCreateError = "CreateError";
+
+    // The fill at level start, after the layers: runs of ObjInit until one succeeds. Should every run
+    // fail, one more run lets the cells that find no allowed draw take a plain one, with a warning.
+    void Init();
+    // One run; true when a random cell found no candy that fits and the fill must start again.
+    bool ObjInit();
+    // The key of one cell; "CreateError" when no candy fits.
+    std::string ObjInstantiateInit(int row, int col);
+    // A weighted candy for cell (row x, column y) completing no line and no square; "CreateError" when
+    // 1001 draws found none.
+    std::string RandomCandy(int x, int y, const std::string& mkey);
+    // The key the no-match test sees at (row x, column y); "ERROR" off the board.
+    std::string GetMapKey(int x, int y) const;
+    // Creates one piece from the pool, on its cell at once.
+    void ObjInstantiate(int row, int col, const std::string& skey, int iCreateSkillType, const std::string& index);
+    static int RandomInt(int start, int end);
+    // A weighted colour draw of the level's spawn list ("A" when no weight counts).
+    std::string getRandKey() const;
+    // The next scripted key of a column (bottom row of the drop grid first), or "".
+    std::string getDropKey(int col);
+    // The removal effect of a special key at a board position. STAND-IN: records "key x,y" until the
+    // swaps work builds it.
+    void FxRemoveObjEspecially(const std::string& key, engine::Vec2 position);
+
+    // The piece on a cell, or none (also for a cell off the board, or before the grid exists).
+    Obj* PieceAt(int row, int col) const;
+
+    engine::Ref<PoolManager> poolManager;  // set in the scene
+    bool isInitEnd = false;
+    std::optional<std::vector<engine::Ref<obj_maozi>>> AllMaozi;  // none until the first hat
+    BoardGrid<engine::Ref<Obj>> objArray;
+    BoardGrid<std::string> CreateobjArray;
+    BoardGrid<std::optional<std::string>> _ObjArray;  // keys of the fill; none = no piece
+    BoardGrid<CreateSkvelmoraillType> _objSkillArray;
+    std::vector<engine::Ref<engine::GameObject>> buildColLastGameDic;  // the last piece made per column
+    std::map<int64_t, std::vector<std::string>> removeStr_List;  // by the piece's serial number
+    BoardGrid<std::optional<CObj>> cobjArry;
+    bool Sskill = false;
+    std::string skill = "";
+    std::optional<ShuffleData> shuffleData___;
+    bool checkstate = true;
+    std::map<int, std::string> topdwontemp;
+    bool createskill = false;
+    std::vector<std::string> rwoklist;
+
+    std::vector<std::string> fxRemoveCalls;  // STAND-IN record of FxRemoveObjEspecially
+
+protected:
+    void Awake() override { instance = this; }
+
+private:
+    // The piece layer's fields of every cell, read once per fill.
+    struct CellText {
+        std::string key = "", field2 = "", field3 = "";
+        std::string mapKey = "";   // field 0 as the no-match test sees it
+        bool hole = false;         // no floor: no piece
+        bool startsEmpty = false;  // a random cell on floor "K"
+    };
+    void ReadCells();
+    const CellText& Cell(int row, int col) const { return cells_.at(row, col); }
+    const std::string& MapKey(int x, int y) const;
+    bool Fits(const std::string& k, int x, int y, const std::string& mkey) const;
+
+    BoardGrid<CellText> cells_;
+    BoardGrid<std::string> seen_;  // per cell of this run: the key chosen, else the level's field 0
+    bool fallback_ = false;  // the last run: a cell that finds no fitting draw takes a plain one
+    std::vector<std::string> plainCells_;
+};
+
+} // namespace game

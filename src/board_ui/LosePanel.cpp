@@ -1,0 +1,48 @@
+#include "board_ui/LosePanel.h"
+
+#include "board_ui/GameUI.h"
+#include "data/UserData.h"
+#include "flow/GameManager.h"
+#include "shell/AudioManage.h"
+#include "shell/Transition.h"
+#include "shell/UiBuild.h"
+
+namespace game {
+
+void LosePanel::Show(const UIArgs& objs) {
+    MyUIBase::Show(objs);
+    if (title) title->SetText("Level " + std::to_string(UserData::DB_SelectLevel()));
+    if (GameManager* manager = GameManager::instance.TryGet()) manager->LoseGame();
+}
+
+void LosePanel::ClickReStart() {
+    GameManager::gameEndState = GameEndState::Restart;
+    Transition::LoadLevel(SceneType::velmoragamein, 1, nullptr, true);
+}
+
+void LosePanel::ClickExit() {
+    Close();
+    AudioManage::Bt();
+    GameManager::gameEndState = GameEndState::Exit;
+    if (GameUI* ui = GameUI::instance.TryGet()) ui->Exit();
+}
+
+void LosePanel::BuildTemplate(engine::GameObject& root) {
+    engine::RectTransform::Ensure(root).StretchToParent();
+    auto* panel = root.AddComponent<LosePanel>();
+    panel->bg = ui::MakeBackdrop(&root, 0.6f);
+    engine::GameObject* content = ui::MakeRect(&root, "Content", {600, 460});
+    panel->rect = &engine::RectTransform::Ensure(*content);
+    ui::MakeImage(content, "Frame", "panel", {600, 460})->SetRaycastTarget(false);
+    panel->title = ui::MakeText(content, "Title", "", {520, 90}, {0, 150}, 52, engine::Color(0.45f, 0.15f, 0.4f, 1));
+    ui::MakeText(content, "Message", "Try again?", {520, 70}, {0, 60}, 36, engine::Color(0.45f, 0.15f, 0.4f, 1));
+    engine::Ref<LosePanel> ref = panel;
+    ui::MakeButton(content, "Retry", "Retry", {220, 96}, {-125, -110})->AddListener([ref] {
+        if (ref) ref->ClickReStart();
+    });
+    ui::MakeButton(content, "Exit", "Exit", {220, 96}, {125, -110})->AddListener([ref] {
+        if (ref) ref->ClickExit();
+    });
+}
+
+} // namespace game

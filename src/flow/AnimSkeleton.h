@@ -1,0 +1,44 @@
+#pragma once
+// Skeletons by name. Each name's data is loaded once from its template (a world skeleton at
+// "Velmoracdspani/" + name, a UI skeleton at "Velmoracdspani/velmora" + name) and kept for the whole
+// run in one cache keyed by the bare name, whichever kind asked first; world and UI skeletons of a
+// name are then added to scene objects with that data, playing nothing yet.
+#include <map>
+#include <string>
+
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/core/GameObject.h"
+
+namespace game {
+
+// The skeleton loader and its cache; static only.
+class AnimSkeleton {
+public:
+    AnimSkeleton() = delete;
+
+    static engine::SkeletonAnimation* AddToObject(engine::GameObject& obj, const std::string& name);
+    static engine::SkeletonGraphic* AddToObject_UI(engine::GameObject& obj, const std::string& name);
+    // The data of a name, from the cache or loaded from the world (or the UI) template. A name without
+    // a template gets the engine's default data (every animation 1 s), with a log line.
+    static engine::SkeletonDataRef GetSkeletonData(const std::string& name);
+    static engine::SkeletonDataRef GetSkeletonData_UI(const std::string& name);
+
+    static std::string TemplatePath(const std::string& name) { return "Velmoracdspani/" + name; }
+    static std::string TemplatePath_UI(const std::string& name) { return "Velmoracdspani/velmora" + name; }
+    // The skeletons the game ships, each described in assets/anim/<name>.json: the target icons of
+    // level types 2 ("heiqie") and 4 ("diaoluoyu") and the board's mascot ("dog").
+    static constexpr const char* kShipped[] = {"heiqie", "diaoluoyu", "dog"};
+    // Registers both templates of every shipped skeleton.
+    static void RegisterTemplates();
+    static void BuildTemplate(engine::GameObject& root, const std::string& name);
+    static void BuildTemplate_UI(engine::GameObject& root, const std::string& name);
+
+    static inline std::map<std::string, engine::SkeletonDataRef> dic;
+
+private:
+    static engine::SkeletonDataRef Load(const std::string& name, const std::string& path);
+};
+
+} // namespace game

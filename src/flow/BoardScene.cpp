@@ -1,0 +1,134 @@
+#include "flow/BoardScene.h"
+
+#include "board/DownGeneration.h"
+#include "board/EdgeObj.h"
+#include "board/FloorObj.h"
+#include "board/GridvelmoraGeneration.h"
+#include "board/ObjGevelmoraneration.h"
+#include "board/PoolManager.h"
+#include "board/TopObj.h"
+#include "board/TopvelmoraGeneration.h"
+#include "board/levelmanagersCandy.h"
+#include "flow/FxGeneration.h"
+#include "flow/Fx_ChuangLian.h"
+#include "flow/GameManager.h"
+#include "match/RemoveManager.h"
+#include "pieces/CollectObj.h"
+#include "pieces/Obj.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Templates.h"
+#include "platform/io/Resources.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shell/MyResources.h"
+#include "shell/SceneType.h"
+#include "shell/ShellScenes.h"
+#include "shell/UiBuild.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Templates;
+
+namespace {
+// The cover kinds that play a removal animation ("B", "B1", "NHTOP"), by their picture type.
+constexpr int kCoverAnimTypes = 3;
+constexpr int kMaskOrder = 1000;
+
+// The pictures of the specials: an overlay over a base, or the colour bomb whole.
+struct SkillTemplate {
+    const char* path;
+    const char* overlay;
+    bool onBase;
+    const engine::Template* MyResources::*field;
+};
+constexpr SkillTemplate kSkillTemplates[] = {
+    {"board/HskillAni0", "special_row", true, &MyResources::HskillAni0},
+    {"board/VskillAni0", "special_column", true, &MyResources::VskillAni0},
+    {"board/TskillAni0", "special_square", true, &MyResources::TskillAni0},
+    {"board/Flyfeijiobj1", "special_plane", true, &MyResources::Flyfeijiobj1},
+    {"board/C_ChangeAnimObj", "special_colorbomb", false, &MyResources::C_ChangeAnimObj},
+};
+
+GameObject* Container(const char* name, GameObject* parent) { return GameObject::Create(name, parent); }
+
+GameObject* BuildMask(GameObject* parent) {
+    GameObject* mask = GameObject::Create("maskObj", parent);
+    auto* r = mask->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(engine::Resources::LoadSprite("board_mask"));
+    r->SetSortingOrder(kMaskOrder);
+    mask->SetActive(false);
+    return mask;
+}
+} // namespace
+
+void BoardScene::Register() {
+    Templates::Register(FloorObj::kTemplatePath, FloorObj::BuildTemplate);
+    Templates::Register(EdgeObj::kTemplatePath, EdgeObj::BuildTemplate);
+    Templates::Register(CollectObj::kTemplatePath, CollectObj::BuildTemplate);
+    Templates::Register(GridvelmoraGeneration::kPortalATemplatePath, GridvelmoraGeneration::BuildPortalATemplate);
+    Templates::Register(GridvelmoraGeneration::kPortalBTemplatePath, GridvelmoraGeneration::BuildPortalBTemplate);
+    Templates::Register(GridvelmoraGeneration::kWaveTemplatePath, GridvelmoraGeneration::BuildWaveTemplate);
+    Templates::Register(TopObj::kTemplatePath, TopObj::BuildTemplate);
+    for (int type = 0; type < kCoverAnimTypes; ++type)
+        Templates::Register(TopObj::RemoveAnimPath(type),
+                            [type](GameObject& g) { TopObj::BuildRemoveAnimTemplate(g, type); });
+    Templates::Register(Fx_ChuangLian::kTemplatePath, Fx_ChuangLian::BuildTemplate);
+    Templates::Register(Obj::kTemplatePath, Obj::BuildTemplate);
+    for (const SkillTemplate& s : kSkillTemplates)
+        Templates::Register(s.path, [s](GameObject& g) { Obj::BuildSkillTemplate(g, s.overlay, s.onBase); });
+    engine::SceneManager::Register(SceneName(SceneType::velmoragamein), Build);
+}
+
+void BoardScene::Build() {
+    MyResources* res = ShellScenes::BuildSceneRoots(true);
+    res->h_Wave = Templates::Find(GridvelmoraGeneration::kWaveTemplatePath);
+    res->topChuangLianTemplate = Templates::Find(Fx_ChuangLian::kTemplatePath);
+    res->top_Anims.clear();
+    for (int type = 0; type < kCoverAnimTypes; ++type) res->top_Anims.push_back(Templates::Find(TopObj::RemoveAnimPath(type)));
+    for (const SkillTemplate& s : kSkillTemplates) res->*s.field = Templates::Find(s.path);
+
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // The star thresholds are the scene's (level files never set them): a first star for any score,
+    // the second at 600, the third, a full bar, at 1500.
+    auto* level = GameObject::Create("levelmanagersCandy")->AddComponent<levelmanagersCandy>();
+    level->levelMasteryScore1 = 1;
+    level->levelMasteryScore2 = 600;
+    level->levelMasteryScore3 = 1500;
+
+    GameObject* gridObj = GameObject::Create("GridvelmoraGeneration");
+    auto* grid = gridObj->AddComponent<GridvelmoraGeneration>();
+    grid->floorParent = Container("floorParent", gridObj);
+    grid->collectParent = Container("collectParent", gridObj);
+    grid->chuansongParent = Container("chuansongParent", gridObj);
+    grid->edgeParent = Container("edgeParent", gridObj);
+    grid->maskObj = BuildMask(gridObj);
+    grid->floorTemplate = Templates::Find(FloorObj::kTemplatePath);
+    grid->collectTemplate = Templates::Find(CollectObj::kTemplatePath);
+    grid->portalATemplate = Templates::Find(GridvelmoraGeneration::kPortalATemplatePath);
+    grid->portalBTemplate = Templates::Find(GridvelmoraGeneration::kPortalBTemplatePath);
+    grid->edgeTemplate = Templates::Find(EdgeObj::kTemplatePath);
+
+    GameObject* topObj = GameObject::Create("TopvelmoraGeneration");
+    auto* top = topObj->AddComponent<TopvelmoraGeneration>();
+    top->TopParent = Container("TopParent", topObj);
+    top->topTemplate = Templates::Find(TopObj::kTemplatePath);
+
+    GameObject* downObj = GameObject::Create("DownGeneration");
+    downObj->AddComponent<DownGeneration>();
+    Container("downParent", downObj);
+    GameObject* pieceObj = GameObject::Create("ObjGevelmoraneration");
+    auto* pieces = pieceObj->AddComponent<ObjGevelmoraneration>();
+    auto* pool = Container("PoolManager", pieceObj)->AddComponent<PoolManager>();
+    pool->objParent = Container("objParent", pieceObj);
+    pool->objTemplate = Templates::Find(Obj::kTemplatePath);
+    pieces->poolManager = pool;
+
+    GameObject::Create("RemoveManager")->AddComponent<RemoveManager>();
+    GameObject* fxObj = GameObject::Create("FxGeneration");
+    fxObj->AddComponent<FxGeneration>()->fxParent = Container("fxParent", fxObj);
+
+    GameObject* canvas = ui::MakeCanvas("GameUI", 0);
+    if (ShellScenes::boardDisplay) ShellScenes::boardDisplay(*canvas);
+}
+
+} // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The board scene, assembled in code: the scene roots, the level controller, the level data, the layer
+// builders with their containers (all at the world origin, so that cell positions are world
+// positions), the removal, the effects and the board's display.
+namespace game {
+
+class BoardScene {
+public:
+    // Registers the board scene under its scene name, and the templates its layers make.
+    static void Register();
+    static void Build();
+};
+
+} // namespace game

@@ -1,0 +1,225 @@
+#pragma once
+// The piece on an occupied cell of the board: its record, its pictures and the obstacle made under it,
+// its planned fall, its same-colour run scans, and the motions it asks of its animation component.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pieces/ObjState.h"
+#include "pieces/SkilltarvinType.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace engine {
+class SkeletonAnimation;
+class SpriteRenderer;
+class Template;
+} // namespace engine
+
+namespace game {
+
+class ObjAnimManager;
+class Obj_Strawberry;
+class Obj_panzi;
+class obj_blq;
+class Obj_YS;
+class Obj_BP;
+class Obj_NW;
+class Obj_TM;
+class Obj_CX;
+class obj_tgh;
+class Obj_NT;
+class Obj_BZ;
+class obj_deng;
+class Obj_WJJ;
+class Obj_DJ;
+class Obj_XDJ;
+class Obj_EScript;
+class ob_feid;
+class obj_GT;
+class Obj_NG;
+class Obj_YC;
+class Obj_HDJ;
+class Obj_MQ;
+class obj_maozi;
+
+class Obj;
+// Pieces in the order a scan or a query found them.
+using ObjList = std::vector<engine::Ref<Obj>>;
+
+// One piece of the board.
+class Obj : public engine::Component {
+public:
+    static constexpr const char* kTemplatePath = "board/Obj";
+    static constexpr int kLayer = 8;         // the touch query looks at this layer only (mask 256)
+    static constexpr int kRestOrder = -9;    // a piece at rest
+    static constexpr int kNoColourType = 100;  // a special made with an explicit kind
+    // The piece object: the piece, its animations, a cell-sized touch area, the picture holder
+    // "imgTr" with the picture, a hidden highlight and "otherObj", the parent of what is made under it.
+    static void BuildTemplate(engine::GameObject& g);
+    // The picture of a special: the overlay over a neutral base (the piece colours the base when it has
+    // a colour), or, with onBase false, the overlay alone as the whole piece (the colour bomb).
+    static void BuildSkillTemplate(engine::GameObject& g, const std::string& overlay, bool onBase);
+
+    // The piece's record: created anew at every set-up, so nothing of a pooled object's last use stays.
+    class Data {
+    public:
+        // A request for None is ignored while the piece waits to be removed.
+        ObjState objState() const { return objState_; }
+        void objState(ObjState state) {
+            if (state == ObjState::None && objState_ == ObjState::WaitRemove) return;
+            objState_ = state;
+        }
+
+        int type = 0;  // colour 0 to 5, 6 the colour bomb, 100 a special without colour, else a picture index
+        bool qw = false;      // a frog
+        bool qwTiao = false;  // the frog jumps after the next move
+        std::string clearkey = "";  // the target it counts for when it leaves the board
+        bool isMyObj = false;
+        bool objfly = false;
+        std::string key = "";
+        bool CXSKILL = false;  // a plane made by a colour bomb's beam
+        engine::Vec2 pos{0, 0};  // the cell: x the row, y the column
+        SkilltarvinType skillType = SkilltarvinType::None;
+        SkilltarvinType nowSkillType = SkilltarvinType::None;
+        bool isAddQueueC = false;
+        engine::Vec2 portalPos{-1, -1};  // the receiving end it jumps to; (-1, -1) none
+        std::string removeStr = "";
+        std::string skillid = "";
+        bool buildNotDrop = true;  // not yet entered in the grid
+        int defOrderLayer = -10;
+        int guideOrderLayer = -10;
+        double jdremovetime = 0;  // ms when the cover over an "NJD" broke
+        bool drop = true;
+        bool drop2 = true;
+        bool b_ByGroundRemove = false;
+        bool b_RemoveBySkill = false;
+        bool b_RemoveByGroundSkill = false;
+        bool b_Change = false;
+        bool can_Des = true;
+        bool waitSkillTwoRemove = false;
+        bool portalDropIng = false;
+        bool changeSkillMove = false;
+        bool enterGame = true;
+        std::vector<engine::Vec2> portalEnds;  // receiving ends taken since the last move request
+
+    private:
+        ObjState objState_ = ObjState::None;
+    };
+
+    // ---- set-up and pictures
+    // Sets the piece up on a cell for a level key, with the special of a create id (1 row, 2 column,
+    // 3 L, 4 plane, 5 colour bomb; others none). `_index` is not used.
+    void Init(int row, int col, std::string key, int iCreateSkillType, std::string _index);
+    void InitData();
+    void Init_data(const std::string& key, int row, int col, int type);
+    void InitObjSprite(const std::string& key, int row, int col, int type);
+    void InitCrevelmoraateSkill(int iCreateSkillType);
+    void clearChild();
+    // which 1 sets the order of play, any other value the tutorial's; the larger one shows.
+    void SetOrderLayer(int which, int order);
+    // A layered piece loses a layer: it becomes `key`.
+    void RefreshKeyImg(std::string key);
+    // Makes the piece a special of the kind (None keeps the kind it has).
+    void ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount, bool cline, bool cleardown);
+
+    // ---- same-colour runs: the pieces of `type` that would line up with one at Pos (x the row, y the
+    // column), nearest first. typeY 1 counts idle pieces only. A walk stops at the caller's own column
+    // (its own row for the vertical walks), so a swap test counts only pieces that stay in place.
+    ObjList GetLeft(engine::Vec2 Pos, int type, int typeY) const;
+    ObjList GetRight(engine::Vec2 Pos, int type, int typeY) const;
+    ObjList GetTop(engine::Vec2 Pos, int type, int typeY) const;
+    ObjList GetBot(engine::Vec2 Pos, int type, int typeY) const;
+    // The line through Pos, left to right (top to bottom for GetCol), with bonus in the middle; empty
+    // when neither side has a piece.
+    ObjList GetRow(engine::Vec2 Pos, int type, Obj* bonus, int typeY) const;
+    ObjList GetCol(engine::Vec2 Pos, int type, Obj* bonus, int typeY) const;
+    ObjList GetRowTip(engine::Vec2 Pos, int type, Obj* bonus, int typeY) const;
+    ObjList GetColTip(engine::Vec2 Pos, int type, Obj* bonus, int typeY) const;
+
+    // ---- motion requests, played by the animation component
+    void MoveTo(engine::Vec3 position);
+    void MoveEnd(bool qw);
+    // A refused swap with the other piece's object: out and back, once.
+    void SetBackAnimation(engine::GameObject* other);
+    void SwithOutEnd();
+    void Center();
+    // Blast nudges; never for a covered piece or one that does not fall.
+    void ObjDeviationAnim(engine::Vec3 point);
+    void ObjDeviationAnim_HV(engine::Vec2 direction, int i);
+    void CloseShuffleAnim(engine::Vec3 position);
+    void CloseShuffleAnimEnd();
+    void PlaySkillC_ShakcAnim();
+    void Close_Shake();
+    void ClearSize();
+    void SetRemoveStr(const std::string& id);
+    // Where the piece is drawn in the board container, also while it moves.
+    engine::Vec3 GetImgPostion() const;
+
+    // ---- ends of falls and slides. STAND-IN: empty until the fall planning (DropPath, DropEnd,
+    // FindAllDropPath) and the conversions (ChangeSkillMoveEnd) land.
+    void DropPath(bool isNew);
+    void DropEnd();
+    bool FindAllDropPath();
+    void ChangeSkillMoveEnd(int index);
+
+    // The number of the piece's last set-up: a fresh one each time a pooled object is set up.
+    int64_t serial() const { return serial_; }
+
+    int GoCenter = 0;
+    engine::Ref<ObjAnimManager> animManager;
+    engine::Ref<engine::GameObject> imgTr;  // the picture holder
+    engine::Ref<engine::SpriteRenderer> img;
+    engine::Ref<engine::SpriteRenderer> lightObj;
+    engine::Ref<engine::GameObject> otherObj;
+    engine::Ref<Obj_Strawberry> strawberryObj;
+    engine::Ref<Obj_panzi> _Obj_panzi;
+    engine::Ref<obj_blq> _Obj_blp;
+    engine::Ref<Obj_YS> _Obj_YS;
+    engine::Ref<Obj_BP> _Obj_BP;
+    engine::Ref<Obj_NW> _Obj_NW;
+    engine::Ref<Obj_TM> _Obj_TM;
+    engine::Ref<Obj_CX> _Obj_CX;
+    engine::Ref<obj_tgh> _Obj_TGH;
+    engine::Ref<Obj_NT> _Obj_NT, _Obj_NT2;
+    engine::Ref<Obj_BZ> _Obj_BZ, _Obj_BZ2;
+    engine::Ref<obj_deng> _obj_deng;
+    engine::Ref<Obj_WJJ> _Obj_WJJ;
+    engine::Ref<Obj_DJ> _Obj_DJ;
+    engine::Ref<Obj_DJ> MainDJ;
+    engine::Ref<Obj_XDJ> _Obj_XDJ, MainXDJ;
+    double SkillTime = 0;  // ms when it became a special by a match or a lucky bag
+    engine::Ref<Obj_EScript> objscr;
+    engine::Ref<ob_feid> _feidie;
+    engine::Ref<obj_GT> objGt;
+    engine::Ref<Obj_NG> objNG;
+    engine::Ref<Obj_YC> objYC;
+    engine::Ref<Obj_HDJ> objHdj;
+    engine::Ref<Obj_MQ> obj_MQ;
+    engine::Ref<obj_maozi> _obj_maozi;
+    engine::Ref<engine::SkeletonAnimation> currentAnim;
+    engine::Ref<engine::SkeletonAnimation> hv_idleAnim;
+    std::string fdconfig = "R";  // the lucky bag's letter
+    Data data;
+    engine::Ref<engine::SkeletonAnimation> renwuani;
+    std::vector<engine::Vec3> dropPath;  // planned fall: (row, column, depth) per step
+    double dltime = -20000;  // ms when the key became "NDL2"
+    bool bremove = false;
+
+private:
+    // One walk of a run scan, a cell at a time by (dRow, dCol).
+    ObjList Walk(engine::Vec2 Pos, int type, int typeY, int dRow, int dCol) const;
+    // The picture of a type, or none (logged once per type) when the registry has none.
+    void ShowPicture(int type);
+    void ClearPicture();
+    // The template of a special kind under otherObj, its base in the piece's colour.
+    void ShowSkill(SkilltarvinType kind);
+    engine::GameObject* MakeUnder(const engine::Template* tpl);
+    void ForgetLastUse();
+
+    int64_t serial_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The plate obstacle ("NPANZI") on its anchor cell.
+// STAND-IN: an empty component until its obstacle lands; the piece keeps a field of this type.
+#include "platform/core/Component.h"
+
+namespace game {
+
+class Obj_panzi : public engine::Component {
+public:
+    // Draws everything of the obstacle at this sorting order and above.
+    void SetHightLayer(int order) {}
+};
+
+} // namespace game

@@ -1,0 +1,373 @@
+#include "support/BoardHarness.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "board/DownGeneration.h"
+#include "board/GridvelmoraGeneration.h"
+#include "board/ObjGevelmoraneration.h"
+#include "board/TopvelmoraGeneration.h"
+#include "board/levelmanagersCandy.h"
+#include "board_ui/GameUI.h"
+#include "board_ui/TargetItem.h"
+#include "data/DataPacker.h"
+#include "data/UserData.h"
+#include "board/DatavelmoraManager.h"
+#include "flow/FxGeneration.h"
+#include "flow/GameManager.h"
+#include "match/RemoveManager.h"
+#include "pieces/Obj.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/core/World.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Json.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/GameBoot.h"
+#include "shell/MyResources.h"
+#include "shell/SceneType.h"
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The table text with each extra row replacing the row of its key, or added at the end.
+std::string WithRows(const std::string& text, const std::vector<std::string>& rows) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (const std::string& row : rows) {
+        const std::string key = row.substr(0, row.find('|'));
+        bool replaced = false;
+        for (size_t i = 2; i < lines.size() && !replaced; ++i)
+            if (lines[i].substr(0, lines[i].find('|')) == key) replaced = (lines[i] = row, true);
+        if (!replaced) lines.push_back(row);
+    }
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
+    return out;
+}
+
+// A picture's cells, top row first.
+std::vector<std::vector<std::string>> Cells(const std::string& picture) {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream lines(picture);
+    for (std::string line; std::getline(lines, line);) {
+        std::stringstream words(line);
+        std::vector<std::string> row;
+        for (std::string cell; words >> cell;) row.push_back(cell);
+        if (!row.empty()) rows.push_back(row);
+    }
+    return rows;
+}
+
+engine::Json Layer(const std::string& picture, size_t H, size_t W, const std::string& fill) {
+    std::vector<std::vector<std::string>> cells = Cells(picture);
+    if (cells.empty()) cells.assign(H, std::vector<std::string>(W, fill));
+    return cells;
+}
+
+engine::Json PieceLayer(const std::string& picture, size_t H, size_t W) {
+    std::vector<std::vector<std::string>> cells = Cells(picture);
+    if (cells.empty()) cells.assign(H, std::vector<std::string>(W, "@"));
+    for (auto& row : cells)
+        for (std::string& cell : row) cell = BoardHarness::PieceCell(cell);
+    return cells;
+}
+
+// The letter of a special in a picture.
+const char* KindLetter(game::SkilltarvinType kind) {
+    switch (kind) {
+    case game::SkilltarvinType::X_SKILL: return "X";
+    case game::SkilltarvinType::H_SKILL: return "H";
+    case game::SkilltarvinType::V_SKILL: return "V";
+    case game::SkilltarvinType::L_SKILL: return "L";
+    case game::SkilltarvinType::T_SKILL: return "T";
+    case game::SkilltarvinType::C_SKILL: return "C";
+    default: return "?";
+    }
+}
+
+} // namespace
+
+std::string BoardHarness::LevelJson(const Sketch& s) {
+    const auto floor = Cells(s.floor);
+    const size_t H = floor.size(), W = floor.empty() ? 0 : floor[0].size();
+    engine::Json settings = {{"moves", s.moves}, {"type", s.type}, {"target", engine::ParseJson(s.targets)}};
+    if (s.type == 10) settings["bosstime"] = 60;
+    engine::Json board = {{"size", {{"width", W}, {"height", H}}},
+                          {"floor", floor},
+                          {"cover", Layer(s.cover, H, W, "N")},
+                          {"underTile", Layer(s.underTile, H, W, "N")},
+                          {"pieces", PieceLayer(s.pieces, H, W)},
+                          {"collectables", Layer(s.collectables, H, W, "N")},
+                          {"portals", Layer(s.portals, H, W, "N")}};
+    engine::Json level = {{"name", "scenario"},
+                          {"settings", settings},
+                          {"spawnWeights", engine::ParseJson(s.weights)},
+                          {"board", board}};
+    return level.dump(2);
+}
+
+std::string BoardHarness::PieceCell(const std::string& word) {
+    if (word.find('#') != std::string::npos) return word;
+    if (word == "@") return "@#@#0#@#";
+    if (word == "_") return "@#@#0#G#";
+    const size_t star = word.find('*');
+    if (star == std::string::npos) return word + "#@#@#@#";
+    const std::string key = word.substr(0, star), kind = word.substr(star + 1);
+    if (key == "G" && kind == "C") return "G#@#@#@#";
+    const std::map<std::string, std::string> ids = {{"H", "1"}, {"V", "2"}, {"L", "3"}, {"X", "4"}};
+    const auto id = ids.find(kind);
+    if (id == ids.end()) throw std::invalid_argument("no level cell makes the special of \"" + word + "\"");
+    return key + "#@#" + id->second + "#@#";
+}
+
+std::string BoardHarness::KeysLevel(const std::string& picture, Sketch base) {
+    std::string floor, pieces;
+    for (const auto& row : Cells(picture)) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            const bool hole = row[c] == ".";
+            floor += (c ? " " : "") + std::string(hole ? "N" : "X");
+            pieces += (c ? " " : "") + (hole ? std::string("@") : row[c]);
+        }
+        floor += "\n";
+        pieces += "\n";
+    }
+    base.floor = floor;
+    base.pieces = pieces;
+    return LevelJson(base);
+}
+
+std::string BoardHarness::KeysLevel(const std::string& picture) { return KeysLevel(picture, Sketch{.floor = ""}); }
+
+std::string BoardHarness::Uniform(int rows, int cols, const std::string& cell) {
+    std::string out;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) out += cell + (c + 1 < cols ? " " : "\n");
+    return out;
+}
+
+BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
+    static int counter = 0;
+    const fs::path root = fs::temp_directory_path() /
+                          ("board_harness_" + std::to_string(getpid()) + "_" + std::to_string(++counter));
+    folder_ = root.string();
+    fs::remove_all(root);
+    const fs::path content = root / "content", data = root / "data";
+
+    std::map<std::string, std::vector<std::string>> extra;
+    for (const auto& [table, row] : setup.rows) extra[table].push_back(row);
+    for (const auto& entry : fs::directory_iterator(fs::path(SourceRoot()) / "content" / "tables")) {
+        const std::string table = entry.path().stem().string();
+        WriteFile(content / "tables" / entry.path().filename(), WithRows(ReadFile(entry.path()), extra[table]));
+    }
+    if (!setup.level.empty()) setup.layouts[setup.number] = setup.level;
+    if (!setup.drops.empty()) setup.dropFiles[setup.number] = setup.drops;
+    for (const auto& [n, text] : setup.layouts) WriteFile(content / "levels" / ("level_" + std::to_string(n) + ".json"), text);
+    for (const auto& [n, text] : setup.dropFiles) WriteFile(content / "drops" / ("level_" + std::to_string(n) + ".json"), text);
+    const std::vector<std::string> problems = game::DataPacker::Pack(content.string(), data.string());
+    if (!problems.empty()) {
+        std::string all;
+        for (const std::string& p : problems) all += "\n  " + p;
+        std::error_code ec;
+        fs::remove_all(root, ec);
+        throw std::runtime_error("the board's data do not pack:" + all);
+    }
+    engine::DataFolder::SetRoot(data.string());
+
+    engine::Screen::SetSize(540, 960);
+    game::UserData::DB_SelectLevel(setup.number);
+    game::GameBoot::RegisterAll();
+    engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
+    game_.RunFrames(1);
+    game_.RunUntil([this] { return !manager().Starting(); }, 10);
+}
+
+BoardHarness::~BoardHarness() {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+}
+
+// ---- the board's objects
+
+game::levelmanagersCandy& BoardHarness::level() const { return *game::levelmanagersCandy::instance; }
+game::GridvelmoraGeneration& BoardHarness::grid() const { return *game::GridvelmoraGeneration::instance; }
+game::TopvelmoraGeneration& BoardHarness::covers() const { return *game::TopvelmoraGeneration::instance; }
+game::DownGeneration& BoardHarness::downs() const { return *game::DownGeneration::instance; }
+game::ObjGevelmoraneration& BoardHarness::pieces() const { return *game::ObjGevelmoraneration::instance; }
+game::BoardGrid<engine::Ref<game::Obj>>& BoardHarness::objArray() const { return pieces().objArray; }
+game::RemoveManager& BoardHarness::removal() const { return *game::RemoveManager::instance; }
+game::GameUI& BoardHarness::ui() const { return *game::GameUI::instance; }
+game::GameManager& BoardHarness::manager() const { return *game::GameManager::instance; }
+
+std::exception_ptr BoardHarness::LoadError() const { return manager().startError; }
+
+std::string BoardHarness::LoadErrorText() const {
+    if (!LoadError()) return "";
+    try {
+        std::rethrow_exception(LoadError());
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an error that is no exception";
+    }
+}
+
+// ---- reading the board
+
+std::string BoardHarness::Picture() const {
+    const game::GridvelmoraGeneration& floor = grid();
+    std::string out;
+    for (int row = floor.floorObjArray.rows() - 1; row >= 0; --row) {
+        for (int col = 0; col < floor.floorObjArray.cols(); ++col) {
+            const game::Obj* piece = pieces().PieceAt(row, col);
+            const game::TopObj* cover = covers().TopObjAt(row, col);
+            std::string cell = floor.CheckFloorNull(row, col) ? "." : "_";
+            if (piece) cell = piece->data.key;
+            if (piece && piece->data.skillType != game::SkilltarvinType::None)
+                cell += std::string("*") + KindLetter(piece->data.skillType);
+            if (cover) cell += "[" + cover->top.Key + "]";
+            out += (col ? " " : "") + cell;
+        }
+        if (row) out += "\n";
+    }
+    return out;
+}
+
+uint64_t BoardHarness::Hash() const {
+    uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](const std::string& text) {
+        for (unsigned char c : text + '\x1f') h = (h ^ c) * 1099511628211ull;
+    };
+    const game::GridvelmoraGeneration& floor = grid();
+    for (int row = 0; row < floor.floorObjArray.rows(); ++row)
+        for (int col = 0; col < floor.floorObjArray.cols(); ++col) {
+            const game::Obj* piece = pieces().PieceAt(row, col);
+            const game::TopObj* cover = covers().TopObjAt(row, col);
+            mix(piece ? piece->data.key : "");
+            mix(piece ? std::to_string(int(piece->data.skillType)) : "");
+            mix(cover ? cover->top.Key : "");
+        }
+    return h;
+}
+
+std::vector<std::pair<std::string, int>> BoardHarness::Targets() const {
+    std::vector<std::pair<std::string, int>> out;
+    const game::GameUI& display = ui();
+    if (display.targetItemTemplate && display.targetItemTemplate->gameObject().activeSelf())
+        out.push_back({"", display.targetItemTemplate->numberint});
+    for (const auto& icon : display.newtargetObjList)
+        if (icon && icon->gameObject().activeInHierarchy()) out.push_back({icon->key, icon->numberint});
+    return out;
+}
+
+game::Obj* BoardHarness::PieceAt(int row, int col) const { return pieces().PieceAt(row, col); }
+
+int64_t BoardHarness::IdAt(int row, int col) const {
+    const game::Obj* piece = PieceAt(row, col);
+    return piece ? piece->serial() : 0;
+}
+
+engine::Vec2 BoardHarness::CellOf(int64_t id) const {
+    const auto& grid = objArray();
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            if (id != 0 && IdAt(row, col) == id) return {float(row), float(col)};
+    return {-1, -1};
+}
+
+void BoardHarness::Empty(int row, int col) {
+    if (game::Obj* old = PieceAt(row, col)) {
+        old->gameObject().SetActive(false);
+        engine::GameObject::Destroy(&old->gameObject());
+        objArray().at(row, col) = nullptr;
+    }
+}
+
+game::Obj& BoardHarness::PutPiece(int row, int col, const std::string& key, int createSkill) {
+    Empty(row, col);
+    pieces().ObjInstantiate(row, col, key, createSkill, "");
+    game::Obj* piece = PieceAt(row, col);
+    if (!piece) throw std::runtime_error("no piece could be set up at " + std::to_string(row) + "," + std::to_string(col));
+    return *piece;
+}
+
+// ---- input
+
+engine::Vec2 BoardHarness::CellToScreen(int row, int col) const {
+    const engine::Vec3 world = game::DatavelmoraManager::GetPositionByRowCol(row, col);
+    const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+void BoardHarness::Press(int row, int col) { game_.runner().PointerDown(CellToScreen(row, col)); }
+void BoardHarness::Drag(int row, int col) { game_.runner().PointerMove(CellToScreen(row, col)); }
+void BoardHarness::Release(int row, int col) { game_.runner().PointerUp(CellToScreen(row, col)); }
+void BoardHarness::Tap(int row, int col) { game_.runner().Tap(CellToScreen(row, col)); }
+
+namespace {
+engine::GameObject* FindShown(engine::GameObject* g, const std::string& name) {
+    if (!g->activeInHierarchy()) return nullptr;
+    if (g->name() == name && g->GetComponent<engine::RectTransform>()) return g;
+    for (engine::GameObject* child : g->children())
+        if (engine::GameObject* found = FindShown(child, name)) return found;
+    return nullptr;
+}
+} // namespace
+
+bool BoardHarness::ClickUi(const std::string& name) {
+    engine::GameObject* target = nullptr;
+    for (engine::GameObject* root : engine::World::Roots())
+        if ((target = FindShown(root, name))) break;
+    if (!target) return false;
+    const engine::PixelRect r = target->GetComponent<engine::RectTransform>()->ScreenRect();
+    game_.runner().Tap({r.x + r.w / 2, r.y + r.h / 2});
+    game_.RunFrames(2);
+    return true;
+}
+
+// ---- the clock
+
+bool BoardHarness::Still() const {
+    const game::FxGeneration* fx = game::FxGeneration::instance.TryGet();
+    if (manager().Starting() || (fx && !fx->checkFxingisNull())) return false;
+    const auto& grid = objArray();
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col) {
+            const game::Obj* piece = PieceAt(row, col);
+            if (!piece) continue;
+            if (piece->data.objState() != game::ObjState::None || engine::Tweens::IsTweening(&piece->gameObject()) ||
+                (piece->imgTr && engine::Tweens::IsTweening(piece->imgTr.Get())))
+                return false;
+        }
+    return true;
+}
+
+bool BoardHarness::RunUntilStill(float timeoutSeconds) {
+    return game_.RunUntil([this] { return Still(); }, timeoutSeconds);
+}
+
+} // namespace testsupport

@@ -1,0 +1,140 @@
+#pragma once
+// The board scene of one level, headless, for a board scenario in a few lines:
+//
+//   BoardHarness board(BoardHarness::KeysLevel("A B .\nC*H _ A"));
+//   EXPECT_EQ(board.Picture(), "A B .\nC*H _ A");
+//
+// It packs a private data folder (the shipped tables with the scenario's extra rows, its level and
+// drop files) through the real packer, selects the level, loads the board scene on a 540 x 960 screen
+// with the given seed and runs the virtual clock until the level's start routine is done.
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/BoardGrid.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "support/GameHarness.h"
+
+namespace game {
+class DownGeneration;
+class GameManager;
+class GameUI;
+class GridvelmoraGeneration;
+class Obj;
+class ObjGevelmoraneration;
+class RemoveManager;
+class TopvelmoraGeneration;
+class levelmanagersCandy;
+} // namespace game
+
+namespace testsupport {
+
+class BoardHarness {
+public:
+    struct Setup {
+        std::string level = "";  // the JSON of the selected level's layout ("" = none)
+        std::string drops = "";  // its scripted drops ("" = none)
+        // Extra table rows {table, "key|cell|..."}: a row replaces the table's row of its key, or is added.
+        std::vector<std::pair<std::string, std::string>> rows = {};
+        int number = 1;  // the selected level
+        uint32_t seed = 1;
+        std::map<int, std::string> layouts = {};  // further layouts, by level number
+        std::map<int, std::string> dropFiles = {};
+    };
+    // Layers as pictures: rows top first, separated by line feeds; cells separated by spaces. A layer
+    // left empty is all "N" (pieces: all random candies); the floor gives the board's size. A piece
+    // cell without "#" is short for a whole cell text: "@" a random candy, "_" a cell left empty, a
+    // key a placed piece, and a key with "*H", "*V", "*L" or "*X" that piece made a row, column, L or
+    // plane special ("C*H" is "C#@#1#@#"); "G*C" is the colour bomb "G".
+    struct Sketch {
+        std::string floor;
+        std::string cover = "";
+        std::string portals = "";
+        std::string pieces = "";
+        std::string underTile = "";
+        std::string collectables = "";
+        int type = 9;
+        int moves = 20;
+        std::string targets = R"([{"A": 10}])";
+        std::string weights = R"({"A": 1, "B": 1, "C": 1, "D": 1, "E": 1})";
+    };
+    static std::string LevelJson(const Sketch& sketch);
+    // A level whose board is a picture in the form Picture() shows: "." a hole, "_" an empty cell, "@"
+    // a random candy, else a piece as in a Sketch's pieces. The other settings come from `base`.
+    static std::string KeysLevel(const std::string& picture, Sketch base);
+    static std::string KeysLevel(const std::string& picture);
+    // The full cell text of a piece cell written short.
+    static std::string PieceCell(const std::string& word);
+    // A picture of rows x cols cells, all `cell`.
+    static std::string Uniform(int rows, int cols, const std::string& cell = "X");
+
+    explicit BoardHarness(Setup setup);
+    explicit BoardHarness(std::string levelJson) : BoardHarness(Setup{.level = std::move(levelJson)}) {}
+    ~BoardHarness();
+    BoardHarness(const BoardHarness&) = delete;
+    BoardHarness& operator=(const BoardHarness&) = delete;
+
+    // The board's objects.
+    game::levelmanagersCandy& level() const;
+    game::GridvelmoraGeneration& grid() const;
+    game::TopvelmoraGeneration& covers() const;
+    game::DownGeneration& downs() const;
+    game::ObjGevelmoraneration& pieces() const;
+    game::BoardGrid<engine::Ref<game::Obj>>& objArray() const;
+    game::RemoveManager& removal() const;
+    game::GameUI& ui() const;
+    game::GameManager& manager() const;
+
+    // Why the level did not start, if it did not ("" when it started).
+    std::exception_ptr LoadError() const;
+    std::string LoadErrorText() const;
+
+    // The board, row H - 1 first: "." a hole, "_" an empty floored cell, else the piece's key with
+    // its special after "*" ("C*H": X plane, H row, V column, L, T, C colour bomb); a cover follows
+    // in brackets ("_[B]", "A[B1]").
+    std::string Picture() const;
+    // Per cell: piece key, special, cover.
+    uint64_t Hash() const;
+
+    // The target icons shown, in order, with their counts: (key, count); the single target's key is "".
+    std::vector<std::pair<std::string, int>> Targets() const;
+
+    // The piece on a cell, or none; its id (the number of its set-up, 0 for none); the cell of an id,
+    // or (-1, -1) when no piece of the grid has it.
+    game::Obj* PieceAt(int row, int col) const;
+    int64_t IdAt(int row, int col) const;
+    engine::Vec2 CellOf(int64_t id) const;
+
+    // Takes the piece off a cell (its object goes at the end of the frame).
+    void Empty(int row, int col);
+    // Sets a fresh piece of the key up on a cell through the pool, in place of the piece there.
+    game::Obj& PutPiece(int row, int col, const std::string& key, int createSkill = -1);
+
+    // Input at cells, in window pixels through the engine's input.
+    engine::Vec2 CellToScreen(int row, int col) const;
+    void Press(int row, int col);
+    void Drag(int row, int col);
+    void Release(int row, int col);
+    void Tap(int row, int col);
+    // Taps the middle of the active UI object of that name (the first found, scene roots in order)
+    // through the engine's input and runs the two frames of the tap; false when none is shown.
+    bool ClickUi(const std::string& name);
+
+    // The clock.
+    int RunFor(float seconds) { return game_.RunFor(seconds); }
+    // Nothing moves: the start routine is done, every effect has ended, every piece is idle and no
+    // piece's tween runs.
+    bool Still() const;
+    bool RunUntilStill(float timeoutSeconds = 10);
+    GameHarness& game() { return game_; }
+
+private:
+    GameHarness game_;
+    std::string folder_ = "";
+};
+
+} // namespace testsupport
