@@ -180,7 +180,7 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
         return RoutineHandle(s);
     }
     if (owner) {
-        auto& own = owner->routines_;
+        auto& own = owner->extras().routines;
         if (own.size() >= 32)
             std::erase_if(own, [](const std::weak_ptr<RoutineState>& w) {
                 auto l = w.lock();
