@@ -247,9 +247,9 @@ bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
 }
 } // namespace
 
-// A frame's new pictures are rasterised together before drawing: the frame looks the same as when
-// they come one frame at a time (each then made alone, as it is drawn).
-TEST(SdlPainter, PicturesMadeTogetherLookAsWhenMadeOneByOne) {
+// A frame's new pictures are rasterised together while it draws: the frame looks the same as when
+// they come one frame at a time.
+TEST(SdlPainter, PicturesMadeTogetherLookAsWhenMadeOneAtATime) {
     const char* names[] = {"candy_red", "candy_orange", "candy_yellow", "candy_green", "candy_blue",
                            "candy_purple", "button", "panel", "candy_red"};
     OffscreenCanvas together(400, 400), oneByOne(400, 400);
@@ -296,8 +296,10 @@ TEST(SdlTextureCache, PrepareMakesWhatGetWouldAndLeavesTheRestToIt) {
     std::vector<TextureCache::Request> requests = {{red.get(), 60, 60}, {blue.get(), 60, 60}, {red.get(), 58, 58},
                                                    {red.get(), 150, 150}, {bad.get(), 64, 64}};
     prepared.Prepare(requests);
+    prepared.FinishPrepared();
     EXPECT_EQ(prepared.CachedCount(), 3u);  // red at two size steps, blue
     engine::Log::ClearRecent();
+    int x = 0;
     for (const auto& r : requests) {
         const auto* p = prepared.Get(*r.sprite, r.drawW, r.drawH);
         const auto* q = plain.Get(*r.sprite, r.drawW, r.drawH);
@@ -307,10 +309,20 @@ TEST(SdlTextureCache, PrepareMakesWhatGetWouldAndLeavesTheRestToIt) {
         EXPECT_FLOAT_EQ(p->scale, q->scale);
         EXPECT_EQ(p->placeholder, q->placeholder);
         EXPECT_EQ(p->placeholder, r.sprite == bad.get());
+        // The same pixels: each copied 1:1 side by side onto its canvas.
+        SDL_Rect at{x % 200, x / 200 * 40, std::min(p->w, 40), std::min(p->h, 40)};
+        SDL_Rect from{0, 0, at.w, at.h};
+        SDL_RenderCopy(a.renderer(), p->texture, &from, &at);
+        SDL_RenderCopy(b.renderer(), q->texture, &from, &at);
+        x += 40;
     }
+    SDL_RenderFlush(a.renderer());
+    SDL_RenderFlush(b.renderer());
+    EXPECT_TRUE(SamePixels(a.surface(), b.surface()));
     EXPECT_EQ(prepared.CachedCount(), 4u);  // and the placeholder
     EXPECT_EQ(plain.CachedCount(), 4u);
     prepared.Prepare(requests);  // all made: nothing new
+    prepared.FinishPrepared();
     EXPECT_EQ(prepared.CachedCount(), 4u);
     int reports = 0;
     for (auto& m : engine::Log::Recent()) reports += m.find("broken.svg") != std::string::npos;

@@ -47,7 +47,13 @@ void OpenFirstFont(Loaded& out) {
 }
 
 void LoadBoth(Loaded& out) {
-    // Text first: the first frame draws its texts before its pictures.
+    // Images first: the first frame starts rasterising its pictures before it draws its first text.
+    if (void* lib = Open({"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"}, out.imageError)) {
+        ImageLibrary& i = out.image;
+        out.hasImage = Bind(lib, "IMG_Init", i.Init) && Bind(lib, "IMG_Quit", i.Quit) && Bind(lib, "IMG_Load", i.Load) &&
+                       Bind(lib, "IMG_LoadSizedSVG_RW", i.LoadSizedSVG_RW) && Bind(lib, "IMG_SavePNG_RW", i.SavePNG_RW);
+        if (!out.hasImage) out.imageError = SDL_GetError();
+    }
     if (void* lib = Open({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so", "libSDL2_ttf-2.0.0.dylib", "SDL2_ttf.dll"}, out.textError)) {
         TextLibrary& t = out.text;
         out.hasText = Bind(lib, "TTF_Init", t.Init) && Bind(lib, "TTF_WasInit", t.WasInit) && Bind(lib, "TTF_Quit", t.Quit) &&
@@ -61,12 +67,6 @@ void LoadBoth(Loaded& out) {
         if (!out.hasText) out.textError = SDL_GetError();
         Bind(lib, "TTF_SetFontSize", t.SetFontSize);  // optional
         if (out.hasText && !out.fontFile.empty()) OpenFirstFont(out);
-    }
-    if (void* lib = Open({"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"}, out.imageError)) {
-        ImageLibrary& i = out.image;
-        out.hasImage = Bind(lib, "IMG_Init", i.Init) && Bind(lib, "IMG_Quit", i.Quit) && Bind(lib, "IMG_Load", i.Load) &&
-                       Bind(lib, "IMG_LoadSizedSVG_RW", i.LoadSizedSVG_RW) && Bind(lib, "IMG_SavePNG_RW", i.SavePNG_RW);
-        if (!out.hasImage) out.imageError = SDL_GetError();
     }
 }
 

@@ -58,6 +58,7 @@ void TextureCache::SetRenderer(SDL_Renderer* renderer) {
 }
 
 void TextureCache::Clear() {
+    FinishPrepared();
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
     textures_.clear();
 }
@@ -117,35 +118,51 @@ const TextureCache::Texture* TextureCache::StoreSvg(const SvgJob& job) {
     return Store(job.key, job.surface, scale, false);
 }
 
+struct TextureCache::Batch {
+    std::vector<SvgJob> jobs;  // not resized while helpers run; each job is written by the one taking it
+    std::atomic<size_t> next{0};
+    const ImageLibrary* img = nullptr;
+    std::vector<std::thread> helpers;
+
+    // The rasteriser keeps no state between calls: each taker makes the next job not taken.
+    void Work() {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].surface = LoadSvg(*img, std::get<0>(jobs[i].key), jobs[i].w, jobs[i].h);
+    }
+};
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() { Clear(); }
+
 void TextureCache::Prepare(const std::vector<Request>& requests) {
     if (!renderer_) return;
-    std::vector<SvgJob> jobs;
+    FinishPrepared();
+    auto batch = std::make_unique<Batch>();
     std::set<std::tuple<std::string, int, int>> planned;
     for (const Request& r : requests) {
         const Sprite& sprite = *r.sprite;
         if (sprite.file.empty() || !IsSvg(sprite.file) || broken_.count(sprite.file)) continue;
         SvgJob job;
         if (!PlanSvg(sprite, r.drawW, r.drawH, job) || textures_.count(job.key) || !planned.insert(job.key).second) continue;
-        jobs.push_back(std::move(job));
+        batch->jobs.push_back(std::move(job));
     }
-    const ImageLibrary* img = jobs.size() < 2 ? nullptr : libraries::Image();
-    if (!img) return;  // a single one is made as well by Get
-    // The rasteriser keeps no state between calls; each helper takes the next job not taken.
-    std::atomic<size_t> next{0};
-    auto work = [&jobs, &next, img] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].surface = LoadSvg(*img, std::get<0>(jobs[i].key), jobs[i].w, jobs[i].h);
-    };
-    std::vector<std::thread> helpers;
-    const size_t wanted = std::min<size_t>({jobs.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1, 7});
+    if (batch->jobs.empty() || !(batch->img = libraries::Image())) return;
+    // A few helpers: this thread draws meanwhile, and each one started costs it some time.
+    const size_t wanted = std::min<size_t>({batch->jobs.size(), std::max(1u, std::thread::hardware_concurrency()) - 1, 4});
     try {
-        for (size_t i = 0; i < wanted; ++i) helpers.emplace_back(work);
+        for (size_t i = 0; i < wanted; ++i) batch->helpers.emplace_back([b = batch.get()] { b->Work(); });
     } catch (const std::system_error&) {
-        // fewer helpers, or none: this thread does the rest
+        // fewer helpers, or none: FinishPrepared does the rest on this thread
     }
-    work();
-    for (auto& h : helpers) h.join();
-    for (const SvgJob& job : jobs)
+    batch_ = std::move(batch);
+}
+
+void TextureCache::FinishPrepared() {
+    if (!batch_) return;
+    std::unique_ptr<Batch> batch = std::move(batch_);
+    batch->Work();
+    for (auto& h : batch->helpers) h.join();
+    for (const SvgJob& job : batch->jobs)
         if (job.surface && !StoreSvg(job)) textures_.erase(job.key);  // Get tries again and reports it
 }
 
@@ -160,6 +177,7 @@ const TextureCache::Texture* TextureCache::Get(const Sprite& sprite, float drawW
         if (const Texture* t = Store(key, img ? img->Load(file.c_str()) : nullptr, 1, false)) return t;
         textures_.erase(key);
     } else {
+        FinishPrepared();
         SvgJob job;
         if (PlanSvg(sprite, drawW, drawH, job)) {
             if (auto it = textures_.find(job.key); it != textures_.end()) return &it->second;

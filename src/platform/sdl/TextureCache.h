@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -25,23 +26,26 @@ public:
         bool placeholder = false;
     };
 
-    TextureCache() = default;
+    TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
-    ~TextureCache() { Clear(); }
+    ~TextureCache();
 
     // Textures belong to one renderer: changing it drops them.
     void SetRenderer(SDL_Renderer* renderer);
     void SetTextPainter(TextPainter* text) { text_ = text; }
     // The texture for a sprite drawn at about drawW x drawH pixels; never null for a live renderer.
     const Texture* Get(const Sprite& sprite, float drawW, float drawH);
-    // Makes, side by side on helper threads, the SVG textures that Get would rasterise one after
-    // the other for these sprites and sizes; Get then finds them made. What fails is left to Get.
+    // Starts rasterising, side by side on helper threads, the SVG pictures that Get would rasterise
+    // one after the other for these sprites and sizes, and returns: the caller draws meanwhile what
+    // needs no new picture. The first Get of an SVG, FinishPrepared or Clear waits for them and makes
+    // their textures. What fails is left to Get, which reports it.
     struct Request {
         const Sprite* sprite = nullptr;
         float drawW = 0, drawH = 0;
     };
     void Prepare(const std::vector<Request>& requests);
+    void FinishPrepared();
     void Clear();
     size_t CachedCount() const { return textures_.size(); }
 
@@ -60,6 +64,8 @@ private:
     // unreadable.
     bool PlanSvg(const Sprite& sprite, float drawW, float drawH, SvgJob& job);
     const Texture* StoreSvg(const SvgJob& job);
+    struct Batch;  // pictures being rasterised by helpers
+    std::unique_ptr<Batch> batch_;
     const Texture* Placeholder(const Sprite& sprite);
     const Texture* Store(const std::tuple<std::string, int, int>& key, SDL_Surface* surface, float scale,
                          bool placeholder);
