@@ -217,3 +217,19 @@ TEST_F(SdlTextLayout, OneInstanceOfAFaceServesEverySize) {
         EXPECT_TRUE(Draw(rtl, word) == Draw(own.font, word)) << size;
     }
 }
+
+// The font the library loader opens while the window opens is the one FontSet would open (16
+// pixels, light hinting), handed over once, and only for the file asked.
+TEST(SdlLibraries, TheFontOpenedWhileLoadingIsHandedOverOnce) {
+    FontSet fonts;
+    ASSERT_TRUE(fonts.Load(sdltest::AssetsRoot())) << "install fonts-dejavu-core";
+    const std::string file = fonts.FaceFile(0);
+    engine::sdl::libraries::StartLoading(file);
+    EXPECT_EQ(engine::sdl::libraries::TakeOpenedFont(file + ".other"), nullptr);
+    TTF_Font* opened = engine::sdl::libraries::TakeOpenedFont(file);
+    if (!opened) GTEST_SKIP() << "the loader was started by an earlier test of this process";
+    EXPECT_EQ(engine::sdl::libraries::TakeOpenedFont(file), nullptr);
+    OwnFont own(file, 16);
+    EXPECT_TRUE(Draw(opened, "Candy Puzzle") == Draw(own.font, "Candy Puzzle"));
+    engine::sdl::libraries::Text()->CloseFont(opened);
+}

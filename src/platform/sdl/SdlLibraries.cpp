@@ -56,7 +56,7 @@ void LoadBoth(Loaded& out) {
     }
     if (void* lib = Open({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so", "libSDL2_ttf-2.0.0.dylib", "SDL2_ttf.dll"}, out.textError)) {
         TextLibrary& t = out.text;
-        out.hasText = Bind(lib, "TTF_Init", t.Init) && Bind(lib, "TTF_WasInit", t.WasInit) && Bind(lib, "TTF_Quit", t.Quit) &&
+        out.hasText = Bind(lib, "TTF_Init", t.Init) && Bind(lib, "TTF_Quit", t.Quit) &&
                       Bind(lib, "TTF_OpenFont", t.OpenFont) && Bind(lib, "TTF_CloseFont", t.CloseFont) &&
                       Bind(lib, "TTF_SetFontHinting", t.SetFontHinting) &&
                       Bind(lib, "TTF_SetFontDirection", t.SetFontDirection) &&

@@ -21,7 +21,6 @@ struct ImageLibrary {
 
 struct TextLibrary {
     decltype(&::TTF_Init) Init = nullptr;
-    decltype(&::TTF_WasInit) WasInit = nullptr;
     decltype(&::TTF_Quit) Quit = nullptr;
     decltype(&::TTF_OpenFont) OpenFont = nullptr;
     decltype(&::TTF_CloseFont) CloseFont = nullptr;
