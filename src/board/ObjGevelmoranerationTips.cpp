@@ -18,13 +18,36 @@ bool Covered(const Obj& piece) {
 
 bool Special(const Obj& piece) { return piece.data.skillType != SkilltarvinType::None; }
 
+// The piece on a cell, or none; inline, since the finder asks for thousands of cells per search.
+const Obj* At(const ObjGevelmoraneration& grid, int row, int col) {
+    return grid.objArray.Has(row, col) ? grid.objArray.at(row, col).TryGet() : nullptr;
+}
+
+// Every run starts right beside obj2's cell: without a piece of obj1's type there (obj1's own cell
+// aside), both runs are empty and no walk is needed. Most pairs of a board end here.
+bool RunPossible(const Obj& obj1, const Obj& obj2) {
+    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    if (!grid) return false;
+    const int r = int(obj2.data.pos.x), c = int(obj2.data.pos.y);
+    const int ownRow = int(obj1.data.pos.x), ownCol = int(obj1.data.pos.y);
+    const int beside[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& cell : beside) {
+        if (cell[0] == ownRow && cell[1] == ownCol) continue;
+        const Obj* piece = At(*grid, cell[0], cell[1]);
+        if (piece && piece->data.type == obj1.data.type) return true;
+    }
+    return false;
+}
+
 // The runs obj1 would have in obj2's cell, counting idle pieces only.
 struct Runs {
     ObjList row, col;
     static Runs Of(const Obj& obj1, const Obj& obj2) {
+        if (!RunPossible(obj1, obj2)) return {};
         return {obj1.GetRow(obj2.data.pos, obj1.data.type, nullptr, 1), obj1.GetCol(obj2.data.pos, obj1.data.type, nullptr, 1)};
     }
     static Runs TipOf(const Obj& obj1, const Obj& obj2) {
+        if (!RunPossible(obj1, obj2)) return {};
         return {obj1.GetRowTip(obj2.data.pos, obj1.data.type, nullptr, 1),
                 obj1.GetColTip(obj2.data.pos, obj1.data.type, nullptr, 1)};
     }
@@ -50,14 +73,14 @@ bool SquareAt(int row, int col, int type, int yRow, int yCol) {
     const int H = level->GribVisibleSize.height, W = level->GribVisibleSize.width;
     auto fits = [&](int r, int c) {
         if (r == yRow && c == yCol) {
-            const Obj* mover = grid->PieceAt(row, col);
+            const Obj* mover = At(*grid, row, col);
             if (yRow < 0 || !mover || mover->data.type != type) return false;
         }
         if (r < 0 || r >= H || c < 0 || c >= W) return false;
+        const Obj* piece = At(*grid, r, c);
+        if (!piece || Special(*piece) || piece->data.type != type) return false;
         const TopObj* cover = covers ? covers->TopObjAt(r, c) : nullptr;
-        if (cover && cover->top.Key != "B") return false;
-        const Obj* piece = grid->PieceAt(r, c);
-        return piece && !Special(*piece) && piece->data.type == type;
+        return !cover || cover->top.Key == "B";
     };
     const int squares[4][3][2] = {{{row, col - 1}, {row + 1, col}, {row + 1, col - 1}},
                                   {{row, col + 1}, {row + 1, col}, {row + 1, col + 1}},
@@ -88,7 +111,7 @@ bool ObjGevelmoraneration::PD_CanRemoveAndSkill(const Obj* obj1, const Obj* obj2
 
 bool ObjGevelmoraneration::PD_CanRemoveSkill(const Obj* obj1, const Obj* obj2, ObjList& warnObjs,
                                              SkilltarvinType Skill) const {
-    if (!obj1 || !obj2 || Covered(*obj1) || Covered(*obj2) || Special(*obj1) || !Swappable(*obj1, *obj2)) return false;
+    if (!obj1 || !obj2 || Special(*obj1) || !Swappable(*obj1, *obj2) || Covered(*obj1) || Covered(*obj2)) return false;
     const Runs runs = Runs::Of(*obj1, *obj2);
     const int a = Skill == SkilltarvinType::C_SKILL ? 4 : 2;
     const int row1 = int(obj1->data.pos.x), col1 = int(obj1->data.pos.y);
@@ -115,7 +138,7 @@ bool ObjGevelmoraneration::PD_CanRemoveSkill(const Obj* obj1, const Obj* obj2, O
 }
 
 bool ObjGevelmoraneration::GetTipList(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, int count) const {
-    if (!obj1 || !obj2 || Covered(*obj1) || Covered(*obj2) || !Swappable(*obj1, *obj2)) return false;
+    if (!obj1 || !obj2 || !Swappable(*obj1, *obj2) || Covered(*obj1) || Covered(*obj2)) return false;
     const Runs runs = Runs::TipOf(*obj1, *obj2);
     if (runs.cols() < count && runs.rows() < count && !(Special(*obj1) && Special(*obj2))) return false;
     warnObjs = runs.Highlight();

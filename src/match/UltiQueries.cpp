@@ -26,11 +26,13 @@ ObjList Neighbours(const Obj& obj) {
     const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
     const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
     if (!pieces || !floor) return out;
+    out.reserve(4);
     const int x = int(obj.data.pos.x), y = int(obj.data.pos.y);
     const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
     for (const auto& c : around) {
-        if (!OnBoard(c[0], c[1]) || floor->CheckFloorNull(c[0], c[1])) continue;
-        if (Obj* piece = pieces->PieceAt(c[0], c[1])) out.push_back(piece);
+        if (!OnBoard(c[0], c[1])) continue;
+        Obj* piece = pieces->PieceAt(c[0], c[1]);
+        if (piece && !floor->CheckFloorNull(c[0], c[1])) out.push_back(piece);
     }
     return out;
 }
