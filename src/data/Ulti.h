@@ -91,8 +91,9 @@ public:
     // top to bottom.
     static std::vector<engine::Ref<Obj>> GetObjLittleH_PropsSkill(const Obj* obj);
     static std::vector<engine::Ref<Obj>> GetObjLittleV_PropsSkill(const Obj* obj);
-    // The pieces that take a skill hit now, each set to WaitRemove: idle-enough pieces that skills hit,
-    // and every obstacle whatever its state.
+    // The pieces that take a skill hit now, each set to WaitRemove, in list order: those that skills
+    // hit and that are not already on their way out, and every piece of type 7 or more whatever its
+    // state. Pieces gone since they were listed are left out.
     static std::vector<engine::Ref<Obj>> RemoveState(const std::vector<engine::Ref<Obj>>& objList);
 
     // Neighbour and junction queries (UltiQueries.cpp). Neighbours come below, above, left, right.
@@ -105,7 +106,9 @@ public:
     static bool CheckObjNull_Top(int x, int y, bool isCandy);
     // Every cell of tPos is in pos_List (true for an empty tPos).
     static bool PD_IsShuffleEndDropPos_X(const std::vector<engine::Vec2>& tPos, const std::vector<engine::Vec2>& pos_List);
-    // The first junction around the cell whose three cells are all free, or none.
+    // The first junction around the cell whose three cells are all free, or none: targetPos the cell
+    // and two cells that are to share its colour, changePos the cell whose piece, swapped with the
+    // cell's own, then lines up three.
     static std::optional<ShuffleData> GetConnectionPos(float row, float col, const std::vector<engine::Vec2>& pos_List);
 };
 
