@@ -125,6 +125,23 @@ public:
     // The piece on a cell, or none (also for a cell off the board, or before the grid exists).
     Obj* PieceAt(int row, int col) const;
 
+    // ---- the move finder (ObjGevelmoranerationTips.cpp): would moving obj1 into obj2's cell be a
+    // move, counting only the lines obj1 makes there? Neither piece may stand under a cover. When a
+    // test answers with the lines, warnObjs becomes the row run, then the column run (obj1 not in it).
+    // Any move: obj1 is a special, or a line of count + 1 with the moved piece.
+    bool PD_CanRemoveAndSkill(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, int count) const;
+    // The move makes the shape of that special: C_SKILL five in a line (warnObjs kept), T_SKILL two
+    // lines of three, H_SKILL four in a line, X_SKILL a 2x2 square and no line.
+    bool PD_CanRemoveSkill(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, SkilltarvinType Skill) const;
+    // The move makes a plain line of count + 1 (or swaps two specials).
+    bool GetTipList(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, int count) const;
+
+    // ---- the assist step's shape templates around a new cell, numbered in their order of trial
+    // (ShapeTemplates.cpp): the "S" request, the colour bomb's lines, the T and L crossings.
+    static std::map<int, std::vector<engine::Vec2>> GetSList(int row, int col);
+    static std::map<int, std::vector<engine::Vec2>> GetCList(int row, int col);
+    static std::map<int, std::vector<engine::Vec2>> GetTList(int row, int col);
+
     engine::Ref<PoolManager> poolManager;  // set in the scene
     bool isInitEnd = false;
     std::optional<std::vector<engine::Ref<obj_maozi>>> AllMaozi;  // none until the first hat

@@ -1,6 +1,7 @@
 #pragma once
 // Static helpers used across the game: clocks, random draws, shuffles and booster/reward conversions.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@ namespace game {
 class Obj;
 enum class SkilltarvinType : int;
 enum class SkillTypeMax : int;
+struct ShuffleData;
 
 // Game-wide static helpers; never instantiated.
 class Ulti {
@@ -82,6 +84,49 @@ public:
     static SkillTypeMax PD_IsCSkill(const Obj& obj1, const Obj& obj2);
     // A goal key whose credit counts at once, without a flight.
     static bool isNotFly(const std::string& key);
+
+    // Skill areas (UltiAreas.cpp): the cells or pieces a special, a combination or a booster acts on,
+    // in the order they are hit. Cells are (row, column); `isCandy` has no effect.
+    // The cell takes a skill hit: on the grid and holding a tile or a piece; a cover that skills hit
+    // takes it, else an empty cell's tile does, else the piece's own flag decides.
+    static bool CheckGroudHVT_Skill(int x, int y, bool isCandy);
+    // The cell is on the grid and holds a piece.
+    static bool CheckObjNull_Skill(int x, int y, bool isCandy);
+    // A row clear from (x, y): its own cell, then outward, left before right at each distance.
+    static std::vector<engine::Vec2> GetObjLittleH_Skill_Pos(int x, int y);
+    // A column clear from (x, y): its own cell, then outward, below before above at each distance.
+    static std::vector<engine::Vec2> GetObjLittleV_Skill_Pos(int x, int y);
+    // The 5x5 square around (x, y) without its centre: the inner ring, then the outer one.
+    static std::vector<engine::Vec2> GetObjGround_L_Skill_Pos(int x, int y);
+    // The area of up to 9x9 around the piece's cell, grown ring by ring through hittable cells.
+    static std::vector<engine::Vec2> GetObjBigGround_Tian9_9(const Obj* obj);
+    // One growth step from (x, y): its hittable neighbours not yet in objListAll, appended to it.
+    static std::vector<engine::Vec2> FindeGroudT9_9(std::vector<engine::Vec2>& objListAll, int x, int y);
+    // The pieces standing in the cells now, in the cells' order.
+    static std::vector<engine::Ref<Obj>> getObjforList(const std::vector<engine::Vec2>& objs1);
+    // The row and column boosters: every piece of the piece's row, left to right, and of its column,
+    // top to bottom.
+    static std::vector<engine::Ref<Obj>> GetObjLittleH_PropsSkill(const Obj* obj);
+    static std::vector<engine::Ref<Obj>> GetObjLittleV_PropsSkill(const Obj* obj);
+    // The pieces that take a skill hit now, each set to WaitRemove, in list order: those that skills
+    // hit and that are not already on their way out, and every piece of type 7 or more whatever its
+    // state. Pieces gone since they were listed are left out.
+    static std::vector<engine::Ref<Obj>> RemoveState(const std::vector<engine::Ref<Obj>>& objList);
+
+    // Neighbour and junction queries (UltiQueries.cpp). Neighbours come below, above, left, right.
+    // A candy's neighbours on floored cells, any type; none for a piece above type 5.
+    static std::optional<std::vector<engine::Ref<Obj>>> GetObjGround_NoTypeXIAOYU5(const Obj* obj);
+    // The piece's neighbours on floored cells that are specials.
+    static std::vector<engine::Ref<Obj>> GetObjGround_SKill(const Obj* obj);
+    // The cell is on the grid and holds an under-tile; a cover.
+    static bool CheckObjNull_Down(int x, int y, bool isCandy);
+    static bool CheckObjNull_Top(int x, int y, bool isCandy);
+    // Every cell of tPos is in pos_List (true for an empty tPos).
+    static bool PD_IsShuffleEndDropPos_X(const std::vector<engine::Vec2>& tPos, const std::vector<engine::Vec2>& pos_List);
+    // The first junction around the cell whose three cells are all free, or none: targetPos the cell
+    // and two cells that are to share its colour, changePos the cell whose piece, swapped with the
+    // cell's own, then lines up three.
+    static std::optional<ShuffleData> GetConnectionPos(float row, float col, const std::vector<engine::Vec2>& pos_List);
 };
 
 template <class T>

@@ -220,11 +220,10 @@ bool RemoveManager::IsFSkill(const std::vector<Vec2>& cells, int type, int n_row
         if (!grid->objArray.Has(r, c)) return false;
         const TopObj* cover = covers ? covers->TopObjAt(r, c) : nullptr;
         if (cover && cover->top.Key != "B") return false;
-        // The cell a planned swap's piece leaves is judged by the piece that would come there.
+        // The cell a planned swap's piece leaves: the piece that would come there must be of the type too.
         if (r == y_row && c == y_col) {
             const Obj* coming = grid->PieceAt(n_row, n_col);
             if (y_row < 0 || !coming || coming->data.type != type) return false;
-            continue;
         }
         const Obj* piece = grid->PieceAt(r, c);
         if (!piece || IsSpecial(*piece) || piece->data.type != type) return false;

@@ -1,0 +1,105 @@
+// The board's questions about a piece's neighbours, about cells with tiles or covers, and the
+// junctions the shuffle can plant: a cell one swap away from a line of three.
+#include <algorithm>
+
+#include "board/DownGeneration.h"
+#include "board/GridvelmoraGeneration.h"
+#include "board/ObjGevelmoraneration.h"
+#include "board/ShuffleData.h"
+#include "board/TopvelmoraGeneration.h"
+#include "board/levelmanagersCandy.h"
+#include "data/Ulti.h"
+#include "pieces/Obj.h"
+
+namespace game {
+
+namespace {
+
+bool OnBoard(int x, int y) {
+    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    return level && x >= 0 && x < level->GribVisibleSize.height && y >= 0 && y < level->GribVisibleSize.width;
+}
+
+// The pieces below, above, left and right of a piece, on floored cells of the board.
+ObjList Neighbours(const Obj& obj) {
+    ObjList out;
+    const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
+    const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+    if (!pieces || !floor) return out;
+    out.reserve(4);
+    const int x = int(obj.data.pos.x), y = int(obj.data.pos.y);
+    const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+    for (const auto& c : around) {
+        if (!OnBoard(c[0], c[1])) continue;
+        Obj* piece = pieces->PieceAt(c[0], c[1]);
+        if (piece && !floor->CheckFloorNull(c[0], c[1])) out.push_back(piece);
+    }
+    return out;
+}
+
+bool Free(const std::vector<engine::Vec2>& free, float row, float col) {
+    return std::any_of(free.begin(), free.end(), [&](const engine::Vec2& c) { return c.x == row && c.y == col; });
+}
+
+// The junctions around a cell, tried in order, as (row, column) offsets: first the cell whose piece the
+// cell's own piece swaps with, then the two cells that line up with it after the swap. Bars of three
+// beside the cell with the swap in their middle (below, above, left, right), then with it at an end,
+// then lines straight on (down, up, left, right).
+constexpr int kJunctions[16][3][2] = {
+    {{-1, 0}, {-1, -1}, {-1, 1}}, {{1, 0}, {1, -1}, {1, 1}},   {{0, -1}, {-1, -1}, {1, -1}}, {{0, 1}, {-1, 1}, {1, 1}},
+    {{-1, 0}, {-1, 1}, {-1, 2}},  {{-1, 0}, {-1, -1}, {-1, -2}}, {{1, 0}, {1, 1}, {1, 2}},    {{1, 0}, {1, -1}, {1, -2}},
+    {{0, -1}, {-1, -1}, {-2, -1}}, {{0, -1}, {1, -1}, {2, -1}}, {{0, 1}, {-1, 1}, {-2, 1}},  {{0, 1}, {1, 1}, {2, 1}},
+    {{-1, 0}, {-2, 0}, {-3, 0}},  {{1, 0}, {2, 0}, {3, 0}},     {{0, -1}, {0, -2}, {0, -3}}, {{0, 1}, {0, 2}, {0, 3}},
+};
+
+} // namespace
+
+// ---- neighbours
+
+std::optional<ObjList> Ulti::GetObjGround_NoTypeXIAOYU5(const Obj* obj) {
+    if (!obj || obj->data.type > 5) return std::nullopt;
+    return Neighbours(*obj);
+}
+
+ObjList Ulti::GetObjGround_SKill(const Obj* obj) {
+    ObjList specials;
+    if (!obj) return specials;
+    for (const engine::Ref<Obj>& piece : Neighbours(*obj))
+        if (piece->data.skillType != SkilltarvinType::None) specials.push_back(piece);
+    return specials;
+}
+
+// ---- tiles and covers
+
+bool Ulti::CheckObjNull_Down(int x, int y, bool) {
+    const DownGeneration* downs = DownGeneration::instance.TryGet();
+    return OnBoard(x, y) && downs && downs->downArray.Get(x, y, {}).TryGet();
+}
+
+bool Ulti::CheckObjNull_Top(int x, int y, bool) {
+    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    return OnBoard(x, y) && covers && covers->TopObjAt(x, y);
+}
+
+// ---- junctions for the shuffle
+
+bool Ulti::PD_IsShuffleEndDropPos_X(const std::vector<engine::Vec2>& tPos, const std::vector<engine::Vec2>& pos_List) {
+    return std::all_of(tPos.begin(), tPos.end(), [&](const engine::Vec2& c) { return Free(pos_List, c.x, c.y); });
+}
+
+std::optional<ShuffleData> Ulti::GetConnectionPos(float row, float col, const std::vector<engine::Vec2>& pos_List) {
+    const int r = int(row), c = int(col);
+    for (const auto& junction : kJunctions) {
+        std::vector<engine::Vec2> cells;
+        for (const auto& d : junction) cells.push_back({float(r + d[0]), float(c + d[1])});
+        if (!PD_IsShuffleEndDropPos_X(cells, pos_List)) continue;
+        ShuffleData data;
+        data.changePos = cells[0];
+        cells[0] = {row, col};
+        data.targetPos = std::move(cells);
+        return data;
+    }
+    return std::nullopt;
+}
+
+} // namespace game
