@@ -76,6 +76,17 @@ TEST(Shape, ALandedPieceIsTestedWithTheShapesItsGroupHolds) {
     }
 }
 
+TEST(Shape, NoMatchIsTestedWhileAColourBombChainRunsOrOfAPieceBeingRemoved) {
+    BoardHarness board(BoardHarness::KeysLevel("A A A\nB C D", Level()));
+    game::SkillManager::insance->isCCSillIng = true;
+    EXPECT_FALSE(board.removal().CheckObj(board.PieceAt(1, 0)));
+    game::SkillManager::insance->isCCSillIng = false;
+    board.PieceAt(1, 0)->data.objState(ObjState::ReMoveIng);
+    EXPECT_FALSE(board.removal().CheckObj(board.PieceAt(1, 0)));
+    EXPECT_EQ(board.PieceAt(1, 1)->data.objState(), ObjState::None);  // nothing marked
+    EXPECT_FALSE(board.removal().removeDesCor);                        // and no pass asked for
+}
+
 TEST(Shape, TheSpecialIsMadeAtOnceAndItsPiecesWaitWhileTheySlide) {
     BoardHarness board(BoardHarness::KeysLevel("C D A E C\nA A B A A", Level()));
     ASSERT_TRUE(board.Swap(1, 2, 0, 2));
