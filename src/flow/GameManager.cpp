@@ -8,6 +8,7 @@
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "match/RemoveManager.h"
+#include "match/SkillManager.h"
 #include "data/UserData.h"
 #include "platform/core/Log.h"
 #include "platform/io/Prefs.h"
@@ -40,6 +41,7 @@ bool GameManager::InitBoard() {
         TopvelmoraGeneration::instance->Init();
         DownGeneration::instance->Init();
         ObjGevelmoraneration::instance->Init();
+        if (SkillManager* skills = SkillManager::insance.TryGet()) skills->InitArrays();
         if (GameUI* ui = GameUI::instance.TryGet()) ui->Init();
         return true;
     } catch (const std::exception& e) {

@@ -33,6 +33,8 @@ public:
     // move is taken off and counted as used. STAND-IN until the move cycle lands: nothing else of a
     // move (the assist meter, the end-of-move check, the per-move obstacles) runs yet.
     void ObjWait();
+    // The board camera shakes. STAND-IN until the camera's animation: it only counts the shakes.
+    void ShakeCamera() { ++cameraShakes; }
     // A level was lost or left: the crown streak ends and the losses in a row go up by one.
     // STAND-IN until the level controller lands.
     void LoseGame();
@@ -45,6 +47,7 @@ public:
     bool propsSkillIng = false;  // a booster's effect plays
     bool debugMove = false;      // developer free moves: swaps without any test, no move spent
     int NoChangeskill = 0;       // moves since the last new special
+    int cameraShakes = 0;        // STAND-IN record of ShakeCamera
 
     static constexpr const char* kLoseGameKey = "Velmoralosegame";  // levels lost in a row
 

@@ -1,7 +1,7 @@
 #pragma once
 // A board scenario of the match engine in one row: a fixed board, one act (a swap through the
 // controller's path, or the match test of one landed piece), and what the board shows and did once it
-// is still: the picture, the sounds, the goal-credit requests, the pet log and the specials fired.
+// is still: the picture, the sounds, the goal-credit requests, the pet log and the skill hits.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,7 +31,7 @@ struct Row {
     std::string board;
     Act act;
     std::string after;
-    List sounds, credits, pets, specials = {};
+    List sounds, credits, pets, specials = {};  // specials: the skill hits (BoardHarness::HitLog)
     std::string cover = "";  // the cover layer, when the row has one
 };
 
@@ -49,7 +49,7 @@ inline void Play(const Row& row, const BoardHarness::Sketch& level = Level(),
     EXPECT_EQ(board.Sounds(), row.sounds);
     EXPECT_EQ(board.Credits(), row.credits);
     EXPECT_EQ(board.Pets(), row.pets);
-    EXPECT_EQ(game::SkillManager::insance->calls, row.specials);
+    EXPECT_EQ(board.HitLog(), row.specials);
 }
 
 // n credits of key k on a multi-target level, crush 0 to n - 1.

@@ -29,6 +29,8 @@ class ObjGevelmoraneration;
 class RemoveManager;
 class TopvelmoraGeneration;
 class levelmanagersCandy;
+class SkillManager;
+enum class SkilltarvinType : int;
 } // namespace game
 
 namespace testsupport {
@@ -88,6 +90,7 @@ public:
     game::RemoveManager& removal() const;
     game::GameUI& ui() const;
     game::GameManager& manager() const;
+    game::SkillManager& skills() const;
 
     // Why the level did not start, if it did not ("" when it started).
     std::exception_ptr LoadError() const;
@@ -119,6 +122,29 @@ public:
     // rules, and on an accepted swap the move is spent. True when the swap was accepted. (Once the
     // level controller exists this drags through the engine's input.)
     bool Swap(int row1, int col1, int row2, int col2);
+    // A tap on a special as the level controller makes it: the special fires by itself, then the move
+    // is spent. False (nothing happens) when the cell holds no special. (Once the level controller
+    // exists this taps through the engine's input.)
+    bool Tap(int row, int col);
+
+    // Every skill hit since the board started (or since ClearLogs), in order: the cell, the kind, the
+    // skill id, the cell of the special it came from ((-1, -1) none), how it landed ("hit" through the
+    // specials' hit, "removed" by a routine's own removal, "tile" on an under-tile) and the game time.
+    struct Hit {
+        int row = 0, col = 0;
+        game::SkilltarvinType kind{};
+        std::string id = "";
+        int fromRow = -1, fromCol = -1;
+        std::string how = "";
+        double time = 0;
+    };
+    const std::vector<Hit>& Hits() const { return hits_; }
+    // The same as text, one line per hit: "hit 0,3 H_SKILL HVms-rr from 0,0", "removed 0,0 T_SKILL 0"
+    // (ids by their form: IdForm; "-" for an empty id).
+    std::vector<std::string> HitLog() const;
+    // An id by its form: the millisecond as "ms", the number after it as "rr" ("LTms-rr", "ms-rr-H_SKILL",
+    // "TTms"); other ids as they are.
+    static std::string IdForm(const std::string& id);
 
     // What the board did since it started (or since ClearLogs): the sounds played (by clip file name,
     // "combo_sound1"), the goal-credit requests ("9 A A 0": level type, key, target icon's key, crush
@@ -134,7 +160,6 @@ public:
     void Press(int row, int col);
     void Drag(int row, int col);
     void Release(int row, int col);
-    void Tap(int row, int col);
     // Taps the middle of the active UI object of that name (the first found, scene roots in order)
     // through the engine's input and runs the two frames of the tap; false when none is shown.
     bool ClickUi(const std::string& name);
@@ -142,7 +167,8 @@ public:
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
     // Nothing moves: the start routine is done, every effect has ended, no removal pass, swap test or
-    // lone special's routine runs, no piece moves, falls or is being removed (a special left waiting to
+    // lone special's routine runs, no special plays (no busy flag, no colour-bomb run or queued bomb,
+    // no routine of the specials), no piece moves, falls or is being removed (a special left waiting to
     // fire may wait), no piece's tween runs and no piece waits for its collection test.
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
@@ -155,6 +181,7 @@ private:
 
     GameHarness game_;
     std::string folder_ = "";
+    std::vector<Hit> hits_;
     size_t soundsFrom_ = 0, creditsFrom_ = 0, petsFrom_ = 0;
     int dropsFrom_ = 0;
 };

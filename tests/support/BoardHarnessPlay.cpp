@@ -3,6 +3,7 @@
 // recording audio device hear every sound the board plays.
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "board/DropManager.h"
@@ -11,6 +12,7 @@
 #include "data/DataGameObj.h"
 #include "flow/FlyGenervelmoraation.h"
 #include "flow/GameManager.h"
+#include "match/SkillManager.h"
 #include "meta/DogrenwuManager.h"
 #include "pieces/Obj.h"
 #include "platform/audio/AudioDevice.h"
@@ -70,7 +72,32 @@ bool BoardHarness::Swap(int row1, int col1, int row2, int col2) {
     return true;
 }
 
+bool BoardHarness::Tap(int row, int col) {
+    game::Obj* piece = PieceAt(row, col);
+    if (!piece || piece->data.skillType == game::SkilltarvinType::None) return false;
+    skills().Skill_ClickPoint(piece);
+    manager().ObjWait();
+    return true;
+}
+
 // ---- logs
+
+std::string BoardHarness::IdForm(const std::string& id) {
+    if (id.empty()) return "-";
+    static const std::regex ms("[0-9]{10,}"), rr("ms-[0-9]{2}");
+    return std::regex_replace(std::regex_replace(id, ms, "ms"), rr, "ms-rr");
+}
+
+std::vector<std::string> BoardHarness::HitLog() const {
+    std::vector<std::string> out;
+    for (const Hit& h : hits_) {
+        std::string line = h.how + " " + std::to_string(h.row) + "," + std::to_string(h.col) + " " +
+                           game::SkilltarvinTypeName(h.kind) + " " + IdForm(h.id);
+        if (h.fromRow >= 0) line += " from " + std::to_string(h.fromRow) + "," + std::to_string(h.fromCol);
+        out.push_back(line);
+    }
+    return out;
+}
 
 std::vector<std::string> BoardHarness::Sounds() const {
     std::vector<std::string> out;
@@ -110,6 +137,7 @@ void BoardHarness::ClearLogs() {
     if (const auto* fly = game::FlyGenervelmoraation::instance.TryGet()) creditsFrom_ = fly->requests.size();
     if (const auto* pet = game::DogrenwuManager::instance.TryGet()) petsFrom_ = pet->removed.size();
     if (const auto* drops = game::DropManager::instance.TryGet()) dropsFrom_ = drops->requests;
+    hits_.clear();
 }
 
 } // namespace testsupport
