@@ -11,6 +11,7 @@
 #include "Specials.h"
 #include "data/Ulti.h"
 #include "match/MatchTestCells.h"
+#include "match/RemoveManager.h"
 #include "board/DatavelmoraManager.h"
 #include "flow/GameManager.h"
 #include "match/SkillManager.h"
@@ -248,6 +249,44 @@ TEST(SingleSpecial, BothCellsOfATwoCellBlockInTheRowAreHitUnderOneId) {
         const std::string used = idOf(Obj::relayLog[0]);
         EXPECT_EQ(ownId ? used : BoardHarness::IdForm(used), ownId ? id : "HVms-rr");
     }
+}
+
+// A row special's routine removes it 0.05 s after it fired, unless it has left meanwhile: taken off the
+// board by something else (a double bomb's ring removes specials directly), or its object handed out
+// again as another piece. It is removed, credited and counted once, and the other piece stays.
+TEST(SingleSpecial, ASpecialThatLeftBeforeItsRoutineRemovesItIsNotRemovedAgain) {
+    for (const bool setUpAnew : {false, true}) {
+        SCOPED_TRACE(setUpAnew ? "its object set up again as another piece" : "taken by a ring");
+        BoardHarness board(BoardHarness::KeysLevel("E D\nC A*H", Level()));
+        Obj& special = *board.PieceAt(0, 1);
+        ASSERT_TRUE(board.Tap(0, 1));
+        special.data.objState(ObjState::ReMoveIng);
+        board.removal().Remove(&special, false, game::SkilltarvinType::CC_SKILL, true, "CC1-10", -1, -1, 0);
+        EXPECT_EQ(board.PieceAt(0, 1), nullptr);
+        if (setUpAnew) {
+            // What the pool does with a returned object: the same object, a new piece on another cell.
+            board.Empty(1, 1);
+            special.gameObject().SetActive(true);
+            special.Init(1, 1, "B", -1, "");
+            board.objArray().at(1, 1) = &special;
+        }
+        ASSERT_TRUE(board.RunUntilStill(5));
+        const List log = board.HitLog();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("removed", 0) == 0; }), 0);
+        EXPECT_EQ(board.Picture(), setUpAnew ? "E B\n_ _" : "E D\n_ _");
+        EXPECT_EQ(board.Credits(), List{"9 A A 0"});
+        EXPECT_EQ(board.Pets(), (List{"A", "C"}));
+    }
+}
+
+// Until the plane flights exist, a fired plane only goes (kind X_SKILL, id "0") and its activity ends.
+TEST(SingleSpecial, AFiredPlaneGoesAndEndsAtOnce) {
+    BoardHarness board(BoardHarness::KeysLevel("A*X B", Level()));
+    ASSERT_TRUE(board.Tap(0, 0));
+    EXPECT_FALSE(board.manager().skillPlayIng);
+    EXPECT_EQ(board.DropRequests(), 1);
+    EXPECT_EQ(board.HitLog(), (List{"hit 0,0 None 0", "removed 0,0 X_SKILL 0"}));
+    EXPECT_EQ(board.Picture(), "_ B");
 }
 
 } // namespace
