@@ -1,6 +1,7 @@
 #include "flow/BoardScene.h"
 
 #include "board/DownGeneration.h"
+#include "board/DropManager.h"
 #include "board/EdgeObj.h"
 #include "board/FloorObj.h"
 #include "board/GridvelmoraGeneration.h"
@@ -13,6 +14,7 @@
 #include "flow/Fx_ChuangLian.h"
 #include "flow/GameManager.h"
 #include "match/RemoveManager.h"
+#include "match/SkillManager.h"
 #include "pieces/CollectObj.h"
 #include "pieces/Obj.h"
 #include "platform/core/SceneManager.h"
@@ -124,6 +126,8 @@ void BoardScene::Build() {
     pieces->poolManager = pool;
 
     GameObject::Create("RemoveManager")->AddComponent<RemoveManager>();
+    GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+    GameObject::Create("DropManager")->AddComponent<DropManager>();
     GameObject* fxObj = GameObject::Create("FxGeneration");
     fxObj->AddComponent<FxGeneration>()->fxParent = Container("fxParent", fxObj);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The level controller of the board scene. So far: the end state and rewards of the last level, the
 // busy flags and loss marks the board's display reads and writes, and the start routine, which builds
-// the board in order as far as its builders exist and then sets up the display.
+// the board in order as far as its builders exist, sets up the display and, 0.4 s later, starts the
+// first fall-and-refill passes.
 #include <exception>
 
 #include "flow/GameEndData.h"
@@ -22,8 +23,8 @@ public:
     static inline int isLoseCount = 0;    // levels lost in this run
 
     // The level start: the level data, the level's counters, the floor, cover, under-tile and candy
-    // layers, then the board's display, in this order. A level that fails to load or build, or that
-    // the display cannot show, does not start.
+    // layers, then the board's display, in this order; 0.3 s and 0.1 s later, StartGame. A level that
+    // fails to load or build, or that the display cannot show, does not start.
     engine::Routine InitAllData();
     bool Starting() const { return startRoutine.Running(); }
     // A special was made: the assist meter's count of moves without one starts again. STAND-IN: empty
@@ -32,10 +33,21 @@ public:
     // A level was lost or left: the crown streak ends and the losses in a row go up by one.
     // STAND-IN until the level controller lands.
     void LoseGame();
+    // The board opens for play: the level's first fall-and-refill passes. STAND-IN: only the passes
+    // until the level controller lands.
+    void StartGame();
+    // The first passes of a level queue more: the move-end check runs. STAND-IN: logged and counted.
+    void StartWait(bool isPdBz);
+    // A drop pass ended: the hint and dead-board timer starts again. STAND-IN: logged and counted.
+    void GuideWarn();
 
     // Busy flags: while one is set, the board and its buttons take no touch.
     bool wait = false;
     bool gamePaused = false;
+    bool skillPlayIng = false;    // a special fires: no piece falls straight down
+    bool shufflePlayIng = false;  // the board shuffles: no piece falls straight down
+    int startWaitCalls = 0;       // STAND-IN records of StartWait and GuideWarn
+    int guideWarnCalls = 0;
 
     static constexpr const char* kLoseGameKey = "Velmoralosegame";  // levels lost in a row
 

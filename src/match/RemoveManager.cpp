@@ -15,6 +15,9 @@ std::string Cell(int row, int col) { return std::to_string(row) + "," + std::to_
 
 bool RemoveManager::CheckObj(Obj* piece) {
     calls.push_back("CheckObj " + (piece ? Cell(int(piece->data.pos.x), int(piece->data.pos.y)) : "none"));
+    // The match test sets the piece idle first; so far only a piece out of a portal, still in state
+    // Drop, needs it.
+    if (piece && piece->data.objState() == ObjState::Drop) piece->data.objState(ObjState::None);
     return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The removal manager of the board. STAND-IN until the match engine lands: the match test and the
-// cherry collection only record their calls ("CheckObj 3,4", "DesJObj 3,4"), in order; the silent
-// removal records its call too and takes the piece off its cell.
+// cherry collection only record their calls ("CheckObj 3,4", "DesJObj 3,4"), in order, and the match
+// test sets a piece in state Drop idle (the real one sets every piece idle); the silent removal
+// records its call too and takes the piece off its cell.
 #include <string>
 #include <vector>
 

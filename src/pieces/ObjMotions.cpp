@@ -83,11 +83,8 @@ void Obj::SetRemoveStr(const std::string& id) { data.removeStr = id; }
 
 Vec3 Obj::GetImgPostion() const { return transform().localPosition(); }
 
-// ---- ends of falls and slides (stand-ins)
+// ---- the end of a slide into a special (stand-in)
 
-void Obj::DropPath(bool isNew) {}
-void Obj::DropEnd() {}
-bool Obj::FindAllDropPath() { return false; }
 void Obj::ChangeSkillMoveEnd(int index) {}
 
 } // namespace game

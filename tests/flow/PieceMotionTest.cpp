@@ -32,8 +32,9 @@ bool Called(BoardHarness& board, const std::string& call) {
 TEST(PieceMotion, EachMotionEndsInItsCallbackOnTime) {
     using Act = std::function<void(BoardHarness&)>;
     using Done = std::function<bool(BoardHarness&)>;
-    // Nine columns: columns 5 and 6 lie at x 0.76 and 1.52, columns 3 and 4 at -0.76 and 0.
-    const std::string wide = "A B C D E A B C D\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _";
+    // Nine columns: columns 5 and 6 lie at x 0.76 and 1.52, columns 3 and 4 at -0.76 and 0. The board
+    // is full, so that the level's first drop pass (at 0.4 s) leaves it as it is.
+    const std::string wide = "A B C D E A B C D\nC D E A B C D E A\nE A B C D E A B C";
     const struct {
         const char* name;
         std::string board;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "board/DownGeneration.h"
+#include "board/DropManager.h"
 #include "board/GridvelmoraGeneration.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/TopvelmoraGeneration.h"
@@ -203,7 +204,8 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     game::GameBoot::RegisterAll();
     engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
     game_.RunFrames(1);
-    game_.RunUntil([this] { return !manager().Starting(); }, 10);
+    // The board is built in the first frame; the level's first drop pass follows 0.4 s later.
+    game_.RunUntil([this] { return !manager().Starting() || pieces().isInitEnd; }, 10);
 }
 
 BoardHarness::~BoardHarness() {
@@ -354,12 +356,15 @@ bool BoardHarness::ClickUi(const std::string& name) {
 bool BoardHarness::Still() const {
     const game::FxGeneration* fx = game::FxGeneration::instance.TryGet();
     if (manager().Starting() || (fx && !fx->checkFxingisNull())) return false;
+    const game::DropManager* drops = game::DropManager::instance.TryGet();
+    if (drops && drops->Running()) return false;
     const auto& grid = objArray();
     for (int row = 0; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col) {
             const game::Obj* piece = PieceAt(row, col);
             if (!piece) continue;
-            if (piece->data.objState() != game::ObjState::None || engine::Tweens::IsTweening(&piece->gameObject()) ||
+            if (piece->data.objState() != game::ObjState::None || piece->data.portalDropIng || !piece->dropPath.empty() ||
+                piece->dropEndWait.Running() || engine::Tweens::IsTweening(&piece->gameObject()) ||
                 (piece->imgTr && engine::Tweens::IsTweening(piece->imgTr.Get())))
                 return false;
         }

@@ -6,7 +6,9 @@
 //
 // It packs a private data folder (the shipped tables with the scenario's extra rows, its level and
 // drop files) through the real packer, selects the level, loads the board scene on a 540 x 960 screen
-// with the given seed and runs the virtual clock until the level's start routine is done.
+// with the given seed and runs the virtual clock until the board is built. The level's first drop
+// pass comes 0.4 s later, as in the game: RunUntilStill runs through it and the falls and refills it
+// brings. A scripted drop file (Setup::drops, see Drops) fixes what the refill brings.
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -126,8 +128,8 @@ public:
 
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
-    // Nothing moves: the start routine is done, every effect has ended, every piece is idle and no
-    // piece's tween runs.
+    // Nothing moves: the start routine is done, every effect has ended, no drop pass runs, every
+    // piece is idle with no fall planned, no landing test or portal pass pending and no tween running.
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
     GameHarness& game() { return game_; }
