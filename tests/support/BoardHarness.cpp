@@ -164,6 +164,10 @@ std::string BoardHarness::KeysLevel(const std::string& picture, Sketch base) {
 
 std::string BoardHarness::KeysLevel(const std::string& picture) { return KeysLevel(picture, Sketch{.floor = ""}); }
 
+std::string BoardHarness::Drops(const std::string& picture) {
+    return engine::Json{{"obj", Cells(picture)}}.dump(2);
+}
+
 std::string BoardHarness::Uniform(int rows, int cols, const std::string& cell) {
     std::string out;
     for (int r = 0; r < rows; ++r)

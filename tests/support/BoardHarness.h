@@ -71,6 +71,10 @@ public:
     static std::string KeysLevel(const std::string& picture);
     // The full cell text of a piece cell written short.
     static std::string PieceCell(const std::string& word);
+    // A scripted-drop file from a picture of the board's size (top row first, one key per cell). A
+    // column's new pieces take its keys from the bottom row up, one per new piece; "@" asks for a
+    // random candy.
+    static std::string Drops(const std::string& picture);
     // A picture of rows x cols cells, all `cell`.
     static std::string Uniform(int rows, int cols, const std::string& cell = "X");
 
