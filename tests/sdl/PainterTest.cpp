@@ -1,6 +1,10 @@
 // The draw-list painter on the software renderer: what each kind of command puts on the pixels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include "SdlTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/PlaceholderArt.h"
@@ -230,4 +234,97 @@ TEST(SdlTextureCache, SvgArtIsRasterisedNearTheDrawnSize) {
     EXPECT_EQ(large->w, 609);
     EXPECT_FLOAT_EQ(large->scale, 609.0f / 600);
     EXPECT_EQ(cache.Get(*sprite, 58, 39), small);  // the same step: the same texture
+}
+
+namespace {
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                        static_cast<const Uint8*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+} // namespace
+
+// A frame's new pictures are rasterised together while it draws: the frame looks the same as when
+// they come one frame at a time.
+TEST(SdlPainter, PicturesMadeTogetherLookAsWhenMadeOneAtATime) {
+    const char* names[] = {"candy_red", "candy_orange", "candy_yellow", "candy_green", "candy_blue",
+                           "candy_purple", "button", "panel", "candy_red"};
+    OffscreenCanvas together(400, 400), oneByOne(400, 400);
+    auto all = together.NewList();
+    auto growing = oneByOne.NewList();
+    float x = 0, y = 0, size = 40;
+    for (const char* name : names) {
+        DrawCommand d = Rect(x, y, size, size * 0.8f, Color::White());
+        d.sprite = sdltest::SpriteOf(name, sdltest::AssetsRoot() + "sprites/" + name + ".svg", {128, 128});
+        all.commands.push_back(d);
+        growing.commands.push_back(d);
+        oneByOne.Paint(growing);
+        x += size;
+        if (x > 300) x = 0, y += 100;
+        size += 13;
+    }
+    // The blue bean again, at the size it was drawn at: no second texture.
+    DrawCommand again = all.commands[4];
+    again.rect.x += 200;
+    all.commands.push_back(again);
+    growing.commands.push_back(again);
+    oneByOne.Paint(growing);
+    together.Paint(all);
+    EXPECT_EQ(together.painter().textures().CachedCount(), 9u);  // the red bean at two sizes
+    EXPECT_EQ(oneByOne.painter().textures().CachedCount(), 9u);
+    EXPECT_TRUE(SamePixels(together.surface(), oneByOne.surface()));
+}
+
+// Preparing makes the textures Get would make, once each; a file it cannot plan is left to Get,
+// which reports it and draws a placeholder, as without preparing.
+TEST(SdlTextureCache, PrepareMakesWhatGetWouldAndLeavesTheRestToIt) {
+    using engine::sdl::TextureCache;
+    const std::string broken = sdltest::ScratchFolder("prepare") + "broken.svg";
+    std::FILE* f = std::fopen(broken.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a picture", f);
+    std::fclose(f);
+    auto red = sdltest::SpriteOf("candy_red", sdltest::AssetsRoot() + "sprites/candy_red.svg", {128, 128});
+    auto blue = sdltest::SpriteOf("candy_blue", sdltest::AssetsRoot() + "sprites/candy_blue.svg", {128, 128});
+    auto bad = sdltest::SpriteOf("broken", broken, {64, 64});
+    OffscreenCanvas a, b;
+    TextureCache& prepared = a.painter().textures();
+    TextureCache& plain = b.painter().textures();
+    std::vector<TextureCache::Request> requests = {{red.get(), 60, 60}, {blue.get(), 60, 60}, {red.get(), 58, 58},
+                                                   {red.get(), 150, 150}, {bad.get(), 64, 64}};
+    prepared.Prepare(requests);
+    prepared.FinishPrepared();
+    EXPECT_EQ(prepared.CachedCount(), 3u);  // red at two size steps, blue
+    engine::Log::ClearRecent();
+    int x = 0;
+    for (const auto& r : requests) {
+        const auto* p = prepared.Get(*r.sprite, r.drawW, r.drawH);
+        const auto* q = plain.Get(*r.sprite, r.drawW, r.drawH);
+        ASSERT_TRUE(p && q);
+        EXPECT_EQ(p->w, q->w);
+        EXPECT_EQ(p->h, q->h);
+        EXPECT_FLOAT_EQ(p->scale, q->scale);
+        EXPECT_EQ(p->placeholder, q->placeholder);
+        EXPECT_EQ(p->placeholder, r.sprite == bad.get());
+        // The same pixels: each copied 1:1 side by side onto its canvas.
+        SDL_Rect at{x % 200, x / 200 * 40, std::min(p->w, 40), std::min(p->h, 40)};
+        SDL_Rect from{0, 0, at.w, at.h};
+        SDL_RenderCopy(a.renderer(), p->texture, &from, &at);
+        SDL_RenderCopy(b.renderer(), q->texture, &from, &at);
+        x += 40;
+    }
+    SDL_RenderFlush(a.renderer());
+    SDL_RenderFlush(b.renderer());
+    EXPECT_TRUE(SamePixels(a.surface(), b.surface()));
+    EXPECT_EQ(prepared.CachedCount(), 4u);  // and the placeholder
+    EXPECT_EQ(plain.CachedCount(), 4u);
+    prepared.Prepare(requests);  // all made: nothing new
+    prepared.FinishPrepared();
+    EXPECT_EQ(prepared.CachedCount(), 4u);
+    int reports = 0;
+    for (auto& m : engine::Log::Recent()) reports += m.find("broken.svg") != std::string::npos;
+    EXPECT_EQ(reports, 2);  // once by each cache
 }

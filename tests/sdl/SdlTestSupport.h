@@ -30,6 +30,7 @@ public:
     engine::DrawList NewList(engine::Color clear = engine::Color::Black()) const;
     Rgb At(int x, int y) const { return PixelAt(surface_, x, y); }
     SDL_Surface* surface() const { return surface_; }
+    SDL_Renderer* renderer() const { return renderer_; }
     engine::sdl::Painter& painter() { return painter_; }
 
 private:

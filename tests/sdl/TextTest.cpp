@@ -1,8 +1,12 @@
 // Fonts, layout and text drawing: fallback between faces, wrapping, right-to-left pieces, colour runs.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "SdlTestSupport.h"
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/TextLayout.h"
 
 using engine::Color;
@@ -146,4 +150,86 @@ TEST(SdlTextDrawing, TextsAreCachedWhileShownAndDroppedAfter) {
     auto empty = canvas.NewList();
     for (int i = 0; i < 200; ++i) canvas.Paint(empty);
     EXPECT_EQ(canvas.painter().text().CachedCount(), 0u);
+}
+
+namespace {
+// A face opened on its own at one size, as the font set opens its faces.
+struct OwnFont {
+    const engine::sdl::TextLibrary* ttf = engine::sdl::libraries::Text();
+    TTF_Font* font = nullptr;
+    OwnFont(const std::string& file, int size, bool arabic = false) {
+        font = ttf->OpenFont(file.c_str(), size);
+        ttf->SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (arabic) {
+            ttf->SetFontDirection(font, TTF_DIRECTION_RTL);
+            ttf->SetFontScriptName(font, "Arab");
+        }
+    }
+    ~OwnFont() { ttf->CloseFont(font); }
+};
+
+// Width, ascent, descent and the drawn pixels of a text in a font.
+struct Drawn {
+    int w = 0, ascent = 0, descent = 0;
+    std::vector<Uint8> pixels;
+    bool operator==(const Drawn&) const = default;
+};
+Drawn Draw(TTF_Font* font, const char* text) {
+    const auto* ttf = engine::sdl::libraries::Text();
+    Drawn d;
+    int h = 0;
+    ttf->SizeUTF8(font, text, &d.w, &h);
+    d.ascent = ttf->FontAscent(font);
+    d.descent = ttf->FontDescent(font);
+    SDL_Surface* s = ttf->RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+    if (!s) return d;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        d.pixels.insert(d.pixels.end(), row, row + s->w * 4);
+    }
+    SDL_FreeSurface(s);
+    return d;
+}
+} // namespace
+
+// One open instance of a face serves every size: going back and forth between sizes, a text
+// measures and draws exactly as with the face opened on its own at that size.
+TEST_F(SdlTextLayout, OneInstanceOfAFaceServesEverySize) {
+    TTF_Font* first = fonts.Font(0, 24);
+    ASSERT_NE(first, nullptr);
+    for (int size : {57, 13, 24, 57, 100, 13}) {
+        TTF_Font* f = fonts.Font(0, size);
+        EXPECT_EQ(f, first) << size;
+        OwnFont own(fonts.FaceFile(0), size);
+        EXPECT_TRUE(Draw(f, "Candy Puzzle \xC3\x84g") == Draw(own.font, "Candy Puzzle \xC3\x84g")) << size;
+    }
+    EXPECT_EQ(fonts.OpenFaceCount(), 1);
+
+    // Right-to-left texts have an instance of their own, resized the same way.
+    const char* word = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7";  // Arabic "hello"
+    const int face = fonts.FaceFor(U'\u0645');
+    TTF_Font* rtl = fonts.Font(face, 20, FontSet::kArabic);
+    ASSERT_NE(rtl, nullptr);
+    EXPECT_NE(rtl, fonts.Font(face, 20));
+    for (int size : {40, 20, 33}) {
+        EXPECT_EQ(fonts.Font(face, size, FontSet::kArabic), rtl);
+        OwnFont own(fonts.FaceFile(face), size, true);
+        EXPECT_TRUE(Draw(rtl, word) == Draw(own.font, word)) << size;
+    }
+}
+
+// The font the library loader opens while the window opens is the one FontSet would open (16
+// pixels, light hinting), handed over once, and only for the file asked.
+TEST(SdlLibraries, TheFontOpenedWhileLoadingIsHandedOverOnce) {
+    FontSet fonts;
+    ASSERT_TRUE(fonts.Load(sdltest::AssetsRoot())) << "install fonts-dejavu-core";
+    const std::string file = fonts.FaceFile(0);
+    engine::sdl::libraries::StartLoading(file);
+    EXPECT_EQ(engine::sdl::libraries::TakeOpenedFont(file + ".other"), nullptr);
+    TTF_Font* opened = engine::sdl::libraries::TakeOpenedFont(file);
+    if (!opened) GTEST_SKIP() << "the loader was started by an earlier test of this process";
+    EXPECT_EQ(engine::sdl::libraries::TakeOpenedFont(file), nullptr);
+    OwnFont own(file, 16);
+    EXPECT_TRUE(Draw(opened, "Candy Puzzle") == Draw(own.font, "Candy Puzzle"));
+    engine::sdl::libraries::Text()->CloseFont(opened);
 }

@@ -21,23 +21,25 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::StopAllRoutines() {
-    auto list = std::move(routines_);
-    routines_.clear();
+    if (!extras_ || extras_->routines.empty()) return;
+    auto list = std::move(extras_->routines);
+    extras_->routines.clear();
     for (auto& w : list)
         if (auto s = w.lock()) RoutineHandle(s).Stop();
 }
 
 void Component::DefineMethod(const std::string& name, std::function<void(const std::string&)> fn) {
-    methods_[name] = std::move(fn);
+    extras().methods[name] = std::move(fn);
 }
 
 void Component::DefineMethod(const std::string& name, std::function<void()> fn) {
-    methods_[name] = [fn = std::move(fn)](const std::string&) { fn(); };
+    extras().methods[name] = [fn = std::move(fn)](const std::string&) { fn(); };
 }
 
 bool Component::CallMethod(const std::string& name, const std::string& argument) {
-    auto it = methods_.find(name);
-    if (it == methods_.end()) return false;
+    if (!extras_) return false;
+    auto it = extras_->methods.find(name);
+    if (it == extras_->methods.end()) return false;
     auto fn = it->second;  // the method may redefine itself
     World::Guard(name.c_str(), this, [&] { fn(argument); });
     return true;

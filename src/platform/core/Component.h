@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 
-class Component : public Object {
+class Component : public Object, public detail::PooledNew<detail::PoolLane::Components> {
 public:
     ~Component() override;
 
@@ -38,7 +38,7 @@ public:
     // Methods callable by name (delayed calls, animation events, messages from the phone side).
     void DefineMethod(const std::string& name, std::function<void(const std::string&)> fn);
     void DefineMethod(const std::string& name, std::function<void()> fn);
-    bool HasMethod(const std::string& name) const { return methods_.count(name) != 0; }
+    bool HasMethod(const std::string& name) const { return extras_ && extras_->methods.count(name) != 0; }
     // Calls the method now; false when this component has none of that name.
     bool CallMethod(const std::string& name, const std::string& argument = "");
     // Calls the named method after `delay` seconds of game time (then every `repeat` seconds when > 0).
@@ -51,7 +51,7 @@ public:
     void CallLater(float delay, std::function<void()> fn);
 
 protected:
-    Component() = default;
+    Component() : Object(LifeLane<detail::PoolLane::ComponentLives>()) {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -70,10 +70,21 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool dying_ = false;          // its OnDestroy ran (or is running)
+    bool hasDelayedCalls_ = false;  // made a delayed call since its calls were last all cancelled
     int listedOrder_ = 0;         // the execution order it was listed under
     int64_t seq_ = 0;
-    std::map<std::string, std::function<void(const std::string&)>> methods_;
-    std::vector<std::weak_ptr<RoutineState>> routines_;
+    size_t listedSlot_ = size_t(-1);  // its place in the world's update list, unless moved since
+    // What only some components have, made on first use: most components never define a method
+    // or start a routine, and a smaller component is cheaper to walk over and to destroy.
+    struct Extras : detail::PooledNew<detail::PoolLane::General> {
+        std::map<std::string, std::function<void(const std::string&)>> methods;
+        std::vector<std::weak_ptr<RoutineState>> routines;
+    };
+    Extras& extras() {
+        if (!extras_) extras_.reset(new Extras);
+        return *extras_;
+    }
+    std::unique_ptr<Extras> extras_;
 };
 
 } // namespace engine

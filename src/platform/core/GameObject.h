@@ -45,8 +45,10 @@ private:
     Vec3 localScale_{1, 1, 1};
 };
 
-class GameObject : public Object {
+class GameObject : public Object, public detail::PooledNew<detail::PoolLane::Objects> {
 public:
+    using ComponentList = std::vector<std::unique_ptr<Component>, detail::PoolAllocator<std::unique_ptr<Component>>>;
+
     // Creates an active object under parent (none = a root of the current scene).
     static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
     // Destroys an object or a component at the end of this frame, or after `delay` seconds of game time.
@@ -126,7 +128,7 @@ public:
             if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     // Calls the named method on every component of this object that has one.
     bool SendMessage(const std::string& method, const std::string& argument = "");
@@ -136,7 +138,7 @@ public:
 private:
     friend class World;
     friend class Transform;
-    explicit GameObject(const std::string& name) : name_(name) {}
+    explicit GameObject(const std::string& name) : Object(LifeLane<detail::PoolLane::ObjectLives>()), name_(name) {}
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
     template <class T>
@@ -157,7 +159,7 @@ private:
     size_t rootIndex_ = 0;  // slot in the world's root list while a root
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     Transform transform_{*this};
 };
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/BlockPool.h"
+
 namespace engine {
 
 class MissingObject : public std::runtime_error {
@@ -22,7 +24,7 @@ struct Life {
 
 class Object {
 public:
-    Object() : life_(std::make_shared<detail::Life>()) {}
+    Object() : life_(std::allocate_shared<detail::Life>(detail::PoolAllocator<detail::Life>())) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { life_->alive = false; }
@@ -32,6 +34,11 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
 
 protected:
+    // Life blocks of one kind of object share a pool lane.
+    template <detail::PoolLane Lane>
+    struct LifeLane {};
+    template <detail::PoolLane Lane>
+    explicit Object(LifeLane<Lane>) : life_(std::allocate_shared<detail::Life>(detail::PoolAllocator<detail::Life, Lane>())) {}
     void MarkDead() { life_->alive = false; }
     friend class World;
     bool destroyPending_ = false;

@@ -180,7 +180,7 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
         return RoutineHandle(s);
     }
     if (owner) {
-        auto& own = owner->routines_;
+        auto& own = owner->extras().routines;
         if (own.size() >= 32)
             std::erase_if(own, [](const std::weak_ptr<RoutineState>& w) {
                 auto l = w.lock();
@@ -249,11 +249,16 @@ void Routines::RunEndOfFramePhase() {
 void Routines::Delay(Component* owner, const std::string& name, float delay, float repeat,
                      std::function<void()> fn) {
     S().delayed.push_back({Ref<Component>(owner), owner, name, Clock::Time() + delay, repeat, std::move(fn), false});
+    if (owner) owner->hasDelayedCalls_ = true;
 }
 
 void Routines::CancelDelayed(Component* owner, const std::string& name) {
+    // Destroying a component cancels all of its calls: without a walk over everyone's calls when it
+    // never made one.
+    if (owner && !owner->hasDelayedCalls_) return;
     for (auto& d : S().delayed)
         if (d.ownerKey == owner && (name.empty() || d.name == name)) d.cancelled = true;
+    if (owner && name.empty()) owner->hasDelayedCalls_ = false;
 }
 
 bool Routines::IsDelayed(Component* owner, const std::string& name) {

@@ -72,38 +72,55 @@ void World::CompactRoots() {
     w.rootHoles = 0;
 }
 
-namespace {
-void CompactUpdateList() {
+void World::CompactUpdateList() {
     auto& w = W();
     if (!w.updateListHasHoles || w.phaseDepth > 0) return;
-    std::erase_if(w.updateList, [](const Slot& s) { return s.c == nullptr; });
+    auto& list = w.updateList;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].c) continue;
+        if (kept != i) {
+            list[kept] = list[i];
+            list[kept].c->listedSlot_ = kept;
+        }
+        ++kept;
+    }
+    list.resize(kept);
     w.updateListHasHoles = false;
 }
 
 // Components attached during a phase join the list once it has ended, in their (order, seq) place.
-void MergeAttached() {
+void World::MergeAttached() {
     auto& w = W();
     if (w.attachedInPhase.empty()) return;
     std::vector<Slot> add = std::move(w.attachedInPhase);
     w.attachedInPhase.clear();
     std::erase_if(add, [](const Slot& s) { return s.c == nullptr; });
     std::stable_sort(add.begin(), add.end(), SlotLess);
-    const auto mid = long(w.updateList.size());
-    w.updateList.insert(w.updateList.end(), add.begin(), add.end());
-    std::inplace_merge(w.updateList.begin(), w.updateList.begin() + mid, w.updateList.end(), SlotLess);
+    if (add.empty()) return;
+    auto& list = w.updateList;
+    const auto mid = long(list.size());
+    // Slots before the first one added keep their places.
+    const size_t first = size_t(std::upper_bound(list.begin(), list.end(), add.front(), SlotLess) - list.begin());
+    list.insert(list.end(), add.begin(), add.end());
+    std::inplace_merge(list.begin(), list.begin() + mid, list.end(), SlotLess);
+    for (size_t i = first; i < list.size(); ++i)
+        if (list[i].c) list[i].c->listedSlot_ = i;
 }
 
+namespace {
 // Walks the update list in order. Nothing moves in it meanwhile: attaching waits in attachedInPhase
 // and a destroyed component only leaves a hole, so each listed component is visited exactly once.
+// True when this was the outermost walk, after which the attached components are merged.
 template <class F>
-void ForEachSlot(F&& f) {
+bool ForEachSlot(F&& f) {
     auto& w = W();
     w.phaseDepth++;
     for (size_t i = 0; i < w.updateList.size(); ++i) {
         Component* c = w.updateList[i].c;
         if (c) f(c);
     }
-    if (--w.phaseDepth == 0) MergeAttached();
+    return --w.phaseDepth == 0;
 }
 
 bool Within(const GameObject* g, const GameObject* root) {
@@ -127,15 +144,26 @@ World::BuildScope::~BuildScope() {
 
 bool World::Building() { return W().buildDepth > 0; }
 
-void World::Guard(const char* what, const Component* c, const std::function<void()>& fn) {
+namespace {
+[[gnu::noinline]] void LogHookFailure(const char* what, const Component* c, const char* message) {
+    if (message) Log::Error(std::string("exception in ") + TypeName(c) + "::" + what + ": " + message);
+    else Log::Error(std::string("unknown exception in ") + TypeName(c) + "::" + what);
+}
+
+// World::Guard without wrapping the call in a std::function, for the hooks of every frame phase.
+template <class F>
+void Guarded(const char* what, const Component* c, F&& f) {
     try {
-        fn();
+        f();
     } catch (const std::exception& e) {
-        Log::Error(std::string("exception in ") + TypeName(c) + "::" + what + ": " + e.what());
+        LogHookFailure(what, c, e.what());
     } catch (...) {
-        Log::Error(std::string("unknown exception in ") + TypeName(c) + "::" + what);
+        LogHookFailure(what, c, nullptr);
     }
 }
+} // namespace
+
+void World::Guard(const char* what, const Component* c, const std::function<void()>& fn) { Guarded(what, c, fn); }
 
 void World::Register(GameObject* g) {
     auto& w = W();
@@ -200,8 +228,14 @@ void World::Attached(Component* c) {
     c->seq_ = w.nextSeq++;
     c->listedOrder_ = c->ExecutionOrder();
     Slot s{c->listedOrder_, c->seq_, c};
-    if (w.phaseDepth > 0) w.attachedInPhase.push_back(s);
-    else w.updateList.insert(std::upper_bound(w.updateList.begin(), w.updateList.end(), s, SlotLess), s);
+    if (w.phaseDepth > 0) {
+        w.attachedInPhase.push_back(s);
+    } else {
+        // Usually the end of the list; a slot inserted before others leaves their remembered places
+        // stale, which Unlist notices.
+        auto at = w.updateList.insert(std::upper_bound(w.updateList.begin(), w.updateList.end(), s, SlotLess), s);
+        c->listedSlot_ = size_t(at - w.updateList.begin());
+    }
     if (w.buildDepth > 0) {
         w.pendingAwake.emplace_back(c);
     } else if (c->gameObject().activeInHierarchy()) {
@@ -216,21 +250,21 @@ void World::Awaken(Component* c) {
     }
     c->awoken_ = true;
     Ref<Component> alive(c);
-    Guard("Awake", c, [c] { c->Awake(); });
+    Guarded("Awake", c, [c] { c->Awake(); });
     if (alive && c->enabled_ && c->gameObject().activeInHierarchy() && !c->enabledCalled_) Enable(c);
 }
 
 void World::Enable(Component* c) {
     c->enabledCalled_ = true;
     Ref<Component> alive(c);
-    Guard("OnEnable", c, [c] { c->OnEnable(); });
+    Guarded("OnEnable", c, [c] { c->OnEnable(); });
     if (alive && !c->started_) W().pendingStart.push_back({alive, Clock::FrameCount()});
 }
 
 void World::Disable(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
-    Guard("OnDisable", c, [c] { c->OnDisable(); });
+    Guarded("OnDisable", c, [c] { c->OnDisable(); });
 }
 
 void World::RunStartPhase() {
@@ -253,20 +287,22 @@ void World::RunStartPhase() {
         Component* c = r.TryGet();
         if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
-        Guard("Start", c, [c] { c->Start(); });
+        Guarded("Start", c, [c] { c->Start(); });
     }
 }
 
 void World::RunUpdatePhase() {
-    ForEachSlot([](Component* c) {
-        if (c->started_ && c->enabledCalled_) Guard("Update", c, [c] { c->Update(); });
-    });
+    if (ForEachSlot([](Component* c) {
+            if (c->started_ && c->enabledCalled_) Guarded("Update", c, [c] { c->Update(); });
+        }))
+        MergeAttached();
 }
 
 void World::RunLateUpdatePhase() {
-    ForEachSlot([](Component* c) {
-        if (c->started_ && c->enabledCalled_) Guard("LateUpdate", c, [c] { c->LateUpdate(); });
-    });
+    if (ForEachSlot([](Component* c) {
+            if (c->started_ && c->enabledCalled_) Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
+        }))
+        MergeAttached();
 }
 
 void World::MarkForDestroy(Object* target, float delay) {
@@ -283,20 +319,35 @@ void World::MarkForDestroy(Object* target, float delay) {
 void World::FlushDestroys() {
     auto& w = W();
     const double now = Clock::Time();
-    // One pass: the dead leave, and what fell due is marked in the order it was asked for.
-    std::vector<Object*> due;
-    std::erase_if(w.delayedDestroys, [&](const Delayed& d) {
+    // One pass: the dead leave, and what fell due is marked in the order it was asked for (its
+    // reference moves to the queue). Marking runs no hook, so nothing changes the list meanwhile.
+    auto& delayed = w.delayedDestroys;
+    size_t kept = 0;
+    for (size_t i = 0; i < delayed.size(); ++i) {
+        Delayed& d = delayed[i];
         Object* o = d.target.TryGet();
-        if (o && d.due <= now + 1e-6) due.push_back(o);
-        return !o || d.due <= now + 1e-6;
-    });
-    for (Object* o : due) MarkForDestroy(o, 0);
+        if (!o) continue;
+        if (d.due <= now + 1e-6) {
+            if (!o->destroyPending_) {
+                o->destroyPending_ = true;
+                w.destroyQueue.push_back(std::move(d.target));
+            }
+            continue;
+        }
+        if (kept != i) delayed[kept] = std::move(d);
+        ++kept;
+    }
+    delayed.erase(delayed.begin() + long(kept), delayed.end());
     // OnDestroy hooks may destroy more; keep going until the queue is empty.
     while (!w.destroyQueue.empty()) {
         std::vector<Ref<Object>> batch = std::move(w.destroyQueue);
         w.destroyQueue.clear();
         for (auto& r : batch)
             if (Object* o = r.TryGet()) DestroyNow(o);
+        // Hand the storage back when nothing was queued meanwhile, so that the next frame's queue
+        // grows into memory it already has.
+        batch.clear();
+        if (w.destroyQueue.empty() && w.destroyQueue.capacity() < batch.capacity()) w.destroyQueue.swap(batch);
     }
     CompactUpdateList();
     CompactRoots();
@@ -316,6 +367,7 @@ void CollectTree(GameObject* g, std::vector<GameObject*>& out) {
 struct Scratch {
     std::vector<GameObject*> tree;
     std::vector<Ref<Component>> round;
+    std::vector<Ref<GameObject>> roots;  // the roots a scene unload destroys
 };
 struct ScratchLease {
     static inline std::deque<Scratch> pool;
@@ -325,6 +377,7 @@ struct ScratchLease {
     ~ScratchLease() {
         s.tree.clear();
         s.round.clear();
+        s.roots.clear();
         depth--;
     }
     ScratchLease(const ScratchLease&) = delete;
@@ -338,6 +391,8 @@ void Unhole(Slot& s) {
 
 void World::Unlist(Component* c) {
     auto& w = W();
+    // The remembered place, when it still holds this component (nothing was inserted before it since).
+    if (c->listedSlot_ < w.updateList.size() && w.updateList[c->listedSlot_].c == c) return Unhole(w.updateList[c->listedSlot_]);
     // Holes keep their (order, seq), so the slot is found by binary search.
     const Slot key{c->listedOrder_, c->seq_, c};
     auto it = std::lower_bound(w.updateList.begin(), w.updateList.end(), key, SlotLess);
@@ -374,7 +429,7 @@ void World::DestroyTree(GameObject* root) {
             c->dying_ = true;
             c->StopAllRoutines();
             Routines::CancelDelayed(c, "");
-            if (c->awoken_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+            if (c->awoken_) Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
         }
         if (!alive) return;
         for (auto& r : round)
@@ -418,7 +473,7 @@ void World::DestroyComponent(Component* c) {
     Routines::CancelDelayed(c, "");
     if (c->awoken_ && !c->dying_) {
         c->dying_ = true;
-        Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+        Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
     }
     Unlist(c);
     c->MarkDead();
@@ -432,12 +487,14 @@ void World::DestroyComponent(Component* c) {
 
 void World::DestroySceneObjects() {
     const auto& roots = Roots();
-    std::vector<Ref<GameObject>> doomed;
+    ScratchLease lease;
+    std::vector<Ref<GameObject>>& doomed = lease.s.roots;
     doomed.reserve(roots.size());
     for (auto* r : roots)
         if (!r->persistent_) doomed.emplace_back(r);
     for (auto& r : doomed)
         if (GameObject* g = r.TryGet()) DestroyTree(g);
+    doomed.clear();
     FlushDestroys();
 }
 

@@ -62,6 +62,8 @@ private:
     static void DestroyComponent(Component* c);
     static void Unlist(Component* c);
     static void CompactRoots();
+    static void CompactUpdateList();
+    static void MergeAttached();
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlLibraries.h"
 
 namespace engine::sdl {
 
@@ -30,10 +31,6 @@ std::vector<std::string> FontSet::SystemCandidates() {
 
 bool FontSet::Load(const std::string& assetsRoot) {
     Clear();
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Error(std::string("fonts: ") + TTF_GetError());
-        return false;
-    }
     std::vector<std::string> files;
     std::error_code ec;
     if (!assetsRoot.empty() && std::filesystem::is_directory(assetsRoot + "fonts", ec)) {
@@ -44,32 +41,55 @@ bool FontSet::Load(const std::string& assetsRoot) {
     for (auto& f : SystemCandidates()) files.push_back(f);
     // A face is opened when a text first needs it: most texts never reach the large CJK faces.
     for (auto& f : files)
-        if (std::filesystem::is_regular_file(f, ec)) faces_.push_back({f});
+        if (std::filesystem::is_regular_file(f, ec)) faces_.push_back({f, {}, false});
     if (faces_.empty()) Log::Error("fonts: no font found (install fonts-dejavu-core)");
     return !faces_.empty();
+}
+
+TTF_Font* FontSet::Open(int face, int pixelSize) const {
+    const TextLibrary* ttf = libraries::Text();
+    TTF_Font* font = ttf ? ttf->OpenFont(faces_[size_t(face)].file.c_str(), pixelSize) : nullptr;
+    if (font) ttf->SetFontHinting(font, TTF_HINTING_LIGHT);
+    return font;
 }
 
 TTF_Font* FontSet::Probe(int face) const {
     Face& f = faces_[size_t(face)];
     if (!f.opened) {
         f.opened = true;
-        f.probe = TTF_OpenFont(f.file.c_str(), 16);
-        if (!f.probe) Log::Warning("fonts: cannot open " + f.file + ": " + TTF_GetError());
+        TTF_Font* opened = libraries::TakeOpenedFont(f.file);  // the first face, opened while the window opened
+        f.probe = {opened ? opened : Open(face, 16), 16};
+        if (!f.probe.font && libraries::Text()) Log::Warning("fonts: cannot open " + f.file + ": " + TTF_GetError());
     }
-    return f.probe;
+    return f.probe.font;
+}
+
+TTF_Font* FontSet::SetSize(Sized& sized, int pixelSize) {
+    if (sized.font && sized.pixelSize != pixelSize) {
+        // Changing the size drops the instance's glyph cache: only when the size does change.
+        if (libraries::Text()->SetFontSize(sized.font, pixelSize) != 0) return nullptr;
+        sized.pixelSize = pixelSize;
+    }
+    return sized.font;
 }
 
 int FontSet::OpenFaceCount() const {
     int n = 0;
-    for (const auto& f : faces_) n += f.probe != nullptr;
+    for (const auto& f : faces_) n += f.probe.font != nullptr;
     return n;
 }
 
 void FontSet::Clear() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    bool any = false;
+    for (auto& [key, sized] : fonts_) any = any || sized.font;
+    for (auto& f : faces_) any = any || f.probe.font;
+    if (const TextLibrary* ttf = any ? libraries::Text() : nullptr) {
+        for (auto& [key, sized] : fonts_)
+            if (sized.font) ttf->CloseFont(sized.font);
+        for (auto& f : faces_)
+            if (f.probe.font) ttf->CloseFont(f.probe.font);
+    }
     fonts_.clear();
-    for (auto& f : faces_)
-        if (f.probe) TTF_CloseFont(f.probe);
     faces_.clear();
     faceOf_.clear();
 }
@@ -77,7 +97,7 @@ void FontSet::Clear() {
 bool FontSet::HasGlyph(int face, char32_t cp) const {
     if (face < 0 || face >= int(faces_.size())) return false;
     TTF_Font* probe = Probe(face);
-    return probe && TTF_GlyphIsProvided32(probe, Uint32(cp)) != 0;
+    return probe && libraries::Text()->GlyphIsProvided32(probe, Uint32(cp)) != 0;
 }
 
 int FontSet::FaceFor(char32_t cp, int preferred) {
@@ -100,17 +120,18 @@ int FontSet::FaceFor(char32_t cp, int preferred) {
 TTF_Font* FontSet::Font(int face, int pixelSize, int rtlScript) {
     if (face < 0 || face >= int(faces_.size())) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, 512);
-    auto key = std::make_tuple(face, pixelSize, rtlScript);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = Probe(face) ? TTF_OpenFont(faces_[face].file.c_str(), pixelSize) : nullptr;
-    if (font) {
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        if (rtlScript != kLeftToRight) {  // joining forms need the script named
-            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-            TTF_SetFontScriptName(font, rtlScript == kHebrew ? "Hebr" : "Arab");
-        }
+    if (!Probe(face)) return nullptr;
+    const TextLibrary* ttf = libraries::Text();
+    const bool resizable = ttf->SetFontSize != nullptr;
+    if (resizable && rtlScript == kLeftToRight) return SetSize(faces_[size_t(face)].probe, pixelSize);
+    auto key = std::make_tuple(face, rtlScript, resizable ? 0 : pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return SetSize(it->second, pixelSize);
+    TTF_Font* font = Open(face, pixelSize);
+    if (font && rtlScript != kLeftToRight) {  // joining forms need the script named
+        ttf->SetFontDirection(font, TTF_DIRECTION_RTL);
+        ttf->SetFontScriptName(font, rtlScript == kHebrew ? "Hebr" : "Arab");
     }
-    fonts_[key] = font;
+    fonts_[key] = {font, pixelSize};
     return font;
 }
 

@@ -33,24 +33,34 @@ public:
     bool HasGlyph(int face, char32_t cp) const;
     // Right-to-left scripts the fonts shape (0: left to right).
     enum RtlScript { kLeftToRight = 0, kArabic = 1, kHebrew = 2 };
-    // The face at a pixel size, shaped for a right-to-left script when given; cached. Null when it
-    // cannot be opened.
+    // The face set to a pixel size, shaped for a right-to-left script when given. Null when it
+    // cannot be opened. One instance per face and script serves every size: use it before asking
+    // for the same face at another size.
     TTF_Font* Font(int face, int pixelSize, int rtlScript = kLeftToRight);
 
     // The system font files tried after the bundled ones, in order.
     static std::vector<std::string> SystemCandidates();
 
 private:
+    // An open instance of a face and the pixel size it is set to now.
+    struct Sized {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
     struct Face {
         std::string file;
-        TTF_Font* probe = nullptr;  // a small instance for glyph queries, once opened
-        bool opened = false;        // tried to open (a file that fails stays closed)
+        Sized probe;          // the left-to-right instance, which also answers glyph queries
+        bool opened = false;  // tried to open (a file that fails stays closed)
     };
     // The face's probe, opened on first use; null when the file cannot be opened.
     TTF_Font* Probe(int face) const;
+    TTF_Font* Open(int face, int pixelSize) const;
+    static TTF_Font* SetSize(Sized& sized, int pixelSize);
 
     mutable std::vector<Face> faces_;
-    std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
+    // Right-to-left instances by (face, script, 0); with an SDL2_ttf that cannot resize a face,
+    // every instance by (face, script, size).
+    std::map<std::tuple<int, int, int>, Sized> fonts_;
     std::unordered_map<char32_t, int> faceOf_;
 };
 

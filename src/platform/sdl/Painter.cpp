@@ -57,6 +57,13 @@ void Painter::Paint(const DrawList& list) {
     // A list built for another size (the window changed this frame) is stretched to the output.
     if (list.widthPixels > 0 && list.heightPixels > 0 && (ow != list.widthPixels || oh != list.heightPixels))
         SDL_RenderSetScale(renderer_, float(ow) / list.widthPixels, float(oh) / list.heightPixels);
+    // The pictures this frame makes for the first time are rasterised together, while the commands
+    // before the first of them are drawn.
+    requests_.clear();
+    for (const DrawCommand& cmd : list.commands)
+        if (cmd.color.a > 0 && cmd.kind == DrawKind::Sprite && cmd.sprite && cmd.rect.w > 0 && cmd.rect.h > 0)
+            requests_.push_back({cmd.sprite.get(), cmd.rect.w, cmd.rect.h});
+    textures_.Prepare(requests_);
     for (const DrawCommand& cmd : list.commands) {
         if (cmd.color.a <= 0) continue;
         SetClip(cmd.clip);
@@ -66,6 +73,7 @@ void Painter::Paint(const DrawList& list) {
         case DrawKind::Line: DrawLine(cmd); break;
         }
     }
+    textures_.FinishPrepared();  // none is left running between frames
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, 1, 1);
     SetBlending(true);  // others drawing on the renderer expect it

@@ -40,6 +40,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     TextPainter text_;
     TextureCache textures_;
+    std::vector<TextureCache::Request> requests_;  // the sprites of the list being painted
     PixelRect clip_;
     bool blending_ = true;
     std::vector<SDL_Vertex> vertices_;  // reused between draws

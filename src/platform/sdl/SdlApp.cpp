@@ -1,8 +1,5 @@
 #include "platform/sdl/SdlApp.h"
 
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -19,6 +16,7 @@
 #include "platform/core/Screen.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/sdl/MixerAudioDevice.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlPaths.h"
 
 namespace engine::sdl {
@@ -58,12 +56,15 @@ bool SdlApp::Open() {
         return false;
     }
     sdlOpen_ = true;
-    IMG_Init(IMG_INIT_PNG);
+    if (!painter_.LoadFonts(assetsRoot_)) Log::Warning("texts are not drawn: no font found");
+    // SDL2_image and SDL2_ttf load, and the first font opens, while the window opens, the store is
+    // read and the first scene is built. Not before SDL_Init, which would wait for the loader.
+    FontSet& fonts = painter_.text().fonts();
+    libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
     if (!OpenVideo()) return false;
     painter_.SetRenderer(renderer_);
-    if (!painter_.LoadFonts(assetsRoot_)) Log::Warning("texts are not drawn: no font found");
     InstallServices();
-    OpenStore();  // after the wall clock: a store set aside is named by the real date
+    OpenStore();
     SyncScreenSize();
     return true;
 }
@@ -228,8 +229,9 @@ bool SdlApp::SaveScreenshot(SDL_Renderer* renderer, const std::string& path) {
     if (ok) {
         // Closed here, not by the encoder: a write that fails only when the file is flushed (a full
         // disk) shows in the close.
-        SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
-        ok = out && IMG_SavePNG_RW(shot, out, 0) == 0;
+        const ImageLibrary* img = libraries::Image();
+        SDL_RWops* out = img ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+        ok = out && img->SavePNG_RW(shot, out, 0) == 0;
         if (out && SDL_RWclose(out) != 0) ok = false;
     }
     SDL_FreeSurface(shot);
@@ -253,8 +255,7 @@ void SdlApp::Close() {
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr, surface_ = nullptr, window_ = nullptr;
-    TTF_Quit();
-    IMG_Quit();
+    libraries::QuitAll();
     SDL_Quit();
 }
 

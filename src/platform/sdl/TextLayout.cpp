@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/SdlLibraries.h"
 
 namespace engine::sdl {
 
@@ -25,7 +26,7 @@ bool IsNeutral(char32_t cp) {
 int Width(FontSet& fonts, const TextPiece& p, int size) {
     TTF_Font* f = fonts.Font(p.face, size, p.rtlScript);
     int w = 0, h = 0;
-    if (f && !p.utf8.empty()) TTF_SizeUTF8(f, p.utf8.c_str(), &w, &h);
+    if (f && !p.utf8.empty()) libraries::Text()->SizeUTF8(f, p.utf8.c_str(), &w, &h);
     return w;
 }
 
@@ -67,8 +68,8 @@ void FinishLine(FontSet& fonts, TextBlock& block, const std::vector<Glyph>& gs, 
     // Lines are 1.2 font sizes apart, the baseline placed by the first face's metrics; other faces
     // sit on the same baseline.
     TTF_Font* primary = fonts.Font(0, size);
-    int ascent = primary ? TTF_FontAscent(primary) : size * 4 / 5;
-    int descent = primary ? -TTF_FontDescent(primary) : size / 5;
+    int ascent = primary ? libraries::Text()->FontAscent(primary) : size * 4 / 5;
+    int descent = primary ? -libraries::Text()->FontDescent(primary) : size / 5;
     line.height = std::max(1, int(std::lround(1.2 * size)));
     line.ascent = (line.height - ascent - descent) / 2 + ascent;
     block.width = std::max(block.width, line.width);

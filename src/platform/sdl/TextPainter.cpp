@@ -1,4 +1,5 @@
 #include "platform/sdl/TextPainter.h"
+#include "platform/sdl/SdlLibraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,12 +67,12 @@ SDL_Surface* TextPainter::RenderBlock(const std::vector<DrawCommand::Run>& runs,
         for (auto& piece : line.pieces) {
             TTF_Font* font = fonts_.Font(piece.face, pixelSize, piece.rtlScript);
             SDL_Color c{Byte(piece.color.r), Byte(piece.color.g), Byte(piece.color.b), 255};
-            SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, piece.utf8.c_str(), c) : nullptr;
+            SDL_Surface* s = font ? libraries::Text()->RenderUTF8_Blended(font, piece.utf8.c_str(), c) : nullptr;
             if (s) {
                 if (piece.color.a < 1) ScaleAlpha(s, piece.color.a);
                 // Pieces never overlap: copy them with their alpha instead of blending onto nothing.
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-                SDL_Rect dst{x, y + line.ascent - TTF_FontAscent(font), s->w, s->h};
+                SDL_Rect dst{x, y + line.ascent - libraries::Text()->FontAscent(font), s->w, s->h};
                 SDL_BlitSurface(s, nullptr, out, &dst);
                 SDL_FreeSurface(s);
             }

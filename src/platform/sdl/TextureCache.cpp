@@ -1,15 +1,17 @@
 #include "platform/sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/io/AssetHeaders.h"
 #include "platform/sdl/PlaceholderArt.h"
+#include "platform/sdl/SdlLibraries.h"
 
 namespace engine::sdl {
 
@@ -33,10 +35,11 @@ std::pair<int, int> SvgNaturalSize(const std::string& file) {
     return {int(std::lround(size->x)), int(std::lround(size->y))};
 }
 
-SDL_Surface* LoadSvg(const std::string& file, int w, int h) {
+// Safe on any thread.
+SDL_Surface* LoadSvg(const ImageLibrary& img, const std::string& file, int w, int h) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_Surface* s = img.LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
 }
@@ -55,6 +58,7 @@ void TextureCache::SetRenderer(SDL_Renderer* renderer) {
 }
 
 void TextureCache::Clear() {
+    FinishPrepared();
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
     textures_.clear();
 }
@@ -90,6 +94,78 @@ const TextureCache::Texture* TextureCache::Placeholder(const Sprite& sprite) {
     return Store(key, PlaceholderArt::Render(sprite.name, w, h, text_), 1, true);
 }
 
+bool TextureCache::PlanSvg(const Sprite& sprite, float drawW, float drawH, SvgJob& job) {
+    const std::string& file = sprite.file;
+    auto nat = naturalSize_.find(file);
+    if (nat == naturalSize_.end()) nat = naturalSize_.emplace(file, SvgNaturalSize(file)).first;
+    auto [nw, nh] = nat->second;
+    if (nw <= 0 || nh <= 0) return false;
+    // The drawn size of the whole image (a sprite cut from it is drawn at part of its size).
+    float fx = sprite.hasRect && sprite.rectW > 0 ? nw / sprite.rectW : 1;
+    float fy = sprite.hasRect && sprite.rectH > 0 ? nh / sprite.rectH : 1;
+    float longSide = std::max(std::fabs(drawW) * fx * (nh > nw ? float(nh) / nw : 1),
+                              std::fabs(drawH) * fy * (nw > nh ? float(nw) / nh : 1));
+    int step = SizeStep(longSide);
+    job.key = std::make_tuple(file, step, 0);
+    job.w = nw >= nh ? step : 0;
+    job.h = nw >= nh ? 0 : step;
+    job.naturalW = nw;
+    return true;
+}
+
+const TextureCache::Texture* TextureCache::StoreSvg(const SvgJob& job) {
+    float scale = job.surface ? float(job.surface->w) / job.naturalW : 1;
+    return Store(job.key, job.surface, scale, false);
+}
+
+struct TextureCache::Batch {
+    std::vector<SvgJob> jobs;  // not resized while helpers run; each job is written by the one taking it
+    std::atomic<size_t> next{0};
+    const ImageLibrary* img = nullptr;
+    std::vector<std::thread> helpers;
+
+    // The rasteriser keeps no state between calls: each taker makes the next job not taken.
+    void Work() {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].surface = LoadSvg(*img, std::get<0>(jobs[i].key), jobs[i].w, jobs[i].h);
+    }
+};
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Prepare(const std::vector<Request>& requests) {
+    if (!renderer_) return;
+    FinishPrepared();
+    auto batch = std::make_unique<Batch>();
+    std::set<std::tuple<std::string, int, int>> planned;
+    for (const Request& r : requests) {
+        const Sprite& sprite = *r.sprite;
+        if (sprite.file.empty() || !IsSvg(sprite.file) || broken_.count(sprite.file)) continue;
+        SvgJob job;
+        if (!PlanSvg(sprite, r.drawW, r.drawH, job) || textures_.count(job.key) || !planned.insert(job.key).second) continue;
+        batch->jobs.push_back(std::move(job));
+    }
+    if (batch->jobs.empty() || !(batch->img = libraries::Image())) return;
+    // A few helpers: this thread draws meanwhile, and each one started costs it some time.
+    const size_t wanted = std::min<size_t>({batch->jobs.size(), std::max(1u, std::thread::hardware_concurrency()) - 1, 4});
+    try {
+        for (size_t i = 0; i < wanted; ++i) batch->helpers.emplace_back([b = batch.get()] { b->Work(); });
+    } catch (const std::system_error&) {
+        // fewer helpers, or none: FinishPrepared does the rest on this thread
+    }
+    batch_ = std::move(batch);
+}
+
+void TextureCache::FinishPrepared() {
+    if (!batch_) return;
+    std::unique_ptr<Batch> batch = std::move(batch_);
+    batch->Work();
+    for (auto& h : batch->helpers) h.join();
+    for (const SvgJob& job : batch->jobs)
+        if (job.surface && !StoreSvg(job)) textures_.erase(job.key);  // Get tries again and reports it
+}
+
 const TextureCache::Texture* TextureCache::Get(const Sprite& sprite, float drawW, float drawH) {
     if (!renderer_) return nullptr;
     const std::string& file = sprite.file;
@@ -97,28 +173,21 @@ const TextureCache::Texture* TextureCache::Get(const Sprite& sprite, float drawW
     if (!IsSvg(file)) {
         auto key = std::make_tuple(file, 0, 0);
         if (auto it = textures_.find(key); it != textures_.end()) return &it->second;
-        if (const Texture* t = Store(key, IMG_Load(file.c_str()), 1, false)) return t;
+        const ImageLibrary* img = libraries::Image();
+        if (const Texture* t = Store(key, img ? img->Load(file.c_str()) : nullptr, 1, false)) return t;
         textures_.erase(key);
     } else {
-        auto nat = naturalSize_.find(file);
-        if (nat == naturalSize_.end()) nat = naturalSize_.emplace(file, SvgNaturalSize(file)).first;
-        auto [nw, nh] = nat->second;
-        if (nw > 0 && nh > 0) {
-            // The drawn size of the whole image (a sprite cut from it is drawn at part of its size).
-            float fx = sprite.hasRect && sprite.rectW > 0 ? nw / sprite.rectW : 1;
-            float fy = sprite.hasRect && sprite.rectH > 0 ? nh / sprite.rectH : 1;
-            float longSide = std::max(std::fabs(drawW) * fx * (nh > nw ? float(nh) / nw : 1),
-                                      std::fabs(drawH) * fy * (nw > nh ? float(nw) / nh : 1));
-            int step = SizeStep(longSide);
-            auto key = std::make_tuple(file, step, 0);
-            if (auto it = textures_.find(key); it != textures_.end()) return &it->second;
-            SDL_Surface* s = nw >= nh ? LoadSvg(file, step, 0) : LoadSvg(file, 0, step);
-            float scale = s ? float(s->w) / nw : 1;
-            if (const Texture* t = Store(key, s, scale, false)) return t;
-            textures_.erase(key);
+        FinishPrepared();
+        SvgJob job;
+        if (PlanSvg(sprite, drawW, drawH, job)) {
+            if (auto it = textures_.find(job.key); it != textures_.end()) return &it->second;
+            const ImageLibrary* img = libraries::Image();
+            job.surface = img ? LoadSvg(*img, file, job.w, job.h) : nullptr;
+            if (const Texture* t = StoreSvg(job)) return t;
+            textures_.erase(job.key);
         }
     }
-    Log::Warning("sprite file not readable, drawn as a placeholder: " + file + " (" + IMG_GetError() + ")");
+    Log::Warning("sprite file not readable, drawn as a placeholder: " + file + " (" + SDL_GetError() + ")");
     broken_.insert(file);
     return Placeholder(sprite);
 }

@@ -5,9 +5,11 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 
@@ -24,16 +26,26 @@ public:
         bool placeholder = false;
     };
 
-    TextureCache() = default;
+    TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
-    ~TextureCache() { Clear(); }
+    ~TextureCache();
 
     // Textures belong to one renderer: changing it drops them.
     void SetRenderer(SDL_Renderer* renderer);
     void SetTextPainter(TextPainter* text) { text_ = text; }
     // The texture for a sprite drawn at about drawW x drawH pixels; never null for a live renderer.
     const Texture* Get(const Sprite& sprite, float drawW, float drawH);
+    // Starts rasterising, side by side on helper threads, the SVG pictures that Get would rasterise
+    // one after the other for these sprites and sizes, and returns: the caller draws meanwhile what
+    // needs no new picture. The first Get of an SVG, FinishPrepared or Clear waits for them and makes
+    // their textures. What fails is left to Get, which reports it.
+    struct Request {
+        const Sprite* sprite = nullptr;
+        float drawW = 0, drawH = 0;
+    };
+    void Prepare(const std::vector<Request>& requests);
+    void FinishPrepared();
     void Clear();
     size_t CachedCount() const { return textures_.size(); }
 
@@ -41,6 +53,19 @@ public:
     static int SizeStep(float pixels);
 
 private:
+    // An SVG texture to rasterise: its cache key, the file and the size asked of the rasteriser.
+    struct SvgJob {
+        std::tuple<std::string, int, int> key;
+        int w = 0, h = 0;   // one of them 0: the other side follows the image's aspect
+        int naturalW = 0;
+        SDL_Surface* surface = nullptr;
+    };
+    // What Get would rasterise for the sprite at that size; false when it is no SVG or its size is
+    // unreadable.
+    bool PlanSvg(const Sprite& sprite, float drawW, float drawH, SvgJob& job);
+    const Texture* StoreSvg(const SvgJob& job);
+    struct Batch;  // pictures being rasterised by helpers
+    std::unique_ptr<Batch> batch_;
     const Texture* Placeholder(const Sprite& sprite);
     const Texture* Store(const std::tuple<std::string, int, int>& key, SDL_Surface* surface, float scale,
                          bool placeholder);
