@@ -15,3 +15,11 @@ void DownGeneration::Init() {
 }
 
 } // namespace game
+
+namespace game {
+
+DownObj* DownGeneration::DownAt(int row, int col) const {
+    return downArray.Has(row, col) ? downArray.at(row, col).TryGet() : nullptr;
+}
+
+} // namespace game

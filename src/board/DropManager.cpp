@@ -32,6 +32,7 @@ bool ChainBlockJustWent() {
 } // namespace
 
 void DropManager::StartDetectDrop(bool isPdBz) {
+    ++requests;
     dropCount = 2;
     if (!Running()) Launch(isPdBz);
 }

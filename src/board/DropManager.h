@@ -27,6 +27,7 @@ public:
     engine::RoutineHandle dropCor;  // the pass routine running, or none
     int dropCount = 0;              // passes still wanted: 2 at each request, one less per pass
     int continuousNonFalling = 0;   // never used
+    int requests = 0;               // requests seen, for the board's scenarios
 
 protected:
     void Awake() override { instance = this; }

@@ -1,7 +1,5 @@
 #include "board/ObjGevelmoraneration.h"
 
-#include <sstream>
-
 #include "board/GridvelmoraGeneration.h"
 #include "board/PoolManager.h"
 #include "data/TableText.h"
@@ -199,12 +197,6 @@ std::string ObjGevelmoraneration::getDropKey(int col) {
 }
 
 // ---- the grid
-
-void ObjGevelmoraneration::FxRemoveObjEspecially(const std::string& key, engine::Vec2 position) {
-    std::ostringstream call;
-    call << key << " " << position.x << "," << position.y;
-    fxRemoveCalls.push_back(call.str());
-}
 
 Obj* ObjGevelmoraneration::PieceAt(int row, int col) const {
     return objArray.Has(row, col) ? objArray.at(row, col).TryGet() : nullptr;

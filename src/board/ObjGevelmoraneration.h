@@ -2,7 +2,9 @@
 // The candy grid of the board: the live piece grid that every board part reads, its initial fill at
 // level start, which gives every cell that holds a piece its key so that no random candy completes a
 // line of three or a 2x2 square, then creates the pieces, and the column refill's batches of new
-// pieces.
+// pieces. It also judges the player's swaps, routes every hit on a piece to its effect (once per
+// removal id), answers the neighbour and group queries of the hits, and plays the board-wide part of
+// blasts.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -18,11 +20,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 namespace game {
 
 class PoolManager;
 class obj_maozi;
+enum class SkillTypeMax : int;
 
 // Owner of the live piece grid.
 class ObjGevelmoraneration : public engine::Component {
@@ -50,9 +54,74 @@ public:
     std::string getRandKey() const;
     // The next scripted key of a column (bottom row of the drop grid first), or "".
     std::string getDropKey(int col);
-    // The removal effect of a special key at a board position. STAND-IN: records "key x,y" until the
-    // swaps work builds it.
+    // ---- swaps (ObjGevelmoranerationSwap.cpp)
+    // The two pieces' cells are the same or orthogonal neighbours.
+    bool DistanceChecker(engine::GameObject* obj1, engine::GameObject* obj2) const;
+    // The swap of the first-touched piece with its neighbour: true when it is accepted and a move is
+    // to be spent; false when refused (both bounce back) or made as a developer free move.
+    bool RuleChecker(engine::GameObject* obj1, engine::GameObject* obj2);
+    // Exchanges the two pieces' cells in their records and in the grid.
+    void SwapCandyPosition(Obj* jewel1, Obj* jewel2);
+    // obj1 at the cell would have at least `count` pieces of its type in line (column or row).
+    bool PD_CanRemove(Obj* obj1, engine::Vec2 pos, int count) const;
+    // Starts the combination of a swapped pair of specials.
+    void SkillTypePD(SkillTypeMax cType, Obj* obj1, Obj* obj2);
+    // The match test of an accepted swap, 0.15 s later, of each piece whose line list (counted at the
+    // swap) holds more than itself; then a special among them fires by itself.
+    engine::Routine CandyProcess(ObjList list1, ObjList list2, engine::Ref<engine::GameObject> obj1,
+                                 engine::Ref<engine::GameObject> obj2);
+    // A special fires by itself: now (and a move is spent), or 0.15 s later.
+    void ClickMoveSkill(Obj* obj, bool now = false);
+    void ClickMoveSkill2(Obj* obj1, Obj* obj2);
+    engine::Routine IEClickMoveSkill(engine::Ref<Obj> obj, int64_t serial);
+    // The angle (degrees about z) of the swap effect from one cell towards another.
+    static float GetDirRotationZ(engine::Vec2 pos, engine::Vec2 targetPos);
+    // A swap's match test or a lone special's routine still runs.
+    bool SwapRoutinesRunning() const;
+    // A new move (or a plane landed): every removal id may hit every piece again.
+    void Clear();
+
+    // ---- hits (ObjGevelmoranerationHits.cpp)
+    // One hit on one piece; true when the caller is to destroy it.
+    bool DesObjObj(const std::string& mainKey, Obj* obj, const std::string& removeStr, SkilltarvinType isSkill,
+                   const std::string& skillid);
+    // One hit on each neighbour of a plain match (a multi-cell obstacle on its anchor), once per id.
+    void DesGroundObjObj(const std::string& mainKey, const ObjList& objs, const std::string& removeStr,
+                         SkilltarvinType isSkill, const std::string& skillid);
+    // The neighbours (left, right, above, below) that a removal of the key damages; empty for none.
+    ObjList IsObjGround(int row, int col, const std::string& inkey1, SkilltarvinType _skill,
+                        const std::string& skillid) const;
+    // The neighbours a plane's blast takes (a special only 1000 ms after it was made); empty for none.
+    ObjList IsObjGroundAllforX(int row, int col) const;
+    // The planes connected to a cell that take off with it.
+    void IsObjGroundXAll(ObjList& list, int row, int col);
+    void AddXAll(ObjList& list, Obj* obj);
+    // The connected group of a group block's key.
+    void IsGroundBZ(ObjList& list, int row, int col, const std::string& bzkey);
+    void AddBZAll(ObjList& list, Obj* obj, const std::string& bzkey);
+    // The neighbours of a chain block's key.
+    void IsGroundNT(ObjList& list, int row, int col, const std::string& ntkey);
+    // The connected "SJ" pieces of one family, breadth first from the piece.
+    ObjList GetGroundObjs_SJ(Obj* obj);
+    // A launcher takes a credited piece of the key. STAND-IN until the launchers land: none does.
+    bool WJJfly(const std::string& key, int row, int col) { return false; }
+
+    // ---- blasts and conversions (ObjGevelmoranerationFx.cpp)
+    // Every piece of the board is pushed away from the point.
+    void ObjDeviationAnim(engine::Vec2 worldPos);
+    // The pieces on the ring two cells around the cell are pushed away from the point.
+    void ObjDeviationAnim_T(engine::Vec2 pos, engine::Vec2 worldPos);
+    // The lines beside a row (isH) or column blast are pushed outward from the blast's cell.
+    void ObjDeviationAnim_HV(engine::Vec2 pos, bool isH);
+    // The removal animation of a key at a board position (none for a type without one).
     void FxRemoveObjEspecially(const std::string& key, engine::Vec2 position);
+    // The removal animations of the candies and the colour bomb (types 0 to 6): the piece's picture,
+    // fading.
+    static constexpr int kRemoveAnimTypes = 7;
+    static std::string RemoveAnimPath(int type);
+    static void BuildRemoveAnimTemplate(engine::GameObject& g, int type);
+    // One random uncovered, idle plain candy becomes a special of the kind; none when there is none.
+    Obj* RangeChangeSkill(SkilltarvinType skillType);
 
     // The piece on a cell, or none (also for a cell off the board, or before the grid exists).
     Obj* PieceAt(int row, int col) const;
@@ -146,7 +215,9 @@ public:
     BoardGrid<std::optional<std::string>> _ObjArray;  // keys of the fill; none = no piece
     BoardGrid<CreateSkvelmoraillType> _objSkillArray;
     std::vector<engine::Ref<engine::GameObject>> buildColLastGameDic;  // the last piece made per column
-    std::map<int64_t, std::vector<std::string>> removeStr_List;  // by the piece's serial number
+    // The removal ids that hit each piece this move, by the piece's serial number (a pooled object set
+    // up again is a new piece and starts with none).
+    std::map<int64_t, std::vector<std::string>> removeStr_List;
     BoardGrid<std::optional<CObj>> cobjArry;
     bool Sskill = false;
     std::string skill = "";
@@ -156,8 +227,7 @@ public:
     bool createskill = false;
     std::vector<std::string> rwoklist;
     std::vector<bool> xnColumns;  // this batch placed an "NXN" in the column
-
-    std::vector<std::string> fxRemoveCalls;  // STAND-IN record of FxRemoveObjEspecially
+    std::vector<engine::RoutineHandle> swapRoutines;  // match tests and lone specials of swaps
 
 protected:
     void Awake() override { instance = this; }
@@ -172,6 +242,13 @@ private:
     };
     void ReadCells();
     const CellText& Cell(int row, int col) const { return cells_.at(row, col); }
+    // Refused, accepted by a line or a pair, by a square, or with a special alone.
+    void RefuseSwap(Obj& a, Obj& b);
+    void MovePair(Obj& a, Obj& b);
+    void SwapEffect(engine::Vec2 from, engine::Vec2 to);
+    void KeepRoutine(engine::RoutineHandle handle);
+    // The list of a ledger entry, made on first use.
+    std::vector<std::string>& Ledger(const Obj& obj) { return removeStr_List[obj.serial()]; }
     const std::string& MapKey(int x, int y) const;
     bool Fits(const std::string& k, int x, int y, const std::string& mkey) const;
 

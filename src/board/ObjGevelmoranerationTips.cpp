@@ -5,6 +5,7 @@
 #include "board/TopObj.h"
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
+#include "match/RemoveManager.h"
 #include "pieces/Obj.h"
 
 namespace game {
@@ -60,36 +61,10 @@ struct Runs {
     }
 };
 
-// STAND-IN for the match engine's square test (RemoveManager::Pd_XSkill) until it lands: (row, col)
-// is a corner of a 2x2 square of `type` (left+up, right+up, left+down, right+down), each other cell
-// on the board, under no cover but "B", holding a plain piece of the type; the cell (yRow, yCol), which
-// the swap would fill with the piece now at (row, col), also needs that piece to be of the type.
+// (row, col) is a corner of a 2x2 square of `type`, the cell (yRow, yCol) taking the piece now at (row, col).
 bool SquareAt(int row, int col, int type, int yRow, int yCol) {
-    if (type > 6) return false;
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    if (!grid || !level) return false;
-    const int H = level->GribVisibleSize.height, W = level->GribVisibleSize.width;
-    auto fits = [&](int r, int c) {
-        if (r == yRow && c == yCol) {
-            const Obj* mover = At(*grid, row, col);
-            if (yRow < 0 || !mover || mover->data.type != type) return false;
-        }
-        if (r < 0 || r >= H || c < 0 || c >= W) return false;
-        const Obj* piece = At(*grid, r, c);
-        if (!piece || Special(*piece) || piece->data.type != type) return false;
-        const TopObj* cover = covers ? covers->TopObjAt(r, c) : nullptr;
-        return !cover || cover->top.Key == "B";
-    };
-    const int squares[4][3][2] = {{{row, col - 1}, {row + 1, col}, {row + 1, col - 1}},
-                                  {{row, col + 1}, {row + 1, col}, {row + 1, col + 1}},
-                                  {{row, col - 1}, {row - 1, col}, {row - 1, col - 1}},
-                                  {{row, col + 1}, {row - 1, col}, {row - 1, col + 1}}};
-    for (const auto& square : squares)
-        if (fits(square[0][0], square[0][1]) && fits(square[1][0], square[1][1]) && fits(square[2][0], square[2][1]))
-            return true;
-    return false;
+    const RemoveManager* removal = RemoveManager::instance.TryGet();
+    return removal && removal->Pd_XSkill(row, col, type, yRow, yCol);
 }
 
 // The plain tests every finder makes: obj1 is a candy or the colour bomb and both pieces may move.

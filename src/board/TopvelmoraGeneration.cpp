@@ -156,7 +156,8 @@ void TopvelmoraGeneration::DesTopObj(int row, int col, const std::string& remove
         } else {
             piece->data.objState(ObjState::None);
         }
-        if (piece) {
+        // A collected cherry has left its cell: only a piece still there is tested.
+        if (piece && pieces->PieceAt(row, col) == piece.Get()) {
             piece->data.drop = DataGameObj::Instance().GetKeyAndType(piece->data.key, DataGameObjType::b_Drop) == "1";
             if (removal) removal->CheckObj(piece.Get());
         }

@@ -35,6 +35,9 @@ public:
     // The curtain head of the curtain the cell belongs to, or none.
     TopObj* RemoveChuangLian(int row, int col) const;
     void InitNext();
+    // A colour lock waiting for the key takes a token flown from the cell's piece. STAND-IN until the
+    // colour locks land: no lock takes one.
+    void topflytop(const std::string& key, int row, int col) {}
     // The cover on a cell, or none (also off the board, or before the layer is built).
     TopObj* TopObjAt(int row, int col) const;
 

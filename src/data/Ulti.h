@@ -17,6 +17,8 @@
 namespace game {
 
 class Obj;
+enum class SkilltarvinType : int;
+enum class SkillTypeMax : int;
 struct ShuffleData;
 
 // Game-wide static helpers; never instantiated.
@@ -67,6 +69,21 @@ public:
     // A new list: l1 from its last piece to its first, then bonus when given, then l2 in order.
     static std::vector<engine::Ref<Obj>> ListPlus(const std::vector<engine::Ref<Obj>>& l1,
                                                   const std::vector<engine::Ref<Obj>>& l2, Obj* bonus);
+
+    // Board queries of the match test, the swaps and the goal credit (UltiMatch.cpp).
+    // The neighbours of the piece's type, below, above, left, right.
+    static std::vector<engine::Ref<Obj>> GetObjGround(const Obj& obj);
+    // The occupied neighbours of any type, below, above, left, right.
+    static std::vector<engine::Ref<Obj>> GetObjGround_NoType(const Obj& obj);
+    // Cell (row x, column y) is on the board, has a floor and a piece; with isCandy the piece must also
+    // be a candy (type 6 or less, or 99 or more).
+    static bool CheckCandyNull(int x, int y, bool isCandy);
+    // The names of two kinds, the smaller value first, joined by "_" ("H_SKILL_V_SKILL").
+    static std::string GetSkillStr(SkilltarvinType skillType1, SkilltarvinType skillType2);
+    // The combination that two pieces' kinds make; None unless both are specials.
+    static SkillTypeMax PD_IsCSkill(const Obj& obj1, const Obj& obj2);
+    // A goal key whose credit counts at once, without a flight.
+    static bool isNotFly(const std::string& key);
 
     // Skill areas (UltiAreas.cpp): the cells or pieces a special, a combination or a booster acts on,
     // in the order they are hit. Cells are (row, column); `isCandy` has no effect.

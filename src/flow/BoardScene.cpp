@@ -10,11 +10,13 @@
 #include "board/TopObj.h"
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
+#include "flow/FlyGenervelmoraation.h"
 #include "flow/FxGeneration.h"
 #include "flow/Fx_ChuangLian.h"
 #include "flow/GameManager.h"
 #include "match/RemoveManager.h"
 #include "match/SkillManager.h"
+#include "meta/DogrenwuManager.h"
 #include "pieces/CollectObj.h"
 #include "pieces/Obj.h"
 #include "platform/core/SceneManager.h"
@@ -76,6 +78,9 @@ void BoardScene::Register() {
                             [type](GameObject& g) { TopObj::BuildRemoveAnimTemplate(g, type); });
     Templates::Register(Fx_ChuangLian::kTemplatePath, Fx_ChuangLian::BuildTemplate);
     Templates::Register(Obj::kTemplatePath, Obj::BuildTemplate);
+    for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
+        Templates::Register(ObjGevelmoraneration::RemoveAnimPath(type),
+                            [type](GameObject& g) { ObjGevelmoraneration::BuildRemoveAnimTemplate(g, type); });
     for (const SkillTemplate& s : kSkillTemplates)
         Templates::Register(s.path, [s](GameObject& g) { Obj::BuildSkillTemplate(g, s.overlay, s.onBase); });
     engine::SceneManager::Register(SceneName(SceneType::velmoragamein), Build);
@@ -88,6 +93,9 @@ void BoardScene::Build() {
     res->top_Anims.clear();
     for (int type = 0; type < kCoverAnimTypes; ++type) res->top_Anims.push_back(Templates::Find(TopObj::RemoveAnimPath(type)));
     for (const SkillTemplate& s : kSkillTemplates) res->*s.field = Templates::Find(s.path);
+    res->obj_Anims.clear();
+    for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
+        res->obj_Anims.push_back(Templates::Find(ObjGevelmoraneration::RemoveAnimPath(type)));
 
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     // The star thresholds are the scene's (level files never set them): a first star for any score,
@@ -125,11 +133,14 @@ void BoardScene::Build() {
     pool->objTemplate = Templates::Find(Obj::kTemplatePath);
     pieces->poolManager = pool;
 
-    GameObject::Create("RemoveManager")->AddComponent<RemoveManager>();
-    GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     GameObject::Create("DropManager")->AddComponent<DropManager>();
+    GameObject::Create("RemoveManager")->AddComponent<RemoveManager>()->poolManager = pool;
+    GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     GameObject* fxObj = GameObject::Create("FxGeneration");
     fxObj->AddComponent<FxGeneration>()->fxParent = Container("fxParent", fxObj);
+    GameObject* flyObj = GameObject::Create("FlyGenervelmoraation");
+    flyObj->AddComponent<FlyGenervelmoraation>()->flyParent = Container("flyParent", flyObj);
+    GameObject::Create("DogrenwuManager")->AddComponent<DogrenwuManager>();
 
     GameObject* canvas = ui::MakeCanvas("GameUI", 0);
     if (ShellScenes::boardDisplay) ShellScenes::boardDisplay(*canvas);

@@ -1,5 +1,6 @@
 #include "flow/FxGeneration.h"
 
+#include "match/RemoveManager.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -8,10 +9,27 @@ namespace {
 engine::StaticReset reset_("FxGeneration", [] { FxGeneration::instance.Reset(); });
 }
 
-void FxGeneration::Effect(const char* name, engine::Vec2 pos, float lasts) {
+engine::GameObject* FxGeneration::Effect(const char* name, engine::Vec2 pos, float lasts) {
     engine::GameObject* fx = engine::GameObject::Create(name, fxParent.TryGet());
     fx->transform().SetLocalPosition({pos.x, pos.y, 0});
     engine::GameObject::Destroy(fx, lasts);
+    return fx;
+}
+
+void FxGeneration::Fx_Swop(engine::Vec2 position, float rotation) {
+    Effect("Fx_Swop", position, 0.7f)->transform().SetLocalRotationZ(rotation);
+}
+
+void FxGeneration::RangeChangeSkillFx_Skill(engine::Vec2 position) { Effect("RangeChangeSkillFx", position, 2.0f); }
+
+void FxGeneration::Fx_ObjRemove(engine::Vec3 point, int colour) {
+    if (colour < 0 || colour > 4) return;
+    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->removesound();
+    Effect("Fx_ObjRemove", {point.x, point.y}, 1.0f);
+}
+
+void FxGeneration::FxEndRemoveObj() {
+    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->AddRemobeDes();
 }
 
 void FxGeneration::Fx_ChuangsongUp(engine::Vec2 posDown, engine::Vec2 posUp) {

@@ -8,6 +8,7 @@
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
+#include "match/RemoveManager.h"
 #include "data/UserData.h"
 #include "platform/core/Log.h"
 #include "platform/io/Prefs.h"
@@ -64,6 +65,15 @@ bool GameManager::InitBoard() {
         engine::Log::Error(std::string("the level does not start: ") + e.what());
         return false;
     }
+}
+
+void GameManager::ObjWait() {
+    if (TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet()) covers->Clear();
+    if (ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet()) pieces->Clear();
+    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->Clear();
+    DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() - 1);
+    DatavelmoraManager::alreadyMoveStep += 1;
+    if (GameUI* ui = GameUI::instance.TryGet()) ui->RefreshMoveStep();
 }
 
 void GameManager::LoseGame() {

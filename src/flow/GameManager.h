@@ -1,8 +1,8 @@
 #pragma once
 // The level controller of the board scene. So far: the end state and rewards of the last level, the
-// busy flags and loss marks the board's display reads and writes, and the start routine, which builds
+// busy flags and loss marks the board's display reads and writes, the start routine, which builds
 // the board in order as far as its builders exist, sets up the display and, 0.4 s later, starts the
-// first fall-and-refill passes.
+// first fall-and-refill passes, and the spending of a move as far as the board's bookkeeping needs it.
 #include <exception>
 
 #include "flow/GameEndData.h"
@@ -27,9 +27,12 @@ public:
     // fails to load or build, or that the display cannot show, does not start.
     engine::Routine InitAllData();
     bool Starting() const { return startRoutine.Running(); }
-    // A special was made: the assist meter's count of moves without one starts again. STAND-IN: empty
-    // until the move cycle lands.
-    void ChangeSkill() {}
+    // A special was made: the assist meter's count of moves without one starts again.
+    void ChangeSkill() { NoChangeskill = 0; }
+    // One move is spent: the hit records of covers and pieces and the removal ids start again, one
+    // move is taken off and counted as used. STAND-IN until the move cycle lands: nothing else of a
+    // move (the assist meter, the end-of-move check, the per-move obstacles) runs yet.
+    void ObjWait();
     // A level was lost or left: the crown streak ends and the losses in a row go up by one.
     // STAND-IN until the level controller lands.
     void LoseGame();
@@ -44,8 +47,11 @@ public:
     // Busy flags: while one is set, the board and its buttons take no touch.
     bool wait = false;
     bool gamePaused = false;
-    bool skillPlayIng = false;    // a special fires: no piece falls straight down
     bool shufflePlayIng = false;  // the board shuffles: no piece falls straight down
+    bool skillPlayIng = false;    // a special fires: no piece falls straight down
+    bool propsSkillIng = false;  // a booster's effect plays
+    bool debugMove = false;      // developer free moves: swaps without any test, no move spent
+    int NoChangeskill = 0;       // moves since the last new special
     int startWaitCalls = 0;       // STAND-IN records of StartWait and GuideWarn
     int guideWarnCalls = 0;
 

@@ -7,12 +7,15 @@
 
 #include "board/CellSprite.h"
 #include "board/DatavelmoraManager.h"
+#include "board/DownGeneration.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/levelmanagersCandy.h"
+#include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
 #include "data/Ulti.h"
 #include "flow/GameManager.h"
 #include "flow/ObjAnimManager.h"
+#include "match/RemoveManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
@@ -20,6 +23,7 @@
 #include "platform/io/Resources.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "shell/AudioManage.h"
 #include "shell/MyResources.h"
 
 namespace game {
@@ -291,9 +295,24 @@ void Obj::RefreshKeyImg(std::string key) {
 
 // ---- becoming a special
 
-// STAND-IN: the silent path a new piece's placed special takes (no sound, no goal credit, no turn of a
-// line kind, no under-tile hit); the match work completes it.
 void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount, bool cline, bool cleardown) {
+    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const int row = int(data.pos.x), col = int(data.pos.y);
+    // A second line special of a line turns the other way.
+    if (cline && grid && (newSkill == SkilltarvinType::V_SKILL || newSkill == SkilltarvinType::H_SKILL)) {
+        const bool column = newSkill == SkilltarvinType::V_SKILL;
+        const int n = column ? grid->objArray.rows() : grid->objArray.cols();
+        for (int i = 0; i < n; ++i) {
+            const Obj* other = column ? grid->PieceAt(i, col) : grid->PieceAt(row, i);
+            if (other && other->data.skillType == newSkill) {
+                newSkill = column ? SkilltarvinType::H_SKILL : SkilltarvinType::V_SKILL;
+                break;
+            }
+        }
+    }
+    if (!cline && sound)
+        if (RemoveManager* removal = RemoveManager::instance.TryGet())
+            for (int i = 0; i < icount; ++i) removal->RenwuNewFly(this, i);
     data.objState(ObjState::None);
     if (newSkill != SkilltarvinType::None) {
         data.skillType = newSkill;
@@ -301,9 +320,28 @@ void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount,
     }
     data.skillid = std::to_string(int64_t(Ulti::gethaomiao())) + "-" + std::to_string(Ulti::RandomInt(10, 100)) + "-" +
                    SkilltarvinTypeName(data.skillType);
+    // The creation sound of the kind; during the end-of-level bonus only the 5x5 and colour bomb sound.
+    const GameUI* ui = GameUI::instance.TryGet();
+    const bool bonus = ui && ui->bwinsendskill;
+    const char* clip = nullptr;
+    switch (data.skillType) {
+    case SkilltarvinType::X_SKILL:
+        if (cline) data.CXSKILL = true;
+        [[fallthrough]];
+    case SkilltarvinType::H_SKILL:
+    case SkilltarvinType::V_SKILL: clip = bonus ? nullptr : "hvcreate2"; break;
+    case SkilltarvinType::L_SKILL: clip = "tnt2"; break;
+    case SkilltarvinType::T_SKILL: clip = bonus ? nullptr : "tnt2"; break;
+    case SkilltarvinType::C_SKILL: clip = "magic_compose"; break;
+    default: break;
+    }
     ShowSkill(data.skillType);
+    if (sound && clip) AudioManage::Play3DME(clip);
     if (GameManager* manager = GameManager::instance.TryGet()) manager->ChangeSkill();
     if (lightObj) SetPicture(lightObj.Get(), Picture(&MyResources::GetObjImg_Light, kHighlightIndex));
+    if (cleardown)
+        if (DownGeneration* downs = DownGeneration::instance.TryGet(); downs && downs->DownAt(row, col))
+            downs->DesDownObj(row, col);
 }
 
 } // namespace game

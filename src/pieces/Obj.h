@@ -123,8 +123,58 @@ public:
     void SetOrderLayer(int which, int order);
     // A layered piece loses a layer: it becomes `key`.
     void RefreshKeyImg(std::string key);
-    // Makes the piece a special of the kind (None keeps the kind it has).
+    // Makes the piece a special of the kind (None keeps the kind it has): with sound, its creation sound
+    // and, unless cline, icount goal credits from its cell; with cline a line kind turns when its line
+    // already holds one; with cleardown the tile under it takes a hit.
     void ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount, bool cline, bool cleardown);
+
+    // ---- conversions, frog jumps and collection tests (ObjConversions.cpp)
+    // A piece of a match flies into the special made at (x, y) and is removed on the way.
+    void ChangeSkillMove(float x, float y, int index);
+    void ChangeSkillMoveEnd(int index);
+    // A candy becomes another piece: a blue candy "E", a generator's "NNG2", a candy box's "TGH1", a
+    // falling token "NXN".
+    void changeZ();
+    void changeNG();
+    void changeNTGH();
+    void changeXN();
+    // The frog jumps up one cell after a move, changing places with the piece above.
+    void QWTiao();
+    engine::Routine IETiao();
+    void MoveToQW(engine::Vec3 position);
+    void MoveToqw2(engine::Vec3 position);
+    // The collection tests of a fish (level type 4, rows 0 and 1) and of a falling token or frog (at the
+    // bottom), and their forms 0.3 s later.
+    void TriggerH();
+    void TriggerXN();
+    void TriggerHIe();
+    void TriggerXNIe();
+
+    // ---- multi-cell obstacles (ObjRelays.cpp)
+    // The anchor cell of the obstacle the piece's cell belongs to, from the cell's anchor tag in the
+    // level layout ("1" itself, "2" left, "3" above, "4" above-left); may lie off the board.
+    engine::Vec2 GetPanziObjPos() const;
+    engine::Vec2 GetStrawberryObjPos() const;
+    // The hits handed to the obstacles' components. STAND-IN until the obstacles land: each only
+    // records the hit in relayLog ("RemovePANZI 3,4 skill id"), in order.
+    void RemovePANZI(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    void RemoveBQL(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    void RemoveTM(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    void RemoveCX(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    void RemoveBP(const std::string& mainKey, bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    void RemoveNW(const std::string& mainKey, bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    void RemoveYS(const std::string& mainKey, bool skillRemove, const std::string& skillid);
+    void RemoveNTGH(bool skillRemove, const std::string& skillid);
+    void RemoveDeng(const std::string& mainKey, bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    engine::GameObject* RemoveCM();
+    void DP_RemoveCMCount();
+    void RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    void RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    void RemoveBZ(bool skillRemove, const std::string& skillid);
+    void RemoveBZ2(bool skillRemove, const std::string& skillid);
+    void RemoveJD();
+    void RemoveXJD(bool isskill, const std::string& skillid);
+    static inline std::vector<std::string> relayLog;  // STAND-IN record of the relays
 
     // ---- same-colour runs: the pieces of `type` that would line up with one at Pos (x the row, y the
     // column), nearest first. typeY 1 counts idle pieces only. A walk stops at the caller's own column
@@ -169,12 +219,6 @@ public:
     // The landing: a sound, the collection of fish and drop-down pieces, else 0.15 s later the match
     // test, and a new pass when it matched nothing.
     void DropEnd();
-    // The collection tests of a fish and of a drop-down piece. STAND-IN: empty until the removals
-    // and their collections land.
-    void TriggerH();
-    void TriggerXN();
-    // The end of a slide into a forming special. STAND-IN: empty until the conversions land.
-    void ChangeSkillMoveEnd(int index);
     engine::RoutineHandle dropEndWait;  // the landing's 0.15 s wait
 
     // The number of the piece's last set-up: a fresh one each time a pooled object is set up.
@@ -220,6 +264,9 @@ public:
     double dltime = -20000;  // ms when the key became "NDL2"
     bool bremove = false;
 
+protected:
+    void Awake() override;
+
 private:
     // Fall planning steps; dir +1 is the slide to the right, -1 to the left.
     bool IsPortal();
@@ -239,6 +286,9 @@ private:
     void RefreshPos(int row, int col);
     engine::Routine DropEndIEWait();
 
+    void Relay(const char* name, bool skillRemove, const std::string& skillid);
+    static int BoardHeight();
+    Obj* PieceAbove() const;
     // One walk of a run scan, a cell at a time by (dRow, dCol).
     ObjList Walk(engine::Vec2 Pos, int type, int typeY, int dRow, int dCol) const;
     // The picture of a type, or none (logged once per type) when the registry has none.

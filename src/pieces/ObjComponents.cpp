@@ -47,6 +47,8 @@ void Obj::SetOrderLayer(int which, int order) {
 
 // A pooled object keeps nothing of its last use: no motion of it goes on, no mark of it stays.
 void Obj::ForgetLastUse() {
+    CancelInvoke("TriggerH");
+    CancelInvoke("TriggerXN");
     engine::Tweens::Kill(&gameObject());
     transform().SetLocalRotationZ(0);
     if (imgTr) {

@@ -239,9 +239,4 @@ engine::Routine Obj::DropEndIEWait() {
         if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
 }
 
-// ---- collection tests (stand-ins)
-
-void Obj::TriggerH() {}
-void Obj::TriggerXN() {}
-
 } // namespace game

@@ -83,8 +83,4 @@ void Obj::SetRemoveStr(const std::string& id) { data.removeStr = id; }
 
 Vec3 Obj::GetImgPostion() const { return transform().localPosition(); }
 
-// ---- the end of a slide into a special (stand-in)
-
-void Obj::ChangeSkillMoveEnd(int index) {}
-
 } // namespace game

@@ -59,7 +59,7 @@ TEST(CoverLayer, ALayeredCoverTakesOneHitPerLayerAndReportsEachKey) {
     EXPECT_EQ(board.Targets(), (Counts{{"B1", 4}, {"B", 5}}));
     EXPECT_EQ(board.Picture(), "A[B] _");
     EXPECT_EQ(Sprite(*covers.TopObjAt(0, 0)), "cover_ice1");
-    EXPECT_TRUE(board.removal().calls.empty());
+    EXPECT_FALSE(board.removal().removeDesCor);  // no match test: it would have asked for a pass
     EXPECT_FALSE(piece.data.drop);
 
     covers.DesTopObj(0, 0, "2", false);
@@ -67,7 +67,7 @@ TEST(CoverLayer, ALayeredCoverTakesOneHitPerLayerAndReportsEachKey) {
     EXPECT_EQ(board.Picture(), "A _");
     EXPECT_EQ(piece.data.objState(), game::ObjState::None);
     EXPECT_TRUE(piece.data.drop);  // read again from the piece table
-    EXPECT_EQ(board.removal().calls, List{"CheckObj 0,0"});
+    EXPECT_TRUE(board.removal().removeDesCor.Running());  // the freed piece was tested
 
     // The ice breaks for a second under the effects, then nothing is left.
     const game::FxGeneration& fx = *game::FxGeneration::instance;
@@ -95,7 +95,7 @@ TEST(CoverLayer, GrassBreaksForTwoSecondsAndAWaitingPieceKeepsWaiting) {
     EXPECT_FALSE(fx.checkFxingisNull());
     board.RunFor(0.2f);
     EXPECT_TRUE(fx.checkFxingisNull());
-    EXPECT_FALSE(board.Still());  // the piece still waits to be removed
+    EXPECT_TRUE(board.Still());  // a piece left waiting (a special waiting to fire) holds nothing up
 }
 
 TEST(CoverLayer, AMatchHitsACoverBesideItOncePerRemovalIdAndMove) {
@@ -166,10 +166,11 @@ TEST(CoverLayer, ACurtainLosesItsLowestSegmentPerHitThenItsHead) {
     EXPECT_EQ(head.chuangLian->length, 1);
 
     board.PutPiece(3, 1, "D").data.drop = false;
+    EXPECT_FALSE(board.removal().removeDesCor);
     covers.DesTopObj(covers.IsTopGround(3, 0), "c", false);
     EXPECT_EQ(board.Picture(), "_ D\n_ _\n_ _\n_ _");  // the head's cell is free at once
     EXPECT_TRUE(board.objArray().at(3, 1)->data.drop);
-    EXPECT_EQ(board.removal().calls, List{"CheckObj 3,1"});
+    EXPECT_TRUE(board.removal().removeDesCor.Running());  // the freed piece was tested
     EXPECT_TRUE(board.grid().floorObjArray.at(3, 1));
     const engine::Ref<TopObj> gone = &head;
     board.RunFor(0.9f);
@@ -201,11 +202,15 @@ TEST(CoverLayer, UncoveringACherryCollectsItOnlyOnCherryLevels) {
         cherry.data.objState(game::ObjState::MoveIng);
         board.covers().DesTopObj(0, 0, "", false);
         if (type == 3) {
-            EXPECT_EQ(board.removal().calls, (List{"DesJObj 0,0", "CheckObj 0,0"}));
-            EXPECT_EQ(cherry.data.objState(), game::ObjState::MoveIng);
+            EXPECT_EQ(board.PieceAt(0, 0), nullptr);  // collected, and not tested after it left
+            EXPECT_EQ(board.Credits(), List{"3 - - 0"});
+            EXPECT_EQ(board.Sounds(), (List{"caocrush", "obj_cherry_out"}));
+            EXPECT_FALSE(board.removal().removeDesCor);
         } else {
-            EXPECT_EQ(board.removal().calls, List{"CheckObj 0,0"});
+            EXPECT_EQ(board.PieceAt(0, 0), &cherry);
             EXPECT_EQ(cherry.data.objState(), game::ObjState::None);
+            EXPECT_TRUE(board.Credits().empty());
+            EXPECT_TRUE(board.removal().removeDesCor.Running());  // tested
         }
     }
 }

@@ -252,10 +252,10 @@ TEST(Targets, AMetTargetTakesItsLeftoversOffTheBoardAndItsObstacleTurnsStop) {
     EXPECT_FALSE(board.level().isNQW);
 
     ui.RefreshTargetNumber_FlyEnd("NJD");
-    EXPECT_TRUE(board.removal().calls.empty());
+    EXPECT_EQ(board.Picture(), "NJD _ _\n_ A _\n_ _ NJD");
     board.RunFor(0.2f);
-    EXPECT_EQ(board.removal().calls, (List{"KillObj 0,2", "KillObj 2,0"}));
     EXPECT_EQ(board.Picture(), "_ _ _\n_ A _\n_ _ _");
+    EXPECT_TRUE(board.Pets().empty());  // taken off silently
     EXPECT_EQ(ui.boardRequests.dropPasses, 1);
     board.RunFor(5);
     EXPECT_EQ(ui.boardRequests.dropPasses, 2);  // the second pass, 5 s later

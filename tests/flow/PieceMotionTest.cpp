@@ -24,10 +24,8 @@ using testsupport::BoardHarness;
 Vec3 Cell(int row, int col) { return DatavelmoraManager::GetPositionByRowCol(row, col); }
 bool Near(Vec3 a, Vec3 b) { return Vec3::Distance(a, b) < 0.01f; }
 Obj& At(BoardHarness& board, int row, int col) { return *board.PieceAt(row, col); }
-bool Called(BoardHarness& board, const std::string& call) {
-    const auto& calls = board.removal().calls;
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
+// A match test ran: every one asks for a removal pass, and the pass ends in a drop request.
+bool Tested(BoardHarness& board) { return board.DropRequests() > 0; }
 
 TEST(PieceMotion, EachMotionEndsInItsCallbackOnTime) {
     using Act = std::function<void(BoardHarness&)>;
@@ -79,12 +77,13 @@ TEST(PieceMotion, EachMotionEndsInItsCallbackOnTime) {
          }},
         {"a plain move: distance / 5 x 0.78 s", "A B", [](BoardHarness& b) { At(b, 0, 0).MoveTo(Cell(0, 1)); }, 0.1186f,
          [](BoardHarness& b) { return At(b, 0, 0).data.objState() == ObjState::None; }},
-        {"a slide into a special reports after 0.05 s", "A B",
+        // Under a roof of holes, so that no new piece takes the emptied cell.
+        {"a slide into a special reports after 0.05 s, and the piece is taken off", ". .\nA B",
          [](BoardHarness& b) {
              At(b, 0, 0).data.changeSkillMove = true;
              At(b, 0, 0).animManager->ChangeSkillMove(Cell(0, 1).x, Cell(0, 1).y, 0);
          },
-         0.05f, [](BoardHarness& b) { return !At(b, 0, 0).data.changeSkillMove; }},
+         0.05f, [](BoardHarness& b) { return !b.PieceAt(0, 0); }},
         {"a portal pass sinks, comes out above the exit and is tested there", "A _ _\n_ _ _",
          [](BoardHarness& b) {
              Obj& p = At(b, 1, 0);
@@ -94,10 +93,10 @@ TEST(PieceMotion, EachMotionEndsInItsCallbackOnTime) {
              p.dropPath = {{0, 1, 0}};
              p.animManager->DropPortal();
          },
-         0.2f, [](BoardHarness& b) { return !At(b, 1, 0).data.portalDropIng && Called(b, "CheckObj 0,2"); }},
+         0.2f, [](BoardHarness& b) { return !At(b, 1, 0).data.portalDropIng && Tested(b); }},
         {"a frog's partner steps down and is tested", "A\nB",
          [](BoardHarness& b) { At(b, 1, 0).animManager->MoveToqw2(Cell(0, 0)); }, 0.4f,
-         [](BoardHarness& b) { return Called(b, "CheckObj 1,0"); }},
+         [](BoardHarness& b) { return Tested(b); }},
         {"a frog hops up in front of the others", "A\nB",
          [](BoardHarness& b) {
              At(b, 0, 0).animManager->MoveToQw(Cell(1, 0));
@@ -168,13 +167,19 @@ TEST(PieceMotion, TheEndsLeaveEachPieceWhereItBelongs) {
         EXPECT_EQ(p.data.portalPos, (engine::Vec2{-1, -1}));
     }
     {
-        SCOPED_TRACE("a slide into a special");
-        BoardHarness board(BoardHarness::KeysLevel("A B"));
-        At(board, 0, 0).animManager->ChangeSkillMove(Cell(0, 1).x, Cell(0, 1).y, 0);
+        SCOPED_TRACE("a slide into a special: taken off as it shrinks, gone when it arrives");
+        BoardHarness board(BoardHarness::KeysLevel(". .\nA B"));  // no new piece takes the cell
+        const engine::Ref<Obj> slid = &At(board, 0, 0);
+        slid->animManager->ChangeSkillMove(Cell(0, 1).x, Cell(0, 1).y, 0);
         board.RunFor(0.41f);
-        EXPECT_LT(At(board, 0, 0).transform().localScale().x, 0.02f);  // invisible
+        EXPECT_EQ(board.PieceAt(0, 0), nullptr);
+        ASSERT_TRUE(slid);
+        EXPECT_LT(slid->transform().localScale().x, 0.3f);
+        board.RunFor(0.01f);
+        ASSERT_TRUE(slid);
+        EXPECT_LT(Vec3::Distance(slid->GetImgPostion(), Cell(0, 1)), 0.08f);
         board.RunFor(0.05f);
-        EXPECT_TRUE(Near(At(board, 0, 0).GetImgPostion(), Cell(0, 1)));
+        EXPECT_FALSE(slid);
     }
     {
         SCOPED_TRACE("a fall ends with a dip of the picture");

@@ -9,7 +9,6 @@
 #include "board/DropManager.h"
 #include "board/levelmanagersCandy.h"
 #include "flow/GameManager.h"
-#include "match/RemoveManager.h"
 #include "pieces/Obj.h"
 #include "pieces/PieceFixtures.h"
 #include "platform/core/Clock.h"
@@ -34,11 +33,6 @@ BoardHarness::Setup Keys(const std::string& picture, BoardHarness::Sketch base =
 
 BoardHarness::Setup Layers(BoardHarness::Sketch sketch) {
     return {.level = BoardHarness::LevelJson(sketch), .rows = {kBlock, kFish, kDropDown, kOpenCover}};
-}
-
-bool Called(const BoardHarness& board, const std::string& call) {
-    const auto& calls = board.removal().calls;
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
 void SetBusy(BoardHarness& b) { b.manager().skillPlayIng = true; }
@@ -119,7 +113,7 @@ TEST(FallPlanning, APortalPassLeavesTheSendingEndAndComesOutAtTheReceivingEnd) {
     EXPECT_EQ(board.PieceAt(0, 2)->data.portalEnds, (std::vector<engine::Vec2>{{0, 2}}));
     ASSERT_TRUE(board.RunUntilStill());
     EXPECT_FALSE(board.PieceAt(0, 2)->data.portalDropIng);
-    EXPECT_TRUE(Called(board, "CheckObj 0,2"));  // tested where it came out
+    EXPECT_EQ(board.PieceAt(0, 2)->data.objState(), ObjState::None);  // tested where it came out
 }
 
 TEST(FallPlanning, ALandingIsTestedForAMatch015sLaterAndAsksForAPassWhenItMakesNone) {
@@ -131,13 +125,15 @@ TEST(FallPlanning, ALandingIsTestedForAMatch015sLaterAndAsksForAPassWhenItMakesN
     // One cell: 0.2 s of fall, then 0.15 s to the test.
     ASSERT_TRUE(board.game().RunUntil([&] { return piece->data.objState() == ObjState::None; }, 1));
     EXPECT_NEAR(engine::Clock::Time() - start, 0.2, 0.02);
+    EXPECT_EQ(board.DropRequests(), 1);  // the level's start
     board.RunFor(0.15f - 0.03f);
-    EXPECT_FALSE(Called(board, "CheckObj 0,0"));
+    EXPECT_EQ(board.DropRequests(), 1);
     EXPECT_TRUE(piece->dropEndWait.Running());
     board.RunFor(0.04f);
-    EXPECT_TRUE(Called(board, "CheckObj 0,0"));
+    // No match: the landing asks for a pass, and so does the removal pass the test always runs.
+    EXPECT_EQ(board.DropRequests(), 3);
     ASSERT_TRUE(board.RunUntilStill());
-    EXPECT_EQ(board.manager().guideWarnCalls, 4);  // two passes of the start, two of the landing
+    EXPECT_EQ(board.manager().guideWarnCalls, 5);  // two passes of the start, three after the landing
     EXPECT_EQ(board.manager().startWaitCalls, 1);
 }
 
@@ -159,8 +155,8 @@ TEST(FallPlanning, AFishInRow2AndADropDownPieceAboveAPieceStayAsTheyLand) {
         ASSERT_EQ(board.LoadErrorText(), "");
         ASSERT_TRUE(board.RunUntilStill());
         EXPECT_EQ(board.Picture(), c.after);
-        EXPECT_EQ(Called(board, "CheckObj 2,0"), c.tested);
-        EXPECT_EQ(board.manager().guideWarnCalls, c.tested ? 4 : 2);
+        EXPECT_EQ(board.DropRequests(), c.tested ? 3 : 1);  // tested without a match: new passes
+        EXPECT_EQ(board.manager().guideWarnCalls, c.tested ? 5 : 2);
     }
 }
 

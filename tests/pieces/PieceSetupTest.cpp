@@ -12,6 +12,7 @@
 #include "board/ObjGevelmoraneration.h"
 #include "board/levelmanagersCandy.h"
 #include "data/Ulti.h"
+#include "flow/FxGeneration.h"
 #include "pieces/Obj.h"
 #include "platform/core/Log.h"
 #include "platform/render/Collider2D.h"
@@ -178,7 +179,13 @@ TEST(PieceSetup, ALayerChangeTakesTheNextKeysTypeAndPicture) {
     BoardHarness board({.level = BoardHarness::KeysLevel("A L2 A*H L2"),
                         .rows = {PieceRow("L2", 20, "0"), PieceRow("L1", 21, "1"), PieceRow("NDL2", 22, "0"),
                                  PieceRow("MQ", 23, "0"), PieceRow("NZZ1X", 24, "0")}});
-    auto& fx = board.pieces().fxRemoveCalls;
+    // The removal animations played under the effects container.
+    const auto fx = [] {
+        std::vector<const engine::GameObject*> out;
+        for (const engine::GameObject* g : game::FxGeneration::instance->fxParent->children())
+            if (g->name().rfind("obj_Anim", 0) == 0) out.push_back(g);
+        return out;
+    };
     {
         SCOPED_TRACE("a candy with a removal effect becomes L1");
         Obj& piece = *board.PieceAt(0, 0);
@@ -188,9 +195,9 @@ TEST(PieceSetup, ALayerChangeTakesTheNextKeysTypeAndPicture) {
         EXPECT_EQ(piece.data.type, 21);
         EXPECT_EQ(SpriteName(piece.img.Get()), "piece_21");
         EXPECT_EQ(SpriteName(piece.lightObj.Get()), "special_colorbomb");
-        std::ostringstream call;
-        call << "A " << at.x << "," << at.y;
-        EXPECT_EQ(fx, std::vector<std::string>{call.str()});
+        ASSERT_EQ(fx().size(), 1u);  // the candy's removal animation, where its picture was
+        EXPECT_EQ(fx()[0]->name(), "obj_Anim0(Clone)");
+        EXPECT_EQ(fx()[0]->transform().position(), (engine::Vec3{at.x, at.y, 0}));
         EXPECT_TRUE(piece.data.b_ByGroundRemove);  // read again for the new key
         EXPECT_TRUE(piece.data.b_Change && piece.data.drop && piece.data.can_Des);  // kept from "A"
         EXPECT_EQ(piece.data.clearkey, "A");
@@ -202,7 +209,7 @@ TEST(PieceSetup, ALayerChangeTakesTheNextKeysTypeAndPicture) {
         EXPECT_EQ(piece.dltime, -20000);
         piece.RefreshKeyImg("NDL2");
         EXPECT_EQ(piece.dltime, game::Ulti::gethaomiao());
-        EXPECT_EQ(fx.size(), 1u);
+        EXPECT_EQ(fx().size(), 1u);
         piece.RefreshKeyImg("MQ");
         EXPECT_EQ(SpriteName(piece.img.Get()), "");
         EXPECT_EQ(piece.transform().localScale(), (engine::Vec3{0.9f, 0.9f, 0.9f}));  // the piece scale stays

@@ -168,6 +168,13 @@ std::string BoardHarness::Drops(const std::string& picture) {
     return engine::Json{{"obj", Cells(picture)}}.dump(2);
 }
 
+std::string BoardHarness::Roofed(const std::string& picture) {
+    const auto rows = Cells(picture);
+    std::string roof;
+    for (size_t c = 0; c < (rows.empty() ? 0 : rows[0].size()); ++c) roof += (c ? " ." : ".");
+    return roof + "\n" + picture;
+}
+
 std::string BoardHarness::Uniform(int rows, int cols, const std::string& cell) {
     std::string out;
     for (int r = 0; r < rows; ++r)
@@ -202,6 +209,7 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
         throw std::runtime_error("the board's data do not pack:" + all);
     }
     engine::DataFolder::SetRoot(data.string());
+    UseSilentSounds((root / "assets").string());
 
     engine::Screen::SetSize(540, 960);
     game::UserData::DB_SelectLevel(setup.number);
@@ -210,6 +218,7 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     game_.RunFrames(1);
     // The board is built in the first frame; the level's first drop pass follows 0.4 s later.
     game_.RunUntil([this] { return !manager().Starting() || pieces().isInitEnd; }, 10);
+    ClearLogs();
 }
 
 BoardHarness::~BoardHarness() {
@@ -361,15 +370,19 @@ bool BoardHarness::Still() const {
     const game::FxGeneration* fx = game::FxGeneration::instance.TryGet();
     if (manager().Starting() || (fx && !fx->checkFxingisNull())) return false;
     const game::DropManager* drops = game::DropManager::instance.TryGet();
-    if (drops && drops->Running()) return false;
+    if ((drops && drops->Running()) || removal().removeDesCor.Running() || pieces().SwapRoutinesRunning()) return false;
     const auto& grid = objArray();
     for (int row = 0; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col) {
             const game::Obj* piece = PieceAt(row, col);
             if (!piece) continue;
-            if (piece->data.objState() != game::ObjState::None || piece->data.portalDropIng || !piece->dropPath.empty() ||
-                piece->dropEndWait.Running() || engine::Tweens::IsTweening(&piece->gameObject()) ||
-                (piece->imgTr && engine::Tweens::IsTweening(piece->imgTr.Get())))
+            const game::ObjState state = piece->data.objState();
+            if (state == game::ObjState::MoveIng || state == game::ObjState::Drop || state == game::ObjState::ReMoveIng)
+                return false;
+            if (piece->data.portalDropIng || !piece->dropPath.empty() || piece->dropEndWait.Running() ||
+                engine::Tweens::IsTweening(&piece->gameObject()) ||
+                (piece->imgTr && engine::Tweens::IsTweening(piece->imgTr.Get())) || piece->IsInvoking("TriggerH") ||
+                piece->IsInvoking("TriggerXN"))
                 return false;
         }
     return true;
@@ -377,6 +390,12 @@ bool BoardHarness::Still() const {
 
 bool BoardHarness::RunUntilStill(float timeoutSeconds) {
     return game_.RunUntil([this] { return Still(); }, timeoutSeconds);
+}
+
+bool BoardHarness::Settle(float timeoutSeconds) {
+    const bool still = RunUntilStill(timeoutSeconds);
+    ClearLogs();
+    return still;
 }
 
 } // namespace testsupport

@@ -75,6 +75,8 @@ public:
     // column's new pieces take its keys from the bottom row up, one per new piece; "@" asks for a
     // random candy.
     static std::string Drops(const std::string& picture);
+    // The picture with a row of holes above it, so that no column refills.
+    static std::string Roofed(const std::string& picture);
     // A picture of rows x cols cells, all `cell`.
     static std::string Uniform(int rows, int cols, const std::string& cell = "X");
 
@@ -120,6 +122,21 @@ public:
     // Sets a fresh piece of the key up on a cell through the pool, in place of the piece there.
     game::Obj& PutPiece(int row, int col, const std::string& key, int createSkill = -1);
 
+    // A swap as the level controller makes it after a drag from the first cell to the second: the two
+    // pieces must be there, the first idle, both swappable and uncovered; then the distance and swap
+    // rules, and on an accepted swap the move is spent. True when the swap was accepted. (Once the
+    // level controller exists this drags through the engine's input.)
+    bool Swap(int row1, int col1, int row2, int col2);
+
+    // What the board did since it started (or since ClearLogs): the sounds played (by clip file name,
+    // "combo_sound1"), the goal-credit requests ("9 A A 0": level type, key, target icon's key, crush
+    // index; "-" for an empty key or no icon), the pieces the pet tasks were told of, the drop requests.
+    std::vector<std::string> Sounds() const;
+    std::vector<std::string> Credits() const;
+    std::vector<std::string> Pets() const;
+    int DropRequests() const;
+    void ClearLogs();
+
     // Input at cells, in window pixels through the engine's input.
     engine::Vec2 CellToScreen(int row, int col) const;
     void Press(int row, int col);
@@ -132,15 +149,26 @@ public:
 
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
-    // Nothing moves: the start routine is done, every effect has ended, no drop pass runs, every
-    // piece is idle with no fall planned, no landing test or portal pass pending and no tween running.
+    // Nothing moves: the start routine is done, every effect has ended, no drop pass, removal pass,
+    // swap test or lone special's routine runs, no piece moves, falls or is being removed (a special
+    // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
+    // pending or a tween running, and no piece waits for its collection test.
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
+    // Runs the level's start and its first drop passes until the board is still, then forgets the
+    // logs: the board as the player first finds it. False when it does not settle.
+    bool Settle(float timeoutSeconds = 10);
     GameHarness& game() { return game_; }
 
 private:
+    // A private assets folder: the shipped art, and a short silent clip for every sound of the sound
+    // table, so that every sound the board plays is heard by the recording audio device.
+    void UseSilentSounds(const std::string& root);
+
     GameHarness game_;
     std::string folder_ = "";
+    size_t soundsFrom_ = 0, creditsFrom_ = 0, petsFrom_ = 0;
+    int dropsFrom_ = 0;
 };
 
 } // namespace testsupport

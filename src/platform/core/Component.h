@@ -32,6 +32,10 @@ public:
 
     // Timed routines owned by this component.
     RoutineHandle StartRoutine(Routine routine) { return Routines::Start(this, std::move(routine)); }
+    // Writes the handle to `into` before the routine's first step.
+    RoutineHandle StartRoutine(Routine routine, RoutineHandle& into) {
+        return Routines::Start(this, std::move(routine), into);
+    }
     void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
     void StopAllRoutines();
 

@@ -167,13 +167,17 @@ void WaitWhile::await_suspend(Routine::Handle h) {
     StateOf(h).condition = [c = std::move(condition)] { return !c(); };
 }
 
-RoutineHandle Routines::Start(Component* owner, Routine routine) {
+RoutineHandle Routines::StartInto(Component* owner, Routine routine, RoutineHandle* into) {
     Routine::Handle h = routine.Release();
-    if (!h) return {};
+    if (!h) {
+        if (into) *into = {};
+        return {};
+    }
     auto s = std::make_shared<RoutineState>();
     s->coro = h;
     s->owner = owner;
     h.promise().state = s.get();
+    if (into) *into = RoutineHandle(s);
     if (owner && !owner->gameObject().activeInHierarchy()) {
         Log::Warning("a routine cannot start on an inactive object");
         s->done = true;
@@ -191,6 +195,12 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
     S().routines.push_back(s);
     Resume(s);
     return RoutineHandle(s);
+}
+
+RoutineHandle Routines::Start(Component* owner, Routine routine) { return StartInto(owner, std::move(routine), nullptr); }
+
+RoutineHandle Routines::Start(Component* owner, Routine routine, RoutineHandle& into) {
+    return StartInto(owner, std::move(routine), &into);
 }
 
 void Routines::RunFramePhase() {

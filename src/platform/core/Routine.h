@@ -13,6 +13,7 @@
 //       co_await engine::WaitForEndOfFrame();
 //   }
 //   handle = StartRoutine(Blink(image));
+//   StartRoutine(Blink(image), handle);  // handle set before Blink's first step
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -141,6 +142,9 @@ struct WaitWhile {
 class Routines {
 public:
     static RoutineHandle Start(Component* owner, Routine routine);
+    // The same, with the handle written to `into` before the first step runs: a step that asks for the
+    // routine (a request that only re-arms a running one) finds it in place already.
+    static RoutineHandle Start(Component* owner, Routine routine, RoutineHandle& into);
     // Resumes routines whose wait (other than end of frame) is over, and runs delayed calls that fell due.
     static void RunFramePhase();
     static void RunEndOfFramePhase();
@@ -150,6 +154,9 @@ public:
     static bool IsDelayed(Component* owner, const std::string& name);
     static size_t RunningCount();
     static void Reset();
+
+private:
+    static RoutineHandle StartInto(Component* owner, Routine routine, RoutineHandle* into);
 };
 
 } // namespace engine

@@ -244,3 +244,53 @@ TEST_F(RoutineTest, DelayedCallsByNameAndRepeating) {
     game.RunFor(0.5f);
     EXPECT_FALSE(later);
 }
+
+// ---- a routine whose handle is in place before its first step
+
+namespace {
+// A coalescing request: a request while the routine runs only re-arms it; the routine runs once more
+// at its end when re-armed, in the same slot.
+struct Requester : Component {
+    RoutineHandle slot;
+    int armed = 0, passes = 0, sawItself = 0;
+    void Request();
+};
+
+Routine Pass(Requester* r) {
+    r->passes++;
+    r->armed = 0;
+    if (r->slot.Running()) r->sawItself++;
+    if (r->passes == 1) r->Request();  // asked again from inside the first step
+    co_await NextFrame();
+    if (r->armed > 0) {
+        r->StartRoutine(Pass(r), r->slot);  // replaces the slot while this routine still runs
+    } else {
+        r->slot.Reset();
+    }
+}
+
+void Requester::Request() {
+    armed = 1;
+    if (!slot) StartRoutine(Pass(this), slot);
+}
+} // namespace
+
+TEST_F(RoutineTest, TheIntoFormSetsTheHandleBeforeTheFirstStep) {
+    auto* r = GameObject::Create("requester")->AddComponent<Requester>();
+    r->Request();
+    EXPECT_EQ(r->passes, 1);     // the request from inside started no nested routine
+    EXPECT_EQ(r->sawItself, 1);  // the first step found its own handle running
+    game.RunFrames(1);
+    EXPECT_EQ(r->passes, 2);  // the re-armed request: exactly one more, through the same slot
+    EXPECT_EQ(r->sawItself, 2);
+    game.RunFrames(2);
+    EXPECT_EQ(r->passes, 2);
+    EXPECT_FALSE(r->slot);
+
+    // An inactive owner: the slot still holds the (finished) handle.
+    r->gameObject().SetActive(false);
+    RoutineHandle slot;
+    r->StartRoutine(Frames(1), slot);
+    EXPECT_TRUE(bool(slot));
+    EXPECT_FALSE(slot.Running());
+}

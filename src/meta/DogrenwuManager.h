@@ -1,0 +1,29 @@
+#pragma once
+// The pet's daily tasks as the board counts them: removed pieces and fired specials.
+// STAND-IN until the pet lands: it keeps what it was told, in order, and counts nothing for a task.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace game {
+
+// The pet-task tracker of the board scene (stand-in).
+class DogrenwuManager : public engine::Component {
+public:
+    static inline engine::Ref<DogrenwuManager> instance;
+
+    // A piece of that key left the board.
+    void RemoveObj(const std::string& key) { removed.push_back(key); }
+    // A special fired.
+    void TriggerSkill() { skills++; }
+
+    std::vector<std::string> removed;  // STAND-IN record
+    int skills = 0;
+
+protected:
+    void Awake() override { instance = this; }
+};
+
+} // namespace game
