@@ -1,9 +1,10 @@
 #pragma once
-// The candy grid of the board: the live piece grid that every board part reads, and its initial fill at
+// The candy grid of the board: the live piece grid that every board part reads, its initial fill at
 // level start, which gives every cell that holds a piece its key so that no random candy completes a
-// line of three or a 2x2 square, then creates the pieces. It also judges the player's swaps, routes
-// every hit on a piece to its effect (once per removal id), answers the neighbour and group queries of
-// the hits, and plays the board-wide part of blasts.
+// line of three or a 2x2 square, then creates the pieces, and the column refill's batches of new
+// pieces. It also judges the player's swaps, routes every hit on a piece to its effect (once per
+// removal id), answers the neighbour and group queries of the hits, and plays the board-wide part of
+// blasts.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -142,6 +143,70 @@ public:
     static std::map<int, std::vector<engine::Vec2>> GetCList(int row, int col);
     static std::map<int, std::vector<engine::Vec2>> GetTList(int row, int col);
 
+    // ---- the refill (ObjGevelmoranerationRefill.cpp): one batch of new pieces for the listed cells
+    // ("row,col,istate", istate 1 below a feeding hole): keys, assist shapes, colours, then the pieces,
+    // each made above the top row of its column and falling into its cell.
+    void BuildObj(const std::vector<std::string>& list);
+    // A new batch grid with a key (or "@", colour open) for each listed cell.
+    void DebugCreateObj(const std::vector<std::string>& list);
+    // The idle candies of colour 0 to 5 on the board, as entries the assist shapes may take in.
+    void FullObjInTempObj();
+    // Makes every new entry of the batch, rows from the bottom, columns from the left.
+    void CreateTopDropKey();
+    // One new piece for (row, col), entered there at once, started above the board and falling in.
+    Obj* ObjInstantiate_Top2(int row, int col, const std::string& key, bool centerDown);
+    // Extra start height of a new piece in the column, to stack it above the column's last new piece
+    // while that one is still above the top row; the new piece becomes the column's last.
+    float GetTopBuildPos(int col, engine::GameObject* game);
+
+    // ---- refill keys (ObjGevelmoranerationKeys.cpp)
+    // The configured key of a new piece in the column: its scripted drop, the special columns of
+    // level 100, the column rule; "" for none.
+    std::string checkTopConfig(int col);
+    // The key once the spawn budgets and the completed targets allow it; "" when refused.
+    std::string GetDDOverKey(const std::string& key, int col);
+    // The key's target is complete (remembered for the rest of the level).
+    bool checkRW(const std::string& key);
+    // A plain weighted draw in crush3 percent of the cases.
+    bool getcrush3() const;
+    // A colour for the cell completing no line of three and neither of two squares with the pieces
+    // on the board.
+    std::string getKeyNoCrush(int row, int col) const;
+    // The key of the piece on (row x, column y); "ERROR" off the board or on an empty cell.
+    std::string GetDropTmpKey(int x, int y) const;
+    // One colour key of the spawn list, weights ignored ("" for an empty list).
+    std::string geteasyRandKey() const;
+    // Colours every cell of the batch still open.
+    void FullInRand();
+    // What a batch key makes: the piece key and the create id of its special (-1 none).
+    struct TopDropPiece {
+        std::string key = "";
+        int createSkill = -1;
+    };
+    static TopDropPiece GetTopDropPiece(const std::string& batchKey);
+
+    // ---- assist shapes (ObjGevelmoranerationAssist.cpp): while the assist meter is above 1.0, new
+    // cells are coloured so that they land as shapes the match engine turns into specials.
+    void CreateSkill();
+    std::string GetRSKill() const;   // one weighted draw of a kind letter ("X" when none counts)
+    SkilltarvinType getRskillT();    // a draw, kept in skill, as a kind
+    void CreateAllSkill(CObj& cell, int row, int col, SkilltarvinType kind);
+    bool Create_XSkill(CObj& cell, int row, int col);
+    bool Create_HSkill(CObj& cell, int row, int col);
+    bool Create_VSkill(CObj& cell, int row, int col);
+    bool Create_CSkill(CObj& cell, int row, int col);
+    bool Create_TSkill(CObj& cell, int row, int col);
+    bool CreateS_(CObj& cell, int row, int col);
+    // The key a template's cells can share, or "" when it does not fit.
+    std::string CheckSKillE(const std::vector<engine::Vec2>& cells) const;
+    void SetAtKey(const std::vector<engine::Vec2>& cells, const std::string& key);
+    // An idle special stands left of, right of or below the cell.
+    bool groudSkill(const CObj& cell, int row, int col) const;
+    bool CheckIsSkill(const std::vector<engine::Vec2>& cells) const;
+    void skillCut();  // one shape paid: the meter goes down by 1.0
+    // The columns of a row in the order the assist step visits them: from the middle outwards.
+    static std::vector<int> VisitOrder(int width);
+
     engine::Ref<PoolManager> poolManager;  // set in the scene
     bool isInitEnd = false;
     std::optional<std::vector<engine::Ref<obj_maozi>>> AllMaozi;  // none until the first hat
@@ -161,6 +226,7 @@ public:
     std::map<int, std::string> topdwontemp;
     bool createskill = false;
     std::vector<std::string> rwoklist;
+    std::vector<bool> xnColumns;  // this batch placed an "NXN" in the column
     std::vector<engine::RoutineHandle> swapRoutines;  // match tests and lone specials of swaps
 
 protected:

@@ -129,6 +129,8 @@ public:
     // The cell is on the grid and holds an under-tile; a cover.
     static bool CheckObjNull_Down(int x, int y, bool isCandy);
     static bool CheckObjNull_Top(int x, int y, bool isCandy);
+    // Some piece of the column (any row) has the key "NXN".
+    static bool checktopXN(int col);
     // Every cell of tPos is in pos_List (true for an empty tPos).
     static bool PD_IsShuffleEndDropPos_X(const std::vector<engine::Vec2>& tPos, const std::vector<engine::Vec2>& pos_List);
     // The first junction around the cell whose three cells are all free, or none: targetPos the cell

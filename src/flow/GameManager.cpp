@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 
 #include "board/DatavelmoraManager.h"
+#include "board/DropManager.h"
 #include "board/DownGeneration.h"
 #include "board/GridvelmoraGeneration.h"
 #include "board/ObjGevelmoraneration.h"
@@ -31,6 +32,23 @@ void GameManager::Start() { startRoutine = StartRoutine(InitAllData()); }
 
 engine::Routine GameManager::InitAllData() {
     if (!InitBoard()) co_return;
+    co_await engine::WaitSeconds(0.3f);
+    co_await engine::WaitSeconds(0.1f);
+    StartGame();
+}
+
+void GameManager::StartGame() {
+    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(true);
+}
+
+void GameManager::StartWait(bool isPdBz) {
+    ++startWaitCalls;
+    engine::Log::Info(std::string("StartWait(") + (isPdBz ? "true" : "false") + ")");
+}
+
+void GameManager::GuideWarn() {
+    ++guideWarnCalls;
+    engine::Log::Info("GuideWarn");
 }
 
 bool GameManager::InitBoard() {

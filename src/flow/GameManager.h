@@ -1,8 +1,8 @@
 #pragma once
 // The level controller of the board scene. So far: the end state and rewards of the last level, the
 // busy flags and loss marks the board's display reads and writes, the start routine, which builds
-// the board in order as far as its builders exist and then sets up the display, and the spending of a
-// move as far as the board's bookkeeping needs it.
+// the board in order as far as its builders exist, sets up the display and, 0.4 s later, starts the
+// first fall-and-refill passes, and the spending of a move as far as the board's bookkeeping needs it.
 #include <exception>
 
 #include "flow/GameEndData.h"
@@ -23,8 +23,8 @@ public:
     static inline int isLoseCount = 0;    // levels lost in this run
 
     // The level start: the level data, the level's counters, the floor, cover, under-tile and candy
-    // layers, then the board's display, in this order. A level that fails to load or build, or that
-    // the display cannot show, does not start.
+    // layers, then the board's display, in this order; 0.3 s and 0.1 s later, StartGame. A level that
+    // fails to load or build, or that the display cannot show, does not start.
     engine::Routine InitAllData();
     bool Starting() const { return startRoutine.Running(); }
     // A special was made: the assist meter's count of moves without one starts again.
@@ -38,16 +38,25 @@ public:
     // A level was lost or left: the crown streak ends and the losses in a row go up by one.
     // STAND-IN until the level controller lands.
     void LoseGame();
+    // The board opens for play: the level's first fall-and-refill passes. STAND-IN: only the passes
+    // until the level controller lands.
+    void StartGame();
+    // The first passes of a level queue more: the move-end check runs. STAND-IN: logged and counted.
+    void StartWait(bool isPdBz);
+    // A drop pass ended: the hint and dead-board timer starts again. STAND-IN: logged and counted.
+    void GuideWarn();
 
     // Busy flags: while one is set, the board and its buttons take no touch.
     bool wait = false;
     bool gamePaused = false;
-    bool shufflePlayIng = false;
-    bool skillPlayIng = false;
+    bool shufflePlayIng = false;  // the board shuffles: no piece falls straight down
+    bool skillPlayIng = false;    // a special fires: no piece falls straight down
     bool propsSkillIng = false;  // a booster's effect plays
     bool debugMove = false;      // developer free moves: swaps without any test, no move spent
     int NoChangeskill = 0;       // moves since the last new special
     int cameraShakes = 0;        // STAND-IN record of ShakeCamera
+    int startWaitCalls = 0;       // STAND-IN records of StartWait and GuideWarn
+    int guideWarnCalls = 0;
 
     static constexpr const char* kLoseGameKey = "Velmoralosegame";  // levels lost in a row
 

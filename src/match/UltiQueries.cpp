@@ -102,4 +102,12 @@ std::optional<ShuffleData> Ulti::GetConnectionPos(float row, float col, const st
     return std::nullopt;
 }
 
+bool Ulti::checktopXN(int col) {
+    const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
+    if (!pieces) return false;
+    for (int row = 0; row < pieces->objArray.rows(); ++row)
+        if (const Obj* piece = pieces->PieceAt(row, col); piece && piece->data.key == "NXN") return true;
+    return false;
+}
+
 } // namespace game

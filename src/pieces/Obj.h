@@ -212,11 +212,17 @@ public:
     // Where the piece is drawn in the board container, also while it moves.
     engine::Vec3 GetImgPostion() const;
 
-    // ---- ends of falls. STAND-IN: empty until the fall planning (DropPath, DropEnd, FindAllDropPath)
-    // lands.
-    void DropPath(bool isNew);
-    void DropEnd();
+    // ---- falls (ObjDrops.cpp). The whole fall is planned at once: straight down, diagonal slides,
+    // pass-through holes and portals; every step moves the piece in the live grid at once, and
+    // dropPath collects the cells that the fall then plays. True when the piece moves.
     bool FindAllDropPath();
+    // Plays the planned cells, unless the piece falls already (they wait for the current path's end),
+    // is on its way out, not yet placed, or has nothing planned. isNew: made above the board.
+    void DropPath(bool isNew);
+    // The landing: a sound, the collection of fish and drop-down pieces, else 0.15 s later the match
+    // test, and a new pass when it matched nothing.
+    void DropEnd();
+    engine::RoutineHandle dropEndWait;  // the landing's 0.15 s wait
 
     // The number of the piece's last set-up: a fresh one each time a pooled object is set up.
     int64_t serial() const { return serial_; }
@@ -265,6 +271,24 @@ protected:
     void Awake() override;
 
 private:
+    // Fall planning steps; dir +1 is the slide to the right, -1 to the left.
+    bool IsPortal();
+    bool FindDrop();
+    int FindDownObj() const;  // the lowest cell of the straight fall, or -1
+    bool RightDownMove() { return SlideDown(1); }
+    bool LeftDownMove() { return SlideDown(-1); }
+    bool SlideDown(int dir);
+    bool PdUpCanRightDownMove(int row, int col) const { return MayTrySlide(row, col, 1); }
+    bool PdUpCanLeftDownMove(int row, int col) const { return MayTrySlide(row, col, -1); }
+    bool MayTrySlide(int row, int col, int dir) const;
+    enum class SlideStep { End, Cancel, Accept };
+    // One candidate cell of a slide (the same test either way; the board's edge ends both).
+    SlideStep FindDownRightObj(int row, int col) const { return SlideCandidate(row, col); }
+    SlideStep FindDownLeftObj(int row, int col) const { return SlideCandidate(row, col); }
+    SlideStep SlideCandidate(int row, int col) const;
+    void RefreshPos(int row, int col);
+    engine::Routine DropEndIEWait();
+
     void Relay(const char* name, bool skillRemove, const std::string& skillid);
     static int BoardHeight();
     Obj* PieceAbove() const;

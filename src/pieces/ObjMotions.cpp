@@ -83,10 +83,4 @@ void Obj::SetRemoveStr(const std::string& id) { data.removeStr = id; }
 
 Vec3 Obj::GetImgPostion() const { return transform().localPosition(); }
 
-// ---- ends of falls (stand-ins)
-
-void Obj::DropPath(bool isNew) {}
-void Obj::DropEnd() {}
-bool Obj::FindAllDropPath() { return false; }
-
 } // namespace game

@@ -161,7 +161,7 @@ TEST(BoardCells, ASendingEndThatSendsPlaysThePortalEffectPair) {
     ASSERT_EQ(fx.fxParent->ChildCount(), 2);
     EXPECT_EQ(fx.fxParent->GetChild(1)->transform().localPosition(), game::DatavelmoraManager::GetPositionByRowCol(0, 0));
     EXPECT_FALSE(board.Still());
-    EXPECT_TRUE(board.RunUntilStill(2));
+    EXPECT_TRUE(board.RunUntilStill());
     EXPECT_EQ(fx.fxParent->ChildCount(), 0);
 }
 

@@ -102,20 +102,23 @@ TEST(HitRouting, APlainMatchHitsTheNeighboursItDamages) {
         std::string after;
         List pets;
     } cases[] = {
-        {"a one-hit blocker beside the match goes with it", "BLK B C\nA A A", "_ B C\n_ _ _", {"BLK", "A", "A", "A"}},
-        {"a layered one loses a layer", "LAY B C\nA A A", "BLK B C\n_ _ _", List(3, "A")},
-        {"a colour template of its colour goes", "NMBAX B C\nA A A", "_ B C\n_ _ _", {"NMBAX", "A", "A", "A"}},
-        {"a colour template of another colour stays", "NMBBX B C\nA A A", "NMBBX B C\n_ _ _", List(3, "A")},
-        {"a template key of another length goes beside any colour", "NMBXAX B C\nA A A", "_ B C\n_ _ _",
+        // Under a roof of holes; the candies and the fish above the line fall into its cells, the blockers
+        // stay.
+        {"a one-hit blocker beside the match goes with it", "BLK B C\nA A A", "_ _ _\n_ B C", {"BLK", "A", "A", "A"}},
+        {"a layered one loses a layer", "LAY B C\nA A A", "BLK _ _\n_ B C", List(3, "A")},
+        {"a colour template of its colour goes", "NMBAX B C\nA A A", "_ _ _\n_ B C", {"NMBAX", "A", "A", "A"}},
+        {"a colour template of another colour stays", "NMBBX B C\nA A A", "NMBBX _ _\n_ B C", List(3, "A")},
+        {"a template key of another length goes beside any colour", "NMBXAX B C\nA A A", "_ _ _\n_ B C",
          {"NMBXAX", "A", "A", "A"}},
-        {"a fish is no neighbour to hit", "H B C\nA A A", "H B C\n_ _ _", List(3, "A")},
+        {"a fish is no neighbour to hit", "H B C\nA A A", "_ _ _\nH B C", List(3, "A")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardHarness board({.level = BoardHarness::KeysLevel(c.board, Level()), .rows = kBlockers});
+        BoardHarness board({.level = BoardHarness::KeysLevel(BoardHarness::Roofed(c.board), Level()), .rows = kBlockers});
+        ASSERT_TRUE(board.Settle());
         board.removal().CheckObj(board.PieceAt(0, 0));
         ASSERT_TRUE(board.RunUntilStill(3));
-        EXPECT_EQ(board.Picture(), c.after);
+        EXPECT_EQ(board.Picture(), BoardHarness::Roofed(c.after));
         EXPECT_EQ(board.Pets(), c.pets);
     }
 }
@@ -188,11 +191,13 @@ TEST(HitRouting, GroupsOfBlocksChainsAndSjPieces) {
 // A layout whose anchor tag points off the board ("2" in column 0): the match beside it goes on, the
 // obstacle takes no hit and nothing is read outside the grid.
 TEST(HitRouting, AnAnchorTagPointingOffTheBoardHitsNothing) {
-    BoardHarness board({.level = BoardHarness::KeysLevel("NPANZI#2#@#@# B C\nA A A", Level()), .rows = kBlockers});
+    BoardHarness board(
+        {.level = BoardHarness::KeysLevel(BoardHarness::Roofed("NPANZI#2#@#@# B C\nA A A"), Level()), .rows = kBlockers});
     ASSERT_EQ(board.LoadErrorText(), "");
+    ASSERT_TRUE(board.Settle());
     EXPECT_TRUE(board.removal().CheckObj(board.PieceAt(0, 0)));
     ASSERT_TRUE(board.RunUntilStill(3));
-    EXPECT_EQ(board.Picture(), "NPANZI B C\n_ _ _");
+    EXPECT_EQ(board.Picture(), ". . .\nNPANZI _ _\n_ B C");
     EXPECT_TRUE(Relays().empty());
 }
 

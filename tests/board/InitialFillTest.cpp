@@ -51,7 +51,7 @@ TEST(InitialFill, PlacedPiecesSpecialsAndEmptyCellsAreAsTheLevelSays) {
         BoardHarness board(BoardHarness::LevelJson(c.sketch));
         ASSERT_EQ(board.LoadErrorText(), "");
         EXPECT_EQ(board.Picture(), c.picture);
-        EXPECT_TRUE(board.Still());
+        EXPECT_TRUE(board.RunUntilStill());  // after the level's first drop pass
     }
 }
 
@@ -224,7 +224,7 @@ TEST(InitialFill, EveryShippedLevelFills) {
                 const bool startsEmpty = game::levelmanagersCandy::GetfloorKey_0(r, c) == "K";
                 EXPECT_EQ(board.PieceAt(r, c) != nullptr, !hole && !startsEmpty) << r << "," << c;
             }
-        EXPECT_TRUE(board.Still());
+        EXPECT_TRUE(board.RunUntilStill());  // after the level's first drop pass
         if (n == 4) {
             EXPECT_EQ(board.PieceAt(4, 2)->data.skillType, game::SkilltarvinType::H_SKILL);
             EXPECT_EQ(board.PieceAt(4, 6)->data.skillType, game::SkilltarvinType::V_SKILL);

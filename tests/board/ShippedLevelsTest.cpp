@@ -74,7 +74,7 @@ TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
         EXPECT_EQ(Count(picture, "["), l.covers) << picture;
         EXPECT_EQ(board.grid().chuansongParent->ChildCount(), l.portalEnds);
         EXPECT_GT(board.grid().edgeParent->ChildCount(), 0);
-        EXPECT_TRUE(board.Still());
+        EXPECT_TRUE(board.RunUntilStill());  // after the level's first drop pass
     }
 }
 

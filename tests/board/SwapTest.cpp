@@ -1,5 +1,7 @@
 // The player's swaps through the controller's path: which pairs are refused, accepted by a line, a
-// square or a lone special, what each starts, and the two specials' combinations.
+// square or a lone special, what each starts, and the two specials' combinations. Each board has
+// settled after the level's start; a roof of holes keeps the columns from refilling where a picture
+// shows what was removed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +59,7 @@ TEST(Swap, RefusedPairsBounceAndChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BoardHarness board(BoardHarness::KeysLevel(c.board, Level()));
+        ASSERT_TRUE(board.Settle());
         const std::string before = board.Picture();
         Obj& a = *board.PieceAt(c.r1, c.c1);
         Obj& b = *board.PieceAt(c.r2, c.c2);
@@ -88,12 +91,13 @@ struct Accepted {
 
 void Play(const Accepted& c, BoardHarness::Sketch level = Level()) {
     SCOPED_TRACE(c.name);
-    BoardHarness board(BoardHarness::KeysLevel(c.board, level));
+    BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed(c.board), level));
+    ASSERT_TRUE(board.Settle());
     EXPECT_TRUE(board.Swap(c.r1, c.c1, c.r2, c.c2));
     EXPECT_EQ(game::DatavelmoraManager::moveStep(), level.moves - 1);
     if (!c.effect.empty()) EXPECT_EQ(SwapEffect(), c.effect);
     ASSERT_TRUE(board.RunUntilStill(10));
-    EXPECT_EQ(board.Picture(), c.after);
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed(c.after));
     EXPECT_EQ(board.Sounds(), c.sounds);
     EXPECT_EQ(board.Credits(), c.credits);
     EXPECT_EQ(board.Pets(), c.pets);
@@ -125,15 +129,16 @@ TEST(Swap, AcceptedSwapsTestTheMovedPiecesWhoseLineListsHoldMoreThanThemselves) 
 }
 
 TEST(Swap, AColourBombTakesItsPartnersTypeAndFiresAfterTheCandysTest) {
-    BoardHarness board(BoardHarness::KeysLevel("A A G*C A", Level()));
+    BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed("A A G*C A"), Level()));
+    ASSERT_TRUE(board.Settle());
     Obj& bomb = *board.PieceAt(0, 2);
     ASSERT_TRUE(board.Swap(0, 2, 0, 3));
     EXPECT_EQ(bomb.data.type, 0);  // the candy's type, until it fires
     EXPECT_EQ(bomb.data.objState(), ObjState::WaitRemove);
     board.RunFor(0.12f);
-    EXPECT_EQ(board.Picture(), "A A A G*C");  // nothing tested yet
+    EXPECT_EQ(board.Picture(), ". . . .\nA A A G*C");  // nothing tested yet
     board.RunFor(0.03f);
-    EXPECT_EQ(board.Picture(), "_ _ _ G*C");  // the candy's line, at 0.15 s
+    EXPECT_EQ(board.Picture(), ". . . .\n_ _ _ G*C");  // the candy's line, at 0.15 s
     EXPECT_TRUE(Calls(board).empty());
     board.RunFor(0.15f);
     EXPECT_EQ(Calls(board), List{"hit 0,3 None 0"});  // the bomb fires by itself, at 0.3 s
@@ -145,7 +150,8 @@ TEST(Swap, AColourBombTakesItsPartnersTypeAndFiresAfterTheCandysTest) {
 TEST(Swap, WhenOnlyTheSpecialLinesUpThePlainPieceEndsIdle) {
     for (const bool dragSpecial : {false, true}) {
         SCOPED_TRACE(dragSpecial ? "the special dragged" : "the plain piece dragged");
-        BoardHarness board(BoardHarness::KeysLevel("C*V B C C", Level()));
+        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed("C*V B C C"), Level()));
+        ASSERT_TRUE(board.Settle());
         Obj& special = *board.PieceAt(0, 0);
         special.data.type = 2;  // made by a match: it keeps its colour
         Obj& plain = *board.PieceAt(0, 1);
@@ -153,7 +159,7 @@ TEST(Swap, WhenOnlyTheSpecialLinesUpThePlainPieceEndsIdle) {
         EXPECT_EQ(special.data.objState(), ObjState::WaitRemove);
         EXPECT_NE(plain.data.objState(), ObjState::WaitRemove);
         ASSERT_TRUE(board.RunUntilStill(3));
-        EXPECT_EQ(board.Picture(), "B _ _ _");
+        EXPECT_EQ(board.Picture(), ". . . .\nB _ _ _");
         EXPECT_EQ(plain.data.objState(), ObjState::None);
         EXPECT_EQ(Calls(board), (List{"hit 0,1 None 0", "removed 0,1 H_SKILL ms-rr-V_SKILL"}));
         EXPECT_EQ(board.Pets(), List(3, "C"));
@@ -183,7 +189,8 @@ TEST(Swap, TwoSpecialsGoToTheirCombinationFirstTouchedFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardHarness board(BoardHarness::KeysLevel(c.board, Level()));
+        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed(c.board), Level()));
+        ASSERT_TRUE(board.Settle());
         ASSERT_TRUE(board.Swap(0, 0, 0, 1));
         if (c.bombRow >= 0) {
             EXPECT_TRUE(board.PieceAt(c.bombRow, c.bombCol)->data.isAddQueueC);
@@ -195,7 +202,7 @@ TEST(Swap, TwoSpecialsGoToTheirCombinationFirstTouchedFirst) {
         EXPECT_EQ(List(hits.begin(), hits.begin() + long(c.first.size())), c.first);
         for (const std::string& hit : hits) EXPECT_NE(hit.find("None 0"), hit.size() - 6) << hit;  // no lone firing
         EXPECT_TRUE(board.RunUntilStill(10));
-        EXPECT_EQ(board.Picture(), "_ _");
+        EXPECT_EQ(board.Picture(), ". .\n_ _");
     }
 }
 
@@ -218,7 +225,8 @@ TEST(Swap, AFishSwappedAlongALineIsCollectedButNotWhenASquareTookIt) {
     const std::string target = R"([{"H": 3}])";
     {
         SCOPED_TRACE("by a line: collected 0.3 s later in row 0, counted 0.5 s after that");
-        BoardHarness board(BoardHarness::KeysLevel("B C D\nH A A\nA B C", Level(4, 20, target)));
+        BoardHarness board(BoardHarness::KeysLevel(". . .\nH A A\nA B C", Level(4, 20, target)));
+        ASSERT_TRUE(board.Settle());
         ASSERT_TRUE(board.Swap(1, 0, 0, 0));
         board.RunFor(0.28f);
         EXPECT_NE(board.PieceAt(0, 0), nullptr);
@@ -229,20 +237,22 @@ TEST(Swap, AFishSwappedAlongALineIsCollectedButNotWhenASquareTookIt) {
         EXPECT_EQ(board.Credits(), List{"4 - - 0"});
         EXPECT_EQ(board.Targets(), (std::vector<std::pair<std::string, int>>{{"", 2}}));
         ASSERT_TRUE(board.RunUntilStill(3));
-        EXPECT_EQ(board.Picture(), "B C D\n_ _ _\n_ B C");
+        EXPECT_EQ(board.Picture(), ". . .\n_ _ _\n_ B C");
     }
     {
         SCOPED_TRACE("by a square: it stays, even in row 0");
-        BoardHarness board(BoardHarness::KeysLevel("A A C\nA H A", Level(4, 20, target)));
+        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed("A A C\nA H A"), Level(4, 20, target)));
+        ASSERT_TRUE(board.Settle());
         ASSERT_TRUE(board.Swap(0, 1, 0, 2));
         ASSERT_TRUE(board.RunUntilStill(3));
-        EXPECT_EQ(board.Picture(), "_ _ C\n_ A*X H");
+        EXPECT_EQ(board.Picture(), ". . .\n_ _ C\n_ A*X H");
         EXPECT_TRUE(board.Credits().empty());  // candies of type 4 send nothing
     }
 }
 
 TEST(Swap, ADeveloperFreeMoveExchangesWithoutTestAndSpendsNoMove) {
     BoardHarness board(BoardHarness::KeysLevel("A B C", Level()));
+    ASSERT_TRUE(board.Settle());
     board.manager().debugMove = true;
     EXPECT_FALSE(board.Swap(0, 0, 0, 1));
     ASSERT_TRUE(board.RunUntilStill(2));

@@ -30,8 +30,9 @@ bool Tested(BoardHarness& board) { return board.DropRequests() > 0; }
 TEST(PieceMotion, EachMotionEndsInItsCallbackOnTime) {
     using Act = std::function<void(BoardHarness&)>;
     using Done = std::function<bool(BoardHarness&)>;
-    // Nine columns: columns 5 and 6 lie at x 0.76 and 1.52, columns 3 and 4 at -0.76 and 0.
-    const std::string wide = "A B C D E A B C D\n_ _ _ _ _ _ _ _ _\n_ _ _ _ _ _ _ _ _";
+    // Nine columns: columns 5 and 6 lie at x 0.76 and 1.52, columns 3 and 4 at -0.76 and 0. The board
+    // is full, so that the level's first drop pass (at 0.4 s) leaves it as it is.
+    const std::string wide = "A B C D E A B C D\nC D E A B C D E A\nE A B C D E A B C";
     const struct {
         const char* name;
         std::string board;
@@ -76,7 +77,8 @@ TEST(PieceMotion, EachMotionEndsInItsCallbackOnTime) {
          }},
         {"a plain move: distance / 5 x 0.78 s", "A B", [](BoardHarness& b) { At(b, 0, 0).MoveTo(Cell(0, 1)); }, 0.1186f,
          [](BoardHarness& b) { return At(b, 0, 0).data.objState() == ObjState::None; }},
-        {"a slide into a special reports after 0.05 s, and the piece is taken off", "A B",
+        // Under a roof of holes, so that no new piece takes the emptied cell.
+        {"a slide into a special reports after 0.05 s, and the piece is taken off", ". .\nA B",
          [](BoardHarness& b) {
              At(b, 0, 0).data.changeSkillMove = true;
              At(b, 0, 0).animManager->ChangeSkillMove(Cell(0, 1).x, Cell(0, 1).y, 0);
@@ -166,7 +168,7 @@ TEST(PieceMotion, TheEndsLeaveEachPieceWhereItBelongs) {
     }
     {
         SCOPED_TRACE("a slide into a special: taken off as it shrinks, gone when it arrives");
-        BoardHarness board(BoardHarness::KeysLevel("A B"));
+        BoardHarness board(BoardHarness::KeysLevel(". .\nA B"));  // no new piece takes the cell
         const engine::Ref<Obj> slid = &At(board, 0, 0);
         slid->animManager->ChangeSkillMove(Cell(0, 1).x, Cell(0, 1).y, 0);
         board.RunFor(0.41f);

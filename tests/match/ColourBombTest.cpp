@@ -40,31 +40,35 @@ TEST(ColourBomb, SwappedWithACandyItClearsThatColourTheSwappedCandyIncluded) {
     for (int colour = 0; colour < 6; ++colour) {
         const std::string k = keys[colour];
         SCOPED_TRACE("colour " + k);
-        BoardHarness board(BoardHarness::KeysLevel("A B C D E F\nG*C " + k + " _ _ _ _", Level()));
-        ASSERT_TRUE(board.Swap(0, 0, 0, 1));
+        BoardHarness board(matchtest::Fixed("G*C " + k + " _ _ _ _\nA B C D E F", Level()));
+        ASSERT_TRUE(board.Settle());
+        ASSERT_TRUE(board.Swap(1, 0, 1, 1));
         ASSERT_TRUE(board.RunUntilStill(10));
-        std::string top = "A B C D E F";
-        top.replace(2 * size_t(colour), 1, "_");
-        EXPECT_EQ(board.Picture(), top + "\n_ _ _ _ _ _");
-        EXPECT_EQ(board.HitLog(), (List{"hit 0,1 None 0", "hit 0,0 None 0 from 0,1",
-                                        "hit 1," + std::to_string(colour) + " None 0 from 0,1"}));
+        std::string bottom = "A B C D E F";
+        bottom.replace(2 * size_t(colour), 1, "_");
+        EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _ _ _ _\n" + bottom));
+        // Rows from the bottom: the candy of the row below first, then the swapped one.
+        EXPECT_EQ(board.HitLog(), (List{"hit 1,1 None 0", "hit 0," + std::to_string(colour) + " None 0 from 1,1",
+                                        "hit 1,0 None 0 from 1,1"}));
         EXPECT_EQ(board.Pets(), (List{k, k, "G"}));
         EXPECT_EQ(board.Credits(), colour == 0 ? List(2, "9 A A 0") : List{});
     }
 }
 
 TEST(ColourBomb, TappedItClearsTheMostFrequentColourATieGoingToTheHigherColour) {
-    BoardHarness board(BoardHarness::KeysLevel("A C B\nC A G*C", Level()));
+    BoardHarness board(matchtest::Fixed("A C B\nC A G*C", Level()));
+    ASSERT_TRUE(board.Settle());
     ASSERT_TRUE(board.Tap(0, 2));
     ASSERT_TRUE(board.RunUntilStill(10));
-    EXPECT_EQ(board.Picture(), "A _ B\n_ A _");  // two of A and of C: C
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _\nA A B"));  // two of A and of C: C (A and B fall)
     EXPECT_EQ(board.Pets(), (List{"C", "C", "G"}));
 }
 
 // A row clear reaches a bomb: the bomb joins the queue with its own colour, once however often it is
 // hit before it starts.
 TEST(ColourBomb, HitByARowClearItIsQueuedOnceWithItsOwnColour) {
-    BoardHarness board(BoardHarness::KeysLevel("B C B D\nA*H D G*C B", Level()));
+    BoardHarness board(matchtest::Fixed("B C B D\nA*H D G*C B", Level()));
+    ASSERT_TRUE(board.Settle());
     Obj& bomb = *board.PieceAt(0, 2);
     bomb.data.type = 1;  // B
     ASSERT_TRUE(board.Tap(0, 0));
@@ -74,7 +78,7 @@ TEST(ColourBomb, HitByARowClearItIsQueuedOnceWithItsOwnColour) {
     board.skills().RemoveObj(&bomb, nullptr, SkilltarvinType::H_SKILL, "again");
     board.skills().RemoveObj(&bomb, nullptr, SkilltarvinType::None, "0");
     ASSERT_TRUE(board.RunUntilStill(10));
-    EXPECT_EQ(board.Picture(), "_ C _ D\n_ _ _ _");  // every B, once
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _ _\n_ C _ D"));  // every B, once; the rest falls
     EXPECT_EQ(From(board, "from 0,2"), (List{"hit 1,0 None 0 from 0,2", "hit 1,2 None 0 from 0,2"}));
     const List pets = board.Pets();
     EXPECT_EQ(std::count(pets.begin(), pets.end(), "G"), 1);
@@ -82,7 +86,8 @@ TEST(ColourBomb, HitByARowClearItIsQueuedOnceWithItsOwnColour) {
 
 TEST(ColourBomb, TwoBombsOfOneBlastStart05sApartInTheOrderOfTheirHits) {
     // The row from 0,2 reaches 0,1 before 0,3; each bomb clears its own colour.
-    BoardHarness board(BoardHarness::KeysLevel("A B A B C\nC G*C D*H G*C C", Level()));
+    BoardHarness board(matchtest::Fixed("A B A B C\nC G*C D*H G*C C", Level()));
+    ASSERT_TRUE(board.Settle());
     board.PieceAt(0, 1)->data.type = 0;  // A
     board.PieceAt(0, 3)->data.type = 1;  // B
     const double t0 = engine::Clock::Time();
@@ -94,23 +99,24 @@ TEST(ColourBomb, TwoBombsOfOneBlastStart05sApartInTheOrderOfTheirHits) {
     EXPECT_EQ(second, first + Frames(0.5));
     EXPECT_EQ(board.PieceAt(1, 3)->data.objState(), ObjState::WaitRemove);
     ASSERT_TRUE(board.RunUntilStill(10));
-    EXPECT_EQ(board.Picture(), "_ _ _ _ C\n_ _ _ _ _");
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _ _ _\n_ _ _ _ C"));
 }
 
 // A run of bombs: isCCSillIng (no match test meanwhile) until 0.5 s after the last start and the end
 // of that frame, then the falls; loseCSkillfromove 2 s later, loseCSkill 3 s after that. A line that
 // lands during the run is not matched and stays, since the run itself tests no board.
 TEST(ColourBomb, ARunHoldsMatchesAndKeepsItsFlagsForItsTails) {
-    BoardHarness board(BoardHarness::KeysLevel("C D E\nA A A\nB G*C B", Level()));
-    board.PieceAt(0, 1)->data.type = 1;  // it clears B
+    BoardHarness board(matchtest::Fixed("B G*C B\nA A A", Level()));
+    ASSERT_TRUE(board.Settle());
+    board.PieceAt(1, 1)->data.type = 1;  // it clears B
     game::SkillManager& skills = board.skills();
     game::RemoveManager& removal = board.removal();
     const double t0 = engine::Clock::Time();
-    ASSERT_TRUE(board.Tap(0, 1));  // clears B
+    ASSERT_TRUE(board.Tap(1, 1));  // clears B
     EXPECT_TRUE(skills.isCCSillIng && skills.loseCSkill && skills.loseCSkillfromove);
     board.RunFor(0.1f);
-    EXPECT_FALSE(removal.CheckObj(board.PieceAt(1, 0)));  // a landing in a line of three
-    EXPECT_EQ(board.PieceAt(1, 0)->data.objState(), ObjState::None);
+    EXPECT_FALSE(removal.CheckObj(board.PieceAt(0, 0)));  // as a landing in a line of three tests it
+    EXPECT_EQ(board.PieceAt(0, 0)->data.objState(), ObjState::None);
     const int ccEnd = matchtest::FrameWhen(board, t0, [&] { return !skills.isCCSillIng; });
     EXPECT_EQ(ccEnd, Frames(0.5));
     EXPECT_FALSE(board.manager().skillPlayIng);
@@ -119,8 +125,8 @@ TEST(ColourBomb, ARunHoldsMatchesAndKeepsItsFlagsForItsTails) {
     EXPECT_EQ(fromMove, ccEnd + Frames(2));
     EXPECT_EQ(lose, fromMove + Frames(3));
     ASSERT_TRUE(board.RunUntilStill(3));
-    EXPECT_EQ(board.Picture(), "C D E\nA A A\n_ _ _");
-    EXPECT_TRUE(removal.CheckObj(board.PieceAt(1, 0)));  // after the run, it matches
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _\nA A A"));
+    EXPECT_TRUE(removal.CheckObj(board.PieceAt(0, 0)));  // after the run, it matches
 }
 
 TEST(ColourBomb, ItsCandidatesFollowTheColourRule) {
@@ -128,7 +134,8 @@ TEST(ColourBomb, ItsCandidatesFollowTheColourRule) {
     using matchtest::Cells;
     {
         SCOPED_TRACE("-1: the first idle candy fixes the colour; later ones of it count in any state");
-        BoardHarness board(BoardHarness::KeysLevel("A C B\nC*H B D\nB B B", Level()));
+        BoardHarness board(matchtest::Fixed("A C B\nC*H B D\nB B B", Level()));
+        ASSERT_TRUE(board.Settle());
         board.PieceAt(0, 0)->data.objState(ObjState::ReMoveIng);  // being removed: passed over
         board.PieceAt(0, 2)->data.objState(ObjState::WaitRemove);
         EXPECT_EQ(Cells(Ulti::GetObj_C_Skill(-1)), "0,1 0,2 1,1 2,2");
@@ -136,16 +143,18 @@ TEST(ColourBomb, ItsCandidatesFollowTheColourRule) {
     {
         SCOPED_TRACE("6: a tie goes to the higher colour; specials and covered pieces are never candidates");
         BoardHarness::Sketch level = Level();
-        level.cover = "N N N\nN N N\nB N N";  // over the C at 0,0
-        BoardHarness board(BoardHarness::KeysLevel("A C A\nC A*H C\nC A D", level));
+        level.cover = "N N N\nN N N\nN N N\nB N N";  // the roof, then the board: over the C at 0,0
+        BoardHarness board(matchtest::Fixed("A C A\nC A*H C\nC A D", level));
+        ASSERT_TRUE(board.Settle());
         EXPECT_EQ(Cells(Ulti::GetObj_C_Skill(6)), "1,0 1,2 2,1");  // three of A and of C
         EXPECT_EQ(Cells(Ulti::GetObj_C_Skill(0)), "0,1 2,0 2,2");
         EXPECT_EQ(Cells(Ulti::GetObj_C_Skill(5)), "");
     }
     {
         SCOPED_TRACE("a level of type 11: a random quarter of every candidate, whatever its colour, but NBP");
-        BoardHarness board({.level = BoardHarness::KeysLevel("A B C D E\nB C D E NBP", Level(11)),
+        BoardHarness board({.level = matchtest::Fixed("A B C D E\nB C D E NBP", Level(11)),
                             .rows = {piecetest::PieceRow("NBP", 40)}});
+        ASSERT_TRUE(board.Settle());
         const game::ObjList picked = Ulti::GetObj_C_Skill(3);
         ASSERT_EQ(picked.size(), 2u);  // 9 / 4
         for (const auto& piece : picked) EXPECT_NE(piece->data.key, "NBP");

@@ -22,11 +22,12 @@ const std::string kLine = "A A A\nB C D";
 TEST(Credit, OnLevelTypesOneToEightACandySendsNoToken) {
     for (int type = 1; type <= 8; ++type) {
         SCOPED_TRACE(type);
-        BoardHarness board(BoardHarness::KeysLevel(kLine, Level(type, 20, R"([{"A": 5}])")));
+        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed(kLine), Level(type, 20, R"([{"A": 5}])")));
         ASSERT_EQ(board.LoadErrorText(), "");
+        ASSERT_TRUE(board.Settle());
         board.removal().CheckObj(board.PieceAt(1, 0));
         ASSERT_TRUE(board.RunUntilStill(3));
-        EXPECT_EQ(board.Picture(), "_ _ _\nB C D");
+        EXPECT_EQ(board.Picture(), ". . .\n_ _ _\nB C D");
         EXPECT_TRUE(board.Credits().empty());
     }
 }
@@ -74,8 +75,10 @@ TEST(Credit, DuringTheBonusEveryRemovedPieceFliesACoinUntilTheBonusIsSkipped) {
 }
 
 TEST(Credit, ADropDownPieceAtTheBottomFliesToEachOfItsTargets) {
-    BoardHarness board(BoardHarness::KeysLevel("NXN A A\nA B C", Level(9, 20, R"([{"NXN": 3}, {"NXN": 2}, {"A": 9}])")));
+    BoardHarness board(
+        BoardHarness::KeysLevel(BoardHarness::Roofed("NXN A A\nA B C"), Level(9, 20, R"([{"NXN": 3}, {"NXN": 2}, {"A": 9}])")));
     ASSERT_TRUE(board.level().isXN);
+    ASSERT_TRUE(board.Settle());
     ASSERT_TRUE(board.Swap(1, 0, 0, 0));  // down into row 0, the A above makes a line
     board.RunFor(0.25f);
     EXPECT_NE(board.PieceAt(0, 0), nullptr);
@@ -87,7 +90,7 @@ TEST(Credit, ADropDownPieceAtTheBottomFliesToEachOfItsTargets) {
     EXPECT_EQ(board.Credits(), credits);
     EXPECT_EQ(board.level().DropXn, 2);
     EXPECT_EQ(board.Sounds().back(), "qecrush");
-    EXPECT_EQ(board.Picture(), "_ _ _\n_ B C");
+    EXPECT_EQ(board.Picture(), ". . .\n_ _ _\n_ B C");
 }
 
 // The flight service's branches (its tokens land at once until the flights exist).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -54,6 +55,11 @@ std::string With(std::string picture, const std::vector<std::pair<std::pair<int,
     return out;
 }
 
+// Runs until `frame` frames have passed since t0.
+void RunToFrame(BoardHarness& board, double t0, int frame) {
+    while (std::lround((engine::Clock::Time() - t0) * 60) < frame) board.game().RunFrames(1);
+}
+
 size_t Count(const List& log, const std::string& part) {
     return size_t(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
@@ -69,11 +75,12 @@ TEST(Pair, StripedWithStripedClearsTheRowAndColumnOfTheMovedPiecesNewCell) {
     } cases[] = {{"row + row", "A*H", "B*H"}, {"row + column", "A*H", "B*V"}, {"column + column", "A*V", "B*V"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardHarness board(BoardHarness::KeysLevel(With(matchtest::OpenBoard(5, 5), {{{2, 1}, c.a}, {{2, 2}, c.b}}), Level()));
+        BoardHarness board(matchtest::Fixed(With(matchtest::OpenBoard(5, 5), {{{2, 1}, c.a}, {{2, 2}, c.b}}), Level()));
+        ASSERT_TRUE(board.Settle());
         const std::string own = BoardHarness::IdForm(board.PieceAt(2, 1)->data.skillid);  // the moved piece's
         const double t0 = engine::Clock::Time();
         ASSERT_TRUE(board.Swap(2, 1, 2, 2));  // the moved piece A ends on 2,2
-        ASSERT_TRUE(board.RunUntilStill(5));
+        RunToFrame(board, t0, 45);            // the lines have cleared; nothing has fallen yet
         const auto hit = [&](const std::string& cell, int frame) {
             return "hit " + cell + " H_SKILL " + own + " from 2,2 @" + std::to_string(frame);
         };
@@ -82,9 +89,10 @@ TEST(Pair, StripedWithStripedClearsTheRowAndColumnOfTheMovedPiecesNewCell) {
         EXPECT_EQ(TimedHits(board, t0), (List{"removed 2,1 H_SKILL 0 @6", "removed 2,2 H_SKILL 0 @6", hit("2,3", 13),
                                               hit("1,2", 13), hit("2,0", 15), hit("3,2", 15), hit("2,4", 17),
                                               hit("0,2", 17), hit("4,2", 19)}));
-        EXPECT_EQ(board.Picture(), "E B _ A C\nD A _ E B\n_ _ _ _ _\nB D _ C E\nA C _ B D");
+        EXPECT_EQ(board.Picture(), BoardHarness::Roofed("E B _ A C\nD A _ E B\n_ _ _ _ _\nB D _ C E\nA C _ B D"));
         EXPECT_EQ(board.Credits(), List(3, "9 A A 0"));  // the moved A once, and the A of 1,2 and of 2,4
         EXPECT_EQ(board.Pets().size(), 9u);              // the pair and the seven others, once each
+        EXPECT_TRUE(board.RunUntilStill(10));
     }
 }
 
@@ -103,20 +111,22 @@ THVEffect Effect(const BoardHarness& board) {
 
 // Three rows and three columns around the moved piece's new cell, six lines under one id, from 0.5 s on.
 TEST(Pair, StripedWithWrappedClearsThreeRowsAndThreeColumnsUnderOneId) {
-    BoardHarness board(BoardHarness::KeysLevel(With(matchtest::OpenBoard(7, 7), {{{3, 3}, "A*H"}, {{3, 4}, "B*L"}}), Level()));
+    BoardHarness board(matchtest::Fixed(With(matchtest::OpenBoard(7, 7), {{{3, 3}, "A*H"}, {{3, 4}, "B*L"}}), Level()));
+    ASSERT_TRUE(board.Settle());
     const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Swap(3, 3, 3, 4));  // the row special ends on 3,4, its partner on 3,3
     EXPECT_TRUE(board.skills().Skill_BigHVing);
     EXPECT_EQ(TimedHits(board, t0), (List{"removed 3,3 T_SKILL 0 @0", "removed 3,4 T_SKILL 0 @0"}));
-    const int end = matchtest::FrameWhen(board, t0, [&] { return !board.skills().Skill_BigHVing; });
-    EXPECT_EQ(end, Frames(0.3) + Frames(0.2) + Frames(1));
-    ASSERT_TRUE(board.RunUntilStill(5));
+    RunToFrame(board, t0, 70);  // the lines have cleared; nothing has fallen yet
     const List hits = TimedHits(board, t0, 2);
     ASSERT_EQ(hits.size(), 31u);  // every piece of the three rows and three columns but the pair, once
     EXPECT_EQ(hits[0], "hit 2,4 H_SKILL THVms-rr @35");  // the lines start at 0.5 s, their own cells first
     for (const std::string& h : hits) EXPECT_NE(h.find(" H_SKILL THVms-rr @"), std::string::npos) << h;
-    EXPECT_EQ(board.Picture(),
-              "B D A _ _ _ D\nA C E _ _ _ C\n_ _ _ _ _ _ _\n_ _ _ _ _ _ _\n_ _ _ _ _ _ _\nB D A _ _ _ D\nA C E _ _ _ C");
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("B D A _ _ _ D\nA C E _ _ _ C\n_ _ _ _ _ _ _\n_ _ _ _ _ _ _\n_ _ _ _ _ _ _\n"
+                                                    "B D A _ _ _ D\nA C E _ _ _ C"));
+    const int end = matchtest::FrameWhen(board, t0, [&] { return !board.skills().Skill_BigHVing; });
+    EXPECT_EQ(end, Frames(0.3) + Frames(0.2) + Frames(1));
+    EXPECT_TRUE(board.RunUntilStill(10));
 }
 
 TEST(Pair, StripedWithWrappedDrawsItsEffectHalfACellTowardsThePartner) {
@@ -132,8 +142,9 @@ TEST(Pair, StripedWithWrappedDrawsItsEffectHalfACellTowardsThePartner) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardHarness board(BoardHarness::KeysLevel(With(matchtest::OpenBoard(3, 3), {{{1, 1}, "A*V"}, {{c.toRow, c.toCol}, "B*L"}}),
+        BoardHarness board(matchtest::Fixed(With(matchtest::OpenBoard(3, 3), {{{1, 1}, "A*V"}, {{c.toRow, c.toCol}, "B*L"}}),
                                                    Level()));
+        ASSERT_TRUE(board.Settle());
         ASSERT_TRUE(board.Swap(1, 1, c.toRow, c.toCol));
         const THVEffect fx = Effect(board);
         EXPECT_EQ(fx.dir, c.dir);
@@ -144,10 +155,13 @@ TEST(Pair, StripedWithWrappedDrawsItsEffectHalfACellTowardsThePartner) {
 }
 
 TEST(Pair, StripedWithWrappedInTheBottomRowClearsNothingBelowIt) {
-    BoardHarness board(BoardHarness::KeysLevel(With(matchtest::OpenBoard(3, 5), {{{0, 1}, "A*H"}, {{0, 2}, "B*L"}}), Level()));
+    BoardHarness board(matchtest::Fixed(With(matchtest::OpenBoard(3, 5), {{{0, 1}, "A*H"}, {{0, 2}, "B*L"}}), Level()));
+    ASSERT_TRUE(board.Settle());
+    const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Swap(0, 1, 0, 2));
-    ASSERT_TRUE(board.RunUntilStill(5));
-    EXPECT_EQ(board.Picture(), "C _ _ _ A\n_ _ _ _ _\n_ _ _ _ _");  // row -1's line found nothing
+    RunToFrame(board, t0, 60);  // the lines have cleared; nothing has fallen yet
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("C _ _ _ A\n_ _ _ _ _\n_ _ _ _ _"));  // row -1's line found nothing
+    EXPECT_TRUE(board.RunUntilStill(10));
 }
 
 // ---- wrapped + wrapped
@@ -173,11 +187,11 @@ TEST(Pair, WrappedWithWrappedHitsItsWholeAreaInOneStepAfter16s) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardHarness board({.level = BoardHarness::KeysLevel(
+        BoardHarness board({.level = matchtest::Fixed(
                                 With(matchtest::OpenBoard(9, 9), {{{4, 3}, "A*L"}, {{4, 4}, "B*L"}, {{0, 8}, "C*V"}}), Level()),
                             .rows = {matchtest::kWall}});
+        ASSERT_TRUE(board.Settle());
         if (c.wall) Wall(board, c.wall);
-        const std::string before = board.Picture();
         const double t0 = engine::Clock::Time();
         ASSERT_TRUE(board.Swap(4, 3, 4, 4));  // the moved piece ends on 4,4, the centre
         board.game().RunFrames(Frames(1.5) - 1);
@@ -190,7 +204,8 @@ TEST(Pair, WrappedWithWrappedHitsItsWholeAreaInOneStepAfter16s) {
         EXPECT_EQ(hits[1], "removed 4,4 T_SKILL 0 @90");
         EXPECT_EQ(Count(hits, " L_SKILL TTms from 4,4 @96"), c.hits);
         EXPECT_EQ(Count(hits, "removed 0,8 H_SKILL ms-rr-V_SKILL @99"), c.wall == 2 ? 0u : 1u);
-        EXPECT_EQ(board.Picture().substr(0, c.row8.size()), c.row8);
+        const std::string picture = board.Picture();
+        EXPECT_EQ(picture.substr(picture.find('\n') + 1, c.row8.size()), c.row8);
     }
 }
 
@@ -204,8 +219,9 @@ TEST(Pair, TwoColourBombsGoUncreditedAndTheirRingsClearOnePer01sAfter28s) {
     };
     {
         SCOPED_TRACE("mid-board, a row special in the first ring goes without firing");
-        BoardHarness board(BoardHarness::KeysLevel(
+        BoardHarness board(matchtest::Fixed(
             With(matchtest::OpenBoard(5, 5), {{{2, 2}, "G*C"}, {{2, 3}, "G*C"}, {{1, 3}, "C*H"}}), Level()));
+        ASSERT_TRUE(board.Settle());
         const double t0 = engine::Clock::Time();
         ASSERT_TRUE(board.Swap(2, 2, 2, 3));  // the moved bomb ends on 2,3, the centre
         EXPECT_TRUE(board.skills().isCCSillIng);
@@ -218,14 +234,15 @@ TEST(Pair, TwoColourBombsGoUncreditedAndTheirRingsClearOnePer01sAfter28s) {
                                  ringHits({"0,0", "1,0", "2,0", "3,0", "4,0"}, 186)})
             expected.insert(expected.end(), ring.begin(), ring.end());
         EXPECT_EQ(TimedHits(board, t0), expected);
-        EXPECT_EQ(board.Picture(), "_ _ _ _ _\n_ _ _ _ _\n_ _ _ _ _\n_ _ _ _ _\n_ _ _ _ _");
+        EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _ _ _\n_ _ _ _ _\n_ _ _ _ _\n_ _ _ _ _\n_ _ _ _ _"));
         const List pets = board.Pets();
         EXPECT_EQ(std::count(pets.begin(), pets.end(), "G"), 0);  // the bombs go silently
         EXPECT_EQ(pets.size(), 23u);
     }
     {
         SCOPED_TRACE("in a corner: the first ring holds what lies on the board, the partner's cell only by its tile");
-        BoardHarness board(BoardHarness::KeysLevel(With(matchtest::OpenBoard(4, 4), {{{0, 0}, "G*C"}, {{0, 1}, "G*C"}}), Level()));
+        BoardHarness board(matchtest::Fixed(With(matchtest::OpenBoard(4, 4), {{{0, 0}, "G*C"}, {{0, 1}, "G*C"}}), Level()));
+        ASSERT_TRUE(board.Settle());
         auto* tile = engine::GameObject::Create("tile")->AddComponent<game::DownObj>();
         tile->down.Key = "NDD1";
         board.downs().downArray.at(0, 1) = tile;
@@ -263,11 +280,13 @@ TEST(Pair, AColourBombWithASpecialTurnsItsTargetsIntoThatSpecialAndFiresThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardHarness board(BoardHarness::KeysLevel("B A C A\nG*C " + c.partner + " B D", Level()));
+        BoardHarness board(matchtest::Fixed("B A C A\nG*C " + c.partner + " B D", Level()));
+        ASSERT_TRUE(board.Settle());
         board.PieceAt(0, 1)->data.type = 0;  // made by a match of A: the bomb clears A
         const double t0 = engine::Clock::Time();
         ASSERT_TRUE(board.Swap(0, 0, 0, 1));  // the bomb ends on 0,1, the partner on 0,0
         Obj& first = *board.PieceAt(1, 1);
+        const int64_t bomb = board.IdAt(0, 1);
         // The beams leave 0.1 s after the queue starts the bomb, one per 0.1 s: the first target, the
         // second, the partner; each takes the kind on touching.
         board.game().RunFrames(Frames(0.1) + 1);
@@ -282,7 +301,7 @@ TEST(Pair, AColourBombWithASpecialTurnsItsTargetsIntoThatSpecialAndFiresThem) {
         for (const std::string& h : TimedHits(board, t0))
             if (h.find("from 0,1 @") != std::string::npos) fromBomb.push_back(h);
         EXPECT_EQ(fromBomb, c.hits);
-        EXPECT_EQ(board.PieceAt(0, 1), nullptr);  // the bomb has gone
+        EXPECT_EQ(board.CellOf(bomb), (engine::Vec2{-1, -1}));  // the bomb has gone
     }
 }
 

@@ -23,9 +23,16 @@ List Combo(int from, int to) {
     return out;
 }
 
+// An obstacle that neither falls nor takes the hits of a match beside it.
+const std::pair<std::string, std::string> kShelf = {"DataGameObj", "NK|7|NK||||100|0|0|0|0|0|1|0|1|||"};
+
 TEST(Pass, TheCascadeSoundClimbsToTwelveAndStartsAgainWithEachMove) {
-    // Five ready lines of three, on rows 0, 2, 4, 6 and 8.
-    BoardHarness board(BoardHarness::KeysLevel("A A A\nB C D\nA A A\nC D B\nA A A\nD B C\nA A A\nB C D\nA A A", Level()));
+    // Five ready lines of three, on rows 0, 2, 4, 6 and 8, each on a shelf that keeps the lines above
+    // it where they are.
+    BoardHarness board({.level = BoardHarness::KeysLevel(
+                            "A A A\nNK NK NK\nA A A\nNK NK NK\nA A A\nNK NK NK\nA A A\nNK NK NK\nA A A", Level()),
+                        .rows = {kShelf}});
+    ASSERT_TRUE(board.Settle());
     RemoveManager& removal = board.removal();
     // Each match: one step for the match, one for each candy's removal particle.
     for (int row : {0, 2, 4, 6}) {
@@ -50,16 +57,19 @@ TEST(Pass, TheCascadeSoundClimbsToTwelveAndStartsAgainWithEachMove) {
 // A cover beside the first line breaks during the sweep and frees a piece that completes a second line:
 // its request only raises the flag, and exactly one more pass follows.
 TEST(Pass, ARequestDuringASweepIsServedByExactlyOneMorePass) {
-    BoardHarness board(BoardHarness::KeysLevel("C C C\nA A A", {.floor = "", .cover = "N B N\nN N N", .type = 9}));
+    BoardHarness board(
+        BoardHarness::KeysLevel(BoardHarness::Roofed("C C C\nA A A"), {.floor = "", .cover = "N N N\nN B N\nN N N", .type = 9}));
+    ASSERT_TRUE(board.Settle());
     board.removal().CheckObj(board.PieceAt(0, 0));
     ASSERT_TRUE(board.RunUntilStill(3));
-    EXPECT_EQ(board.Picture(), "_ _ _\n_ _ _");
+    EXPECT_EQ(board.Picture(), ". . .\n_ _ _\n_ _ _");
     EXPECT_EQ(board.DropRequests(), 2);
     EXPECT_EQ(board.Pets(), (List{"A", "A", "C", "A", "C", "C"}));  // the freed line, in the same and the next pass
 }
 
 TEST(Pass, AfterASkippedBonusNoPassRunsAgain) {
     BoardHarness board(BoardHarness::KeysLevel("A A A\nB C D", Level()));
+    ASSERT_TRUE(board.Settle());
     board.ui().isSkip = true;
     board.removal().CheckObj(board.PieceAt(1, 0));
     board.RunFor(0.5f);
@@ -80,24 +90,28 @@ TEST(Pass, ALuckyBagBecomesTheSpecialOfItsLetter) {
     } bags[] = {{"NFDA", "A*H"}, {"NFDB", "A*V"}, {"NFDC", "A*X"}, {"NFDD", "A*T"}, {"NFDE", "A*C"}};
     for (const auto& b : bags) {
         SCOPED_TRACE(b.bag);
-        BoardHarness board(BoardHarness::KeysLevel(std::string("A A A\nB ") + b.bag + " C\nA A A", Level()));
-        board.removal().CheckObj(board.PieceAt(0, 0));
-        EXPECT_EQ(board.PieceAt(1, 1)->data.key, "NFD2");
+        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed(std::string("A A A\nB ") + b.bag + " C\nA A A"), Level()));
+        ASSERT_TRUE(board.Settle());
+        // The top line first: the bag's row keeps standing on the bottom line until that one goes.
         board.removal().CheckObj(board.PieceAt(2, 0));
+        EXPECT_EQ(board.PieceAt(1, 1)->data.key, "NFD2");
+        board.removal().CheckObj(board.PieceAt(0, 0));
         ASSERT_TRUE(board.RunUntilStill(4));
-        EXPECT_EQ(board.Picture(), std::string("_ _ _\nB ") + b.special + " C\n_ _ _");
+        // Under a roof: the middle row falls into the bottom one.
+        EXPECT_EQ(board.Picture(), BoardHarness::Roofed(std::string("_ _ _\n_ _ _\nB ") + b.special + " C"));
         EXPECT_EQ(board.Pets(), List(6, "A"));  // the bag does not leave
-        const game::Obj& special = *board.PieceAt(1, 1);
+        const game::Obj& special = *board.PieceAt(0, 1);
         EXPECT_TRUE(special.data.b_Change);
         EXPECT_FALSE(special.data.b_ByGroundRemove);
         EXPECT_EQ(special.data.objState(), ObjState::None);
     }
     // Any other letter draws its kind.
-    BoardHarness board(BoardHarness::KeysLevel("A A A\nB NFD C\nA A A", Level()));
-    board.removal().CheckObj(board.PieceAt(0, 0));
+    BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed("A A A\nB NFD C\nA A A"), Level()));
+    ASSERT_TRUE(board.Settle());
     board.removal().CheckObj(board.PieceAt(2, 0));
+    board.removal().CheckObj(board.PieceAt(0, 0));
     ASSERT_TRUE(board.RunUntilStill(4));
-    EXPECT_NE(board.PieceAt(1, 1)->data.skillType, game::SkilltarvinType::None);
+    EXPECT_NE(board.PieceAt(0, 1)->data.skillType, game::SkilltarvinType::None);
 }
 
 } // namespace

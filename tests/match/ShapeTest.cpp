@@ -18,27 +18,28 @@ List With(List a, const List& b) {
     return a;
 }
 
+// The pictures show the board once what stood above the removed pieces has fallen (and slid).
 TEST(Shape, EachShapeMakesItsSpecialAndTheOthersSlideIn) {
     const Row rows[] = {
         {"four across: a column clearer on the dragged piece (a tie it wins)", "C A D E\nA B A A", {1, 1, 0, 1},
-         "C B D E\n_ A*V _ _", With(kSwap, {"hvcreate2"}), Burst("A", 4), List(3, "A")},
-        {"four down: a row clearer", "A E\nB A\nA C\nA D", {2, 1, 2, 0}, "_ E\nA*H B\n_ C\n_ D",
+         "_ B _ _\nC A*V D E", With(kSwap, {"hvcreate2"}), Burst("A", 4), List(3, "A")},
+        {"four down: a row clearer", "A E\nB A\nA C\nA D", {2, 1, 2, 0}, "_ _\n_ B\nE C\nA*H D",
          With(kSwap, {"hvcreate2"}), Burst("A", 4), List(3, "A")},
-        {"five: a colour bomb at once", "C D A E C\nA A B A A", {1, 2, 0, 2}, "C D B E C\n_ _ G*C _ _",
+        {"five: a colour bomb at once", "C D A E C\nA A B A A", {1, 2, 0, 2}, "_ _ B _ _\nC D G*C E C",
          With(kSwap, {"magic_compose"}), Burst("A", 5), List(4, "A")},
-        {"T: the dragged piece at the junction", "C A C\nA B A\nD A D\nE A E", {3, 1, 2, 1}, "C B C\n_ A*T _\nD _ D\nE _ E",
+        {"T: the dragged piece at the junction", "C A C\nA B A\nD A D\nE A E", {3, 1, 2, 1}, "_ _ _\nC _ C\nD B D\nE A*T E",
          With(kSwap, {"tnt2"}), Burst("A", 5), List(4, "A")},
         {"L: the dragged piece at the corner", "B A C D\nC A D E\nA B A A\nD E B C", {1, 0, 1, 1},
-         "B _ C D\nC _ D E\nB A*L _ _\nD E B C", With(kSwap, {"tnt2"}), Burst("A", 5), List(4, "A")},
+         "_ _ _ _\nC B C D\nB A*L D E\nD E B C", With(kSwap, {"tnt2"}), Burst("A", 5), List(4, "A")},
         {"T closed at the stem's end: the junction becomes it, the crossbar's ends stay", "A A A\nB A C\nC B D\nD A E",
-         {0, 1, 1, 1}, "A A*T A\nB _ C\nC _ D\nD B E", With(kSwap, {"tnt2"}), Burst("A", 3), List(2, "A")},
+         {0, 1, 1, 1}, "A _ _\nB A C\nC A*T D\nD B E", With(kSwap, {"tnt2"}), Burst("A", 3), List(2, "A")},
         {"three closing a square: a plane, the square's diagonal slides in too", "B C D\nC A A\nA B A\nD A E",
-         {0, 1, 1, 1}, "B C D\nC _ _\n_ A*X _\nD B E", With(kSwap, {"hvcreate2"}), Burst("A", 5), List(4, "A")},
+         {0, 1, 1, 1}, "_ _ _\nB C _\nC A*X D\nD B E", With(kSwap, {"hvcreate2"}), Burst("A", 5), List(4, "A")},
         {"a covered piece in a line stays, its cover loses a layer", "A A B A", {0, 3, 0, 2}, "_ A[B] _ B",
          {"switch_sound_1", "combo_sound1", "caocrush", "combo_sound2", "combo_sound3"}, List(2, "9 A A 0"), List(2, "A"),
          {}, "N B1 N N"},
         {"a piece sliding in breaks a cover beside it: the freed piece is tested, the slider still sends nothing",
-         "C A D E\nA B A A", {1, 1, 0, 1}, "C B D E\n_ A*V _ _", With(kSwap, {"hvcreate2", "caocrush"}), Burst("A", 4),
+         "C A D E\nA B A A", {1, 1, 0, 1}, "_ B _ _\nC A*V D E", With(kSwap, {"hvcreate2", "caocrush"}), Burst("A", 4),
          List(3, "A"), {}, "N N N B\nN N N N"},
     };
     for (const Row& row : rows) Play(row);
@@ -52,7 +53,7 @@ TEST(Shape, ALandedPieceIsTestedWithTheShapesItsGroupHolds) {
         bool answer;
         std::function<void(BoardHarness&)> setUp = nullptr;
     } cases[] = {
-        {{"a plus: T", "B A C\nA A A\nC A B", {1, 1}, "B _ C\n_ A*T _\nC _ B", {"combo_sound1", "tnt2"}, Burst("A", 5),
+        {{"a plus: T", "B A C\nA A A\nC A B", {1, 1}, "_ _ _\nB _ C\nC A*T B", {"combo_sound1", "tnt2"}, Burst("A", 5),
           List(4, "A")},
          true},
         {{"beside an idle square: the square becomes a plane, nothing leaves, nothing is credited",
@@ -65,12 +66,13 @@ TEST(Shape, ALandedPieceIsTestedWithTheShapesItsGroupHolds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row.name);
-        BoardHarness board(BoardHarness::KeysLevel(c.row.board, Level()));
+        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed(c.row.board), Level()));
+        ASSERT_TRUE(board.Settle());
         if (c.setUp) c.setUp(board);
         EXPECT_EQ(board.removal().CheckObj(board.PieceAt(c.row.act.r1, c.row.act.c1)), c.answer);
         ASSERT_TRUE(board.RunUntilStill(5));
-        EXPECT_EQ(board.Picture(), c.row.after);
-        EXPECT_EQ(board.Sounds(), c.row.sounds);
+        EXPECT_EQ(board.Picture(), BoardHarness::Roofed(c.row.after));
+        EXPECT_EQ(WithoutLandings(board.Sounds()), c.row.sounds);
         EXPECT_EQ(board.Credits(), c.row.credits);
         EXPECT_EQ(board.Pets(), c.row.pets);
     }
@@ -95,12 +97,14 @@ TEST(Shape, TheSpecialIsMadeAtOnceAndItsPiecesWaitWhileTheySlide) {
     EXPECT_EQ(bomb.data.key, "G");
     EXPECT_EQ(bomb.data.type, 6);
     EXPECT_EQ(bomb.data.objState(), ObjState::None);
+    std::vector<int64_t> sliding;
     for (int col : {0, 1, 3, 4}) {
         ASSERT_NE(board.PieceAt(0, col), nullptr) << col;
         EXPECT_EQ(board.PieceAt(0, col)->data.objState(), ObjState::WaitRemove) << col;  // on the way in
+        sliding.push_back(board.IdAt(0, col));
     }
     board.RunFor(0.1f);
-    for (int col : {0, 1, 3, 4}) EXPECT_EQ(board.PieceAt(0, col), nullptr) << col;  // taken off as they shrink
+    for (int64_t id : sliding) EXPECT_EQ(board.CellOf(id), (engine::Vec2{-1, -1}));  // taken off as they shrink
 }
 
 } // namespace

@@ -45,7 +45,8 @@ struct Tapped {
 
 void Play(const Tapped& c) {
     SCOPED_TRACE(c.name);
-    BoardHarness board({.level = BoardHarness::KeysLevel(c.board, Level()), .rows = {matchtest::kWall}});
+    BoardHarness board({.level = matchtest::Fixed(c.board, Level()), .rows = {matchtest::kWall}});
+    ASSERT_TRUE(board.Settle());
     const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Tap(c.row, c.col));
     EXPECT_TRUE(board.manager().skillPlayIng);
@@ -54,7 +55,7 @@ void Play(const Tapped& c) {
     EXPECT_EQ(board.DropRequests(), 1);  // the end asks for falls
     ASSERT_TRUE(board.RunUntilStill(5));
     EXPECT_EQ(TimedHits(board, t0), c.hits);
-    EXPECT_EQ(board.Picture(), c.after);
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed(c.after));
     EXPECT_EQ(board.Credits(), c.credits);
     EXPECT_EQ(board.Pets(), c.pets);
 }
@@ -70,10 +71,10 @@ TEST(SingleSpecial, ARowOrColumnSpecialClearsOutwardFromItsOwnCellOneCellEvery00
     // listed cell; a wall, a hole and an empty cell are not listed and cost no time.
     const Tapped cases[] = {
         {"a row special in column 0 runs right, past a wall, a hole and an empty cell",
-         "B C D E A B C\nA*H B C NK D . _\nC D E A B C D", 1, 0,
+         "A*H B C NK D . _\nC D E A B C D", 1, 0,
          {"hit 1,0 None 0 @0", "removed 1,0 H_SKILL " + H + " @3", hit("1,1", "H_SKILL", H, "1,0", 7),
           hit("1,2", "H_SKILL", H, "1,0", 9), hit("1,4", "H_SKILL", H, "1,0", 11)},
-         "B C D E A B C\n_ _ _ NK _ . _\nC D E A B C D", {"9 A A 0"}, {"A", "B", "C", "D"}, LineEnd(4)},
+         "_ _ _ NK _ . _\nC D E A B C D", {"9 A A 0"}, {"A", "B", "C", "D"}, LineEnd(4)},
         {"a row special mid-board alternates, left before right", "A B C D*H E A B", 0, 3,
          {"hit 0,3 None 0 @0", "removed 0,3 H_SKILL " + H + " @3", hit("0,2", "H_SKILL", H, "0,3", 7),
           hit("0,4", "H_SKILL", H, "0,3", 9), hit("0,1", "H_SKILL", H, "0,3", 11), hit("0,5", "H_SKILL", H, "0,3", 13),
@@ -99,8 +100,8 @@ TEST(SingleSpecial, AWrappedSpecialGoesAtOnceAndItsSquareIsHitInOneStep02sLater)
                  "0,2", "4,2", "0,1", "4,1", "0,0", "1,0", "2,0", "3,0", "4,0"},
                 "2,2"))
         mid.push_back(h);
-    List corner = {"hit 0,0 None 0 @0", "removed 0,0 T_SKILL LTms-rr @0"};
-    for (const std::string& h : square({"1,1", "1,0", "0,1", "0,2", "1,2", "2,2", "2,1", "2,0"}, "0,0")) corner.push_back(h);
+    List corner = {"hit 3,0 None 0 @0", "removed 3,0 T_SKILL LTms-rr @0"};
+    for (const std::string& h : square({"2,1", "2,0", "3,1", "1,2", "2,2", "3,2", "1,1", "1,0"}, "3,0")) corner.push_back(h);
     const int end = Frames(0.2) + Frames(0.5);
     const Tapped cases[] = {
         {"mid-board: 24 cells under one id", "A B C D E\nC D E A B\nE A B*L C D\nB C D E A\nD E A B C", 2, 2, mid,
@@ -108,8 +109,8 @@ TEST(SingleSpecial, AWrappedSpecialGoesAtOnceAndItsSquareIsHitInOneStep02sLater)
          {"B", "E", "D", "C", "A", "E", "D", "C", "A", "C", "A", "D", "B", "E", "B", "D", "A", "C", "E", "B", "D", "B",
           "E", "C", "A"},
          end},
-        {"in a corner: its 3x3 block, 8 cells", "A B C D\nC D E A\nE A B C\nB*L C D E", 0, 0, corner,
-         "A B C D\n_ _ _ A\n_ _ _ C\n_ _ _ E", {"9 A A 0"}, {"B", "A", "E", "C", "D", "B", "E", "D", "C"}, end},
+        {"in a corner: its 3x3 block, 8 cells (then the E beside it slides down into the block)", "B*L C D E\nA E B C\nC D A B\nD A C E", 3, 0, corner,
+         "_ _ _ _\n_ _ _ C\n_ _ E B\nD A C E", List(2, "9 A A 0"), {"B", "E", "A", "C", "A", "B", "D", "D", "C"}, end},
     };
     for (const Tapped& c : cases) Play(c);
 }
@@ -118,11 +119,13 @@ TEST(SingleSpecial, AWrappedSpecialGoesAtOnceAndItsSquareIsHitInOneStep02sLater)
 
 namespace {
 
-// A board of 5 x 7 with a wrapped special in the middle and, beside it, a row special made long ago.
-const std::string kWrappedAndRow = "A B C D E A B\nC D E A B C D\nE A B*L C*H D E A\nB C D E A B C\nD E A B C D E";
+// A board of 5 x 7 with a wrapped special in the middle and, beside it, a row special made long ago; its
+// row goes on beyond the wrapped special's square over holes, so that nothing falls.
+const std::string kWrappedAndRow = "A B C D E . .\nC D E A B . .\nE A B*L C*H D E A\nB C D E A . .\nD E A B C . .";
 
 TEST(SingleSpecial, ASpecialInABlastFiresInTheSameStepAndTheFirstRoutineToEndClearsTheBusyFlag) {
-    BoardHarness board(BoardHarness::KeysLevel(kWrappedAndRow, Level()));
+    BoardHarness board(matchtest::Fixed(kWrappedAndRow, Level()));
+    ASSERT_TRUE(board.Settle());
     const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Tap(2, 2));
     board.RunFor(0.21f);
@@ -142,11 +145,12 @@ TEST(SingleSpecial, ASpecialInABlastFiresInTheSameStepAndTheFirstRoutineToEndCle
     EXPECT_EQ(rowEnd, Frames(0.2) + Frames(0.05) + 6 * Frames(0.03) + Frames(0.5));
     EXPECT_EQ(board.DropRequests(), 2);  // one per routine's end
     ASSERT_TRUE(board.RunUntilStill(5));
-    EXPECT_EQ(board.Picture(), "_ _ _ _ _ A B\n_ _ _ _ _ C D\n_ _ _ _ _ _ _\n_ _ _ _ _ B C\n_ _ _ _ _ D E");
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _ _ _ . .\n_ _ _ _ _ . .\n_ _ _ _ _ _ _\n_ _ _ _ _ . .\n_ _ _ _ _ . ."));
 }
 
 TEST(SingleSpecial, TheBusyFlagGoesWithTheFirstRoutineToEndWhileOthersStillRun) {
-    BoardHarness board(BoardHarness::KeysLevel(kWrappedAndRow, Level()));
+    BoardHarness board(matchtest::Fixed(kWrappedAndRow, Level()));
+    ASSERT_TRUE(board.Settle());
     const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Tap(2, 2));
     const int flag = matchtest::FrameWhen(board, t0, [&] { return !board.manager().skillPlayIng; });
@@ -156,7 +160,8 @@ TEST(SingleSpecial, TheBusyFlagGoesWithTheFirstRoutineToEndWhileOthersStillRun) 
     EXPECT_FALSE(board.Still());
 }
 
-// What stands beside the wrapped special when its square lands there.
+// What stands in the wrapped special's square (its bottom row, so that nothing falls onto it) when the
+// square lands there.
 TEST(SingleSpecial, OnlyAnUncoveredSpecialOlderThan800msFiresWhenHit) {
     const struct {
         const char* name;
@@ -166,28 +171,29 @@ TEST(SingleSpecial, OnlyAnUncoveredSpecialOlderThan800msFiresWhenHit) {
     } cases[] = {
         {"made long ago: it fires", nullptr, true, "_"},
         {"made 0.5 s ago: it goes back to None and stays",
-         [](BoardHarness& b) { b.PieceAt(2, 3)->SkillTime = game::Ulti::gethaomiao() - 500; }, false, "C*H"},
+         [](BoardHarness& b) { b.PieceAt(0, 3)->SkillTime = game::Ulti::gethaomiao() - 500; }, false, "C*H"},
         {"under a cover: the cover takes the hit", [](BoardHarness&) {}, false, "C*H"},
-        {"a mailbox carrying a kind never fires", [](BoardHarness& b) { b.PutPiece(2, 3, "NE").data.skillType = game::SkilltarvinType::H_SKILL; },
+        {"a mailbox carrying a kind never fires", [](BoardHarness& b) { b.PutPiece(0, 3, "NE").data.skillType = game::SkilltarvinType::H_SKILL; },
          false, "NE*H"},
         {"a hat carrying a kind never fires",
-         [](BoardHarness& b) { b.PutPiece(2, 3, "NMAOZI").data.skillType = game::SkilltarvinType::H_SKILL; }, false, "NMAOZI*H"},
+         [](BoardHarness& b) { b.PutPiece(0, 3, "NMAOZI").data.skillType = game::SkilltarvinType::H_SKILL; }, false, "NMAOZI*H"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BoardHarness::Sketch level = Level();
-        if (std::string(c.name).find("cover") != std::string::npos) level.cover = "N N N N N\nN N N N N\nN N N B N\nN N N N N\nN N N N N";
-        BoardHarness board({.level = BoardHarness::KeysLevel(matchtest::OpenBoard(5, 5), level),
+        if (std::string(c.name).find("cover") != std::string::npos) level.cover = "N N N N N\nN N N N N\nN N N N N\nN N N N N\nN N N N N\nN N N B N";  // roof first
+        BoardHarness board({.level = matchtest::Fixed(matchtest::OpenBoard(5, 5), level),
                             .rows = {piecetest::PieceRow("NE", 30), piecetest::PieceRow("NMAOZI", 31)}});
+        ASSERT_TRUE(board.Settle());
         board.PutPiece(2, 2, "B", 3);
-        board.PutPiece(2, 3, "C", 1);
+        board.PutPiece(0, 3, "C", 1);
         if (c.setUp) c.setUp(board);
         ASSERT_TRUE(board.Tap(2, 2));
         ASSERT_TRUE(board.RunUntilStill(5));
         const List log = board.HitLog();
-        const bool fired = std::find(log.begin(), log.end(), "removed 2,3 H_SKILL ms-rr-H_SKILL") != log.end();
+        const bool fired = std::find(log.begin(), log.end(), "removed 0,3 H_SKILL ms-rr-H_SKILL") != log.end();
         EXPECT_EQ(fired, c.fires);
-        EXPECT_EQ(Cell(board, 2, 3), c.stays);
+        EXPECT_EQ(Cell(board, 0, 3), c.stays);
         EXPECT_FALSE(board.manager().skillPlayIng);
     }
 }
@@ -197,7 +203,8 @@ TEST(SingleSpecial, OnlyAnUncoveredSpecialOlderThan800msFiresWhenHit) {
 TEST(SingleSpecial, AFreshSpecialTappedOrSwappedAloneOnlyGoesBackToNoneAndTheMoveIsSpent) {
     for (const bool swap : {false, true}) {
         SCOPED_TRACE(swap ? "swapped with a candy, no line" : "tapped");
-        BoardHarness board(BoardHarness::KeysLevel("A*H B C", Level()));
+        BoardHarness board(matchtest::Fixed("A*H B C", Level()));
+        ASSERT_TRUE(board.Settle());
         Obj& special = *board.PieceAt(0, 0);
         special.SkillTime = game::Ulti::gethaomiao() - 500;  // 650 ms old when the swap fires it
         if (swap) ASSERT_TRUE(board.Swap(0, 0, 0, 1));
@@ -206,7 +213,7 @@ TEST(SingleSpecial, AFreshSpecialTappedOrSwappedAloneOnlyGoesBackToNoneAndTheMov
         ASSERT_TRUE(board.RunUntilStill(3));
         EXPECT_EQ(board.HitLog(), List{swap ? "hit 0,1 None 0" : "hit 0,0 None 0"});
         EXPECT_EQ(special.data.objState(), ObjState::None);
-        EXPECT_EQ(board.Picture(), swap ? "B A*H C" : "A*H B C");
+        EXPECT_EQ(board.Picture(), BoardHarness::Roofed(swap ? "B A*H C" : "A*H B C"));
         EXPECT_EQ(game::DatavelmoraManager::moveStep(), 19);
         EXPECT_EQ(board.DropRequests(), 0);
     }
@@ -215,7 +222,8 @@ TEST(SingleSpecial, AFreshSpecialTappedOrSwappedAloneOnlyGoesBackToNoneAndTheMov
 // Hit twice before its routine removes it (0.05 s), a special fires twice; it is removed, credited and
 // counted once, and each of its cells is emptied once.
 TEST(SingleSpecial, ASpecialHitTwiceInItsFirst005sFiresTwiceButGoesOnce) {
-    BoardHarness board(BoardHarness::KeysLevel("B A*H C D", Level()));
+    BoardHarness board(matchtest::Fixed("B A*H C D", Level()));
+    ASSERT_TRUE(board.Settle());
     game::SkillManager& skills = board.skills();
     skills.Skill_ClickPoint(board.PieceAt(0, 1));
     board.RunFor(0.02f);
@@ -224,7 +232,7 @@ TEST(SingleSpecial, ASpecialHitTwiceInItsFirst005sFiresTwiceButGoesOnce) {
     const List log = board.HitLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "hit 0,1 None 0"), 2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "removed 0,1 H_SKILL ms-rr-H_SKILL"), 1);
-    EXPECT_EQ(board.Picture(), "_ _ _ _");
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _ _"));
     EXPECT_EQ(board.Credits(), List{"9 A A 0"});
     EXPECT_EQ(board.Pets(), (List{"A", "B", "C", "D"}));
     EXPECT_EQ(board.DropRequests(), 2);  // each routine ends by itself
@@ -235,8 +243,9 @@ TEST(SingleSpecial, ASpecialHitTwiceInItsFirst005sFiresTwiceButGoesOnce) {
 TEST(SingleSpecial, BothCellsOfATwoCellBlockInTheRowAreHitUnderOneId) {
     for (const bool ownId : {true, false}) {
         SCOPED_TRACE(ownId ? "the special's own id" : "an HV id");
-        BoardHarness board({.level = BoardHarness::KeysLevel("A*H B NTM#1#@#@# NTM#2#@#@# C", Level()),
+        BoardHarness board({.level = matchtest::Fixed("A*H B NTM#1#@#@# NTM#2#@#@# C", Level()),
                             .rows = {matchtest::kBlock}});
+        ASSERT_TRUE(board.Settle());
         Obj::relayLog.clear();
         Obj& special = *board.PieceAt(0, 0);
         if (!ownId) special.data.skillid = "";
@@ -257,7 +266,8 @@ TEST(SingleSpecial, BothCellsOfATwoCellBlockInTheRowAreHitUnderOneId) {
 TEST(SingleSpecial, ASpecialThatLeftBeforeItsRoutineRemovesItIsNotRemovedAgain) {
     for (const bool setUpAnew : {false, true}) {
         SCOPED_TRACE(setUpAnew ? "its object set up again as another piece" : "taken by a ring");
-        BoardHarness board(BoardHarness::KeysLevel("E D\nC A*H", Level()));
+        BoardHarness board(matchtest::Fixed("E D\nC A*H", Level()));
+        ASSERT_TRUE(board.Settle());
         Obj& special = *board.PieceAt(0, 1);
         ASSERT_TRUE(board.Tap(0, 1));
         special.data.objState(ObjState::ReMoveIng);
@@ -268,12 +278,13 @@ TEST(SingleSpecial, ASpecialThatLeftBeforeItsRoutineRemovesItIsNotRemovedAgain) 
             board.Empty(1, 1);
             special.gameObject().SetActive(true);
             special.Init(1, 1, "B", -1, "");
+            special.data.buildNotDrop = false;
             board.objArray().at(1, 1) = &special;
         }
         ASSERT_TRUE(board.RunUntilStill(5));
         const List log = board.HitLog();
         EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("removed", 0) == 0; }), 0);
-        EXPECT_EQ(board.Picture(), setUpAnew ? "E B\n_ _" : "E D\n_ _");
+        EXPECT_EQ(board.Picture(), BoardHarness::Roofed(setUpAnew ? "_ _\nE B" : "_ _\nE D"));  // fallen
         EXPECT_EQ(board.Credits(), List{"9 A A 0"});
         EXPECT_EQ(board.Pets(), (List{"A", "C"}));
     }
@@ -281,12 +292,13 @@ TEST(SingleSpecial, ASpecialThatLeftBeforeItsRoutineRemovesItIsNotRemovedAgain) 
 
 // Until the plane flights exist, a fired plane only goes (kind X_SKILL, id "0") and its activity ends.
 TEST(SingleSpecial, AFiredPlaneGoesAndEndsAtOnce) {
-    BoardHarness board(BoardHarness::KeysLevel("A*X B", Level()));
+    BoardHarness board(matchtest::Fixed("A*X B", Level()));
+    ASSERT_TRUE(board.Settle());
     ASSERT_TRUE(board.Tap(0, 0));
     EXPECT_FALSE(board.manager().skillPlayIng);
     EXPECT_EQ(board.DropRequests(), 1);
     EXPECT_EQ(board.HitLog(), (List{"hit 0,0 None 0", "removed 0,0 X_SKILL 0"}));
-    EXPECT_EQ(board.Picture(), "_ B");
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ B"));
 }
 
 } // namespace

@@ -11,6 +11,11 @@
 
 namespace matchtest {
 
+// A fixed board under a roof of holes: no column refills; pieces above emptied cells still fall.
+inline std::string Fixed(const std::string& picture, const testsupport::BoardHarness::Sketch& level) {
+    return testsupport::BoardHarness::KeysLevel(testsupport::BoardHarness::Roofed(picture), level);
+}
+
 // The frame of a wait chain: a wait of s seconds takes ceil(s * 60) frames.
 inline int Frames(double seconds) { return int(std::ceil(seconds * 60 - 1e-3)); }
 

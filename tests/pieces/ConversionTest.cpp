@@ -113,12 +113,14 @@ TEST(Conversion, ABlueCandyKeepsItsFlagsWhereAGeneratorPieceTakesItsOwn) {
 }
 
 TEST(Conversion, AFrogJumpsUpPastAnIdlePieceThatIsThenTested) {
-    BoardHarness board(BoardHarness::KeysLevel("B C D\nA B C\nNQW A A", Level()));
+    BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed("B C D\nA B C\nNQW A A"), Level()));
+    ASSERT_TRUE(board.Settle());
     Obj& frog = At(board, 0, 0);
     frog.QWTiao();
     EXPECT_FALSE(frog.data.qwTiao);
     ASSERT_TRUE(board.RunUntilStill(3));
-    EXPECT_EQ(board.Picture(), "B C D\nNQW B C\n_ _ _");  // the A came down into a line
+    // The A came down into a line; what stood above it falls into its place.
+    EXPECT_EQ(board.Picture(), ". . .\n_ _ _\nB C D\nNQW B C");
     EXPECT_EQ(board.Pets(), List(3, "A"));
 }
 

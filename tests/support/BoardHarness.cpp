@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "board/DownGeneration.h"
+#include "board/DropManager.h"
 #include "board/GridvelmoraGeneration.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/TopvelmoraGeneration.h"
@@ -165,6 +166,17 @@ std::string BoardHarness::KeysLevel(const std::string& picture, Sketch base) {
 
 std::string BoardHarness::KeysLevel(const std::string& picture) { return KeysLevel(picture, Sketch{.floor = ""}); }
 
+std::string BoardHarness::Drops(const std::string& picture) {
+    return engine::Json{{"obj", Cells(picture)}}.dump(2);
+}
+
+std::string BoardHarness::Roofed(const std::string& picture) {
+    const auto rows = Cells(picture);
+    std::string roof;
+    for (size_t c = 0; c < (rows.empty() ? 0 : rows[0].size()); ++c) roof += (c ? " ." : ".");
+    return roof + "\n" + picture;
+}
+
 std::string BoardHarness::Uniform(int rows, int cols, const std::string& cell) {
     std::string out;
     for (int r = 0; r < rows; ++r)
@@ -206,7 +218,8 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     game::GameBoot::RegisterAll();
     engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
     game_.RunFrames(1);
-    game_.RunUntil([this] { return !manager().Starting(); }, 10);
+    // The board is built in the first frame; the level's first drop pass follows 0.4 s later.
+    game_.RunUntil([this] { return !manager().Starting() || pieces().isInitEnd; }, 10);
     skills().hitWatch = [this](const game::SkillHit& h) {
         static const char* const how[] = {"hit", "removed", "tile"};
         hits_.push_back({int(h.cell.x), int(h.cell.y), h.kind, h.skillid, int(h.source.x), int(h.source.y), how[h.how],
@@ -363,7 +376,8 @@ bool BoardHarness::ClickUi(const std::string& name) {
 bool BoardHarness::Still() const {
     const game::FxGeneration* fx = game::FxGeneration::instance.TryGet();
     if (manager().Starting() || (fx && !fx->checkFxingisNull())) return false;
-    if (removal().removeDesCor.Running() || pieces().SwapRoutinesRunning()) return false;
+    const game::DropManager* drops = game::DropManager::instance.TryGet();
+    if ((drops && drops->Running()) || removal().removeDesCor.Running() || pieces().SwapRoutinesRunning()) return false;
     const game::SkillManager& specials = skills();
     if (manager().skillPlayIng || specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
         return false;
@@ -375,7 +389,8 @@ bool BoardHarness::Still() const {
             const game::ObjState state = piece->data.objState();
             if (state == game::ObjState::MoveIng || state == game::ObjState::Drop || state == game::ObjState::ReMoveIng)
                 return false;
-            if (engine::Tweens::IsTweening(&piece->gameObject()) ||
+            if (piece->data.portalDropIng || !piece->dropPath.empty() || piece->dropEndWait.Running() ||
+                engine::Tweens::IsTweening(&piece->gameObject()) ||
                 (piece->imgTr && engine::Tweens::IsTweening(piece->imgTr.Get())) || piece->IsInvoking("TriggerH") ||
                 piece->IsInvoking("TriggerXN"))
                 return false;
@@ -385,6 +400,12 @@ bool BoardHarness::Still() const {
 
 bool BoardHarness::RunUntilStill(float timeoutSeconds) {
     return game_.RunUntil([this] { return Still(); }, timeoutSeconds);
+}
+
+bool BoardHarness::Settle(float timeoutSeconds) {
+    const bool still = RunUntilStill(timeoutSeconds);
+    ClearLogs();
+    return still;
 }
 
 } // namespace testsupport

@@ -6,7 +6,9 @@
 //
 // It packs a private data folder (the shipped tables with the scenario's extra rows, its level and
 // drop files) through the real packer, selects the level, loads the board scene on a 540 x 960 screen
-// with the given seed and runs the virtual clock until the level's start routine is done.
+// with the given seed and runs the virtual clock until the board is built. The level's first drop
+// pass comes 0.4 s later, as in the game: RunUntilStill runs through it and the falls and refills it
+// brings. A scripted drop file (Setup::drops, see Drops) fixes what the refill brings.
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -71,6 +73,12 @@ public:
     static std::string KeysLevel(const std::string& picture);
     // The full cell text of a piece cell written short.
     static std::string PieceCell(const std::string& word);
+    // A scripted-drop file from a picture of the board's size (top row first, one key per cell). A
+    // column's new pieces take its keys from the bottom row up, one per new piece; "@" asks for a
+    // random candy.
+    static std::string Drops(const std::string& picture);
+    // The picture with a row of holes above it, so that no column refills.
+    static std::string Roofed(const std::string& picture);
     // A picture of rows x cols cells, all `cell`.
     static std::string Uniform(int rows, int cols, const std::string& cell = "X");
 
@@ -166,12 +174,16 @@ public:
 
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
-    // Nothing moves: the start routine is done, every effect has ended, no removal pass, swap test or
-    // lone special's routine runs, no special plays (no busy flag, no colour-bomb run or queued bomb,
-    // no routine of the specials), no piece moves, falls or is being removed (a special left waiting to
-    // fire may wait), no piece's tween runs and no piece waits for its collection test.
+    // Nothing moves: the start routine is done, every effect has ended, no drop pass, removal pass,
+    // swap test or lone special's routine runs, no special plays (no busy flag, no colour-bomb run or
+    // queued bomb, no routine of the specials), no piece moves, falls or is being removed (a special
+    // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
+    // pending or a tween running, and no piece waits for its collection test.
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
+    // Runs the level's start and its first drop passes until the board is still, then forgets the
+    // logs: the board as the player first finds it. False when it does not settle.
+    bool Settle(float timeoutSeconds = 10);
     GameHarness& game() { return game_; }
 
 private:
