@@ -14,6 +14,7 @@
 #include "match/RemoveManager.h"
 #include "board/DatavelmoraManager.h"
 #include "flow/GameManager.h"
+#include "match/AllSkillvelmoraType.h"
 #include "match/SkillManager.h"
 #include "pieces/Obj.h"
 #include "platform/core/Clock.h"
@@ -299,6 +300,43 @@ TEST(SingleSpecial, AFiredPlaneGoesAndEndsAtOnce) {
     EXPECT_EQ(board.DropRequests(), 1);
     EXPECT_EQ(board.HitLog(), (List{"hit 0,0 None 0", "removed 0,0 X_SKILL 0"}));
     EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ B"));
+}
+
+// What a plane will carry to its landing cell: a 5x5 blast in one step 0.2 s later (the landing cell
+// hit like the others when it is listed) and a line one cell per 0.03 s, both without a source piece,
+// so that the specials they reach fire.
+TEST(SingleSpecial, TheCarriedBlastAndLineHitWithoutASource) {
+    using game::AllSkillvelmoraType;
+    {
+        SCOPED_TRACE("the carried 5x5 blast");
+        BoardHarness board(matchtest::Fixed("A B C\nC D*H E\nE A B", Level()));
+        ASSERT_TRUE(board.Settle());
+        game::SkillManager& skills = board.skills();
+        std::vector<engine::Vec2> cells = game::Ulti::GetObjGround_L_Skill_Pos(1, 1);
+        cells.push_back({1, 1});  // the landing cell, listed last
+        const double t0 = engine::Clock::Time();
+        skills.StartRoutine(skills.FlaySkillRemoveIE_LT(game::DatavelmoraManager::GetPositionByRowCol(1, 1), {1, 1}, cells,
+                                                        AllSkillvelmoraType::L_SKILL));
+        board.game().RunFrames(Frames(0.2) + Frames(0.05) + 1);
+        const List hits = TimedHits(board, t0);
+        ASSERT_EQ(hits.size(), 10u);  // eight around, the landing cell, and the row special's own removal
+        EXPECT_EQ(hits[0], "hit 0,2 T_SKILL LTms-rr @12");
+        EXPECT_EQ(hits[8], "hit 1,1 T_SKILL LTms-rr @12");
+        EXPECT_EQ(hits[9], "removed 1,1 H_SKILL ms-rr-H_SKILL @15");
+    }
+    {
+        SCOPED_TRACE("the carried row clear");
+        BoardHarness board(matchtest::Fixed("A B C D E", Level()));
+        ASSERT_TRUE(board.Settle());
+        game::SkillManager& skills = board.skills();
+        const double t0 = engine::Clock::Time();
+        skills.StartRoutine(skills.SkillRemoveIE_HVFly(game::DatavelmoraManager::GetPositionByRowCol(0, 2), {0, 2},
+                                                       game::Ulti::GetObjLittleH_Skill_Pos(0, 2), AllSkillvelmoraType::H_SKILL));
+        const int end = matchtest::FrameWhen(board, t0, [&] { return board.DropRequests() > 0; });
+        EXPECT_EQ(TimedHits(board, t0), (List{"hit 0,2 H_SKILL FHVms-rr @5", "hit 0,1 H_SKILL FHVms-rr @7", "hit 0,3 H_SKILL FHVms-rr @9",
+                                              "hit 0,0 H_SKILL FHVms-rr @11", "hit 0,4 H_SKILL FHVms-rr @13"}));
+        EXPECT_EQ(end, 13 + Frames(0.2));
+    }
 }
 
 } // namespace
