@@ -64,6 +64,21 @@ TEST(ColourBomb, TappedItClearsTheMostFrequentColourATieGoingToTheHigherColour) 
     EXPECT_EQ(board.Pets(), (List{"C", "C", "G"}));
 }
 
+// Fired as a special (a landing plane will), a bomb takes the colour of the first idle candy and holds
+// the board as any firing special does.
+TEST(ColourBomb, FiredAsASpecialItClearsTheColourOfTheFirstIdleCandy) {
+    BoardHarness board(matchtest::Fixed("B A B\nC G*C C", Level()));
+    ASSERT_TRUE(board.Settle());
+    board.PieceAt(0, 0)->data.objState(ObjState::ReMoveIng);  // passed over
+    board.skills().TriggerSkill(board.PieceAt(0, 1));
+    EXPECT_TRUE(board.manager().skillPlayIng);
+    board.PieceAt(0, 0)->data.objState(ObjState::None);
+    ASSERT_TRUE(board.RunUntilStill(10));
+    // The C at 0,2 fixed the colour; the C at 0,0, passed over, stays; A and B fall.
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("B _ _\nC A B"));
+    EXPECT_FALSE(board.manager().skillPlayIng);
+}
+
 // A row clear reaches a bomb: the bomb joins the queue with its own colour, once however often it is
 // hit before it starts.
 TEST(ColourBomb, HitByARowClearItIsQueuedOnceWithItsOwnColour) {

@@ -16,6 +16,7 @@
 #include "flow/GameManager.h"
 #include "match/AllSkillvelmoraType.h"
 #include "match/SkillManager.h"
+#include "meta/DogrenwuManager.h"
 #include "pieces/Obj.h"
 #include "platform/core/Clock.h"
 #include "support/BoardHarness.h"
@@ -237,6 +238,16 @@ TEST(SingleSpecial, ASpecialHitTwiceInItsFirst005sFiresTwiceButGoesOnce) {
     EXPECT_EQ(board.Credits(), List{"9 A A 0"});
     EXPECT_EQ(board.Pets(), (List{"A", "B", "C", "D"}));
     EXPECT_EQ(board.DropRequests(), 2);  // each routine ends by itself
+    EXPECT_EQ(game::DogrenwuManager::instance->skills, 2);  // the pet tasks count both firings
+}
+
+// A curved flight's control point lies beside the middle of the flight: to its left for true, to its
+// right for false, by half the distance over r.
+TEST(SingleSpecial, TheCurveOfAFlightBendsToTheSideAsked) {
+    const engine::Vec3 left = game::SkillManager::GetCenterPost({0, 0, 5}, {2, 0, 5}, 2, true);
+    const engine::Vec3 right = game::SkillManager::GetCenterPost({0, 0, 5}, {2, 0, 5}, 4, false);
+    EXPECT_EQ(left, (engine::Vec3{1, 0.5f, 0}));
+    EXPECT_EQ(right, (engine::Vec3{1, -0.25f, 0}));
 }
 
 // A row crossing both cells of a two-cell block hits it twice with one id, so that the block counts the
