@@ -123,6 +123,21 @@ public:
     // One random uncovered, idle plain candy becomes a special of the kind; none when there is none.
     Obj* RangeChangeSkill(SkilltarvinType skillType);
 
+    // ---- the shuffle (ObjGevelmoranerationShuffle.cpp): the movable pieces (uncovered candies and
+    // the colour bomb, every special wherever it stands) are dealt anew on their cells, one move
+    // planted for sure; a board where none can be planted is lost.
+    // The request: true when the shuffle started. Refused while an effect shows, within 500 ms of a
+    // chain block's removal, during a colour-bomb chain and while a shuffle runs.
+    bool xipai();
+    engine::Routine ShuffleIE();
+    // The first junction that a cell of the list gives, trying the cells in list order; none when no
+    // cell gives one.
+    static std::optional<ShuffleData> FindJunction(const std::vector<engine::Vec2>& cells);
+    // The level is lost at once: counted among the level's losses of a board no shuffle helps, the
+    // loss panel, and the board takes no more touches.
+    void Lose();
+    engine::RoutineHandle shuffleRoutine;
+
     // The piece on a cell, or none (also for a cell off the board, or before the grid exists).
     Obj* PieceAt(int row, int col) const;
 
@@ -221,7 +236,7 @@ public:
     BoardGrid<std::optional<CObj>> cobjArry;
     bool Sskill = false;
     std::string skill = "";
-    std::optional<ShuffleData> shuffleData___;
+    std::optional<ShuffleData> shuffleData___;  // the junction the last shuffle planted
     bool checkstate = true;
     std::map<int, std::string> topdwontemp;
     bool createskill = false;

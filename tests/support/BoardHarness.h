@@ -175,7 +175,7 @@ public:
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
     // Nothing moves: the start routine is done, every effect has ended, no drop pass, removal pass,
-    // swap test or lone special's routine runs, no special plays (no busy flag, no colour-bomb run or
+    // swap test, shuffle or lone special's routine runs, no special plays (no busy flag, no colour-bomb run or
     // queued bomb, no routine of the specials), no piece moves, falls or is being removed (a special
     // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
     // pending or a tween running, and no piece waits for its collection test.
