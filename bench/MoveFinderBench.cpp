@@ -1,5 +1,6 @@
-// The hint search over a 9 x 9 board without moves: every kind of move tried in the order of
-// preference, with every piece and each neighbour, and nothing found (under 0.1 ms).
+// A 9 x 9 board without moves: the hint search, every kind of move tried in the order of preference
+// with every piece and each neighbour, and nothing found (under 0.1 ms); then the shuffle that such a
+// board gets, its 81 pieces dealt anew (under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -98,5 +99,24 @@ void BM_HintSearchOnABoardWithoutMoves(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_HintSearchOnABoardWithoutMoves)->Unit(benchmark::kMicrosecond);
+
+// The deal of the shuffle: the pool, the junction, the planted move and the rest dealt, as the request
+// runs it up to the pieces' moves; each round deals the board the last round left.
+void BM_ShuffleOfAFullBoard(benchmark::State& state) {
+    engine::headless::HeadlessRunner runner;
+    if (!StartDeadBoard(runner)) return state.SkipWithError("level 1 did not start");
+    ObjGevelmoraneration& grid = *ObjGevelmoraneration::instance;
+    game::GameManager& manager = *game::GameManager::instance;
+    for (auto _ : state) {
+        if (!grid.xipai()) return state.SkipWithError("the shuffle was refused");
+        state.PauseTiming();
+        grid.shuffleRoutine.Stop();
+        manager.shufflePlayIng = false;
+        state.ResumeTiming();
+    }
+    if (manager.wait) state.SkipWithError("the board was lost");
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_ShuffleOfAFullBoard)->Unit(benchmark::kMicrosecond);
 
 } // namespace
