@@ -10,8 +10,11 @@
 #include "board/TopObj.h"
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
+#include "board_ui/GameUI.h"
+#include "board_ui/TargetItem.h"
 #include "flow/FlyGenervelmoraation.h"
 #include "flow/FxGeneration.h"
+#include "flow/GameBg.h"
 #include "flow/Fx_ChuangLian.h"
 #include "flow/GameManager.h"
 #include "match/RemoveManager.h"
@@ -21,6 +24,7 @@
 #include "pieces/Obj.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
+#include "platform/render/Camera.h"
 #include "platform/io/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/MyResources.h"
@@ -87,6 +91,34 @@ void BoardScene::Register() {
 }
 
 void BoardScene::Build() {
+    BuildBoard();
+    BuildDisplay();
+    Wire();
+}
+
+void BoardScene::BuildDisplay() {
+    GameObject* canvas = ui::MakeCanvas("GameUI", 0);
+    if (ShellScenes::boardDisplay) ShellScenes::boardDisplay(*canvas);
+}
+
+// The controller's scene-set objects: the single target's parts on the display, the camera's
+// animation.
+void BoardScene::Wire() {
+    GameManager* manager = GameManager::instance.TryGet();
+    if (!manager) return;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        auto* anim = camera->gameObject().GetComponent<engine::Animator>();
+        manager->cameraAnim = anim ? anim : camera->gameObject().AddComponent<engine::Animator>();
+    }
+    const GameUI* ui = GameUI::instance.TryGet();
+    if (!ui || !ui->targetItemTemplate) return;
+    const TargetItem& icon = *ui->targetItemTemplate;
+    manager->targetCountText = icon.numberText;
+    manager->targetCountSpr = icon.image;
+    manager->inskeleton = icon.skeletonrenwu;
+}
+
+void BoardScene::BuildBoard() {
     MyResources* res = ShellScenes::BuildSceneRoots(true);
     res->h_Wave = Templates::Find(GridvelmoraGeneration::kWaveTemplatePath);
     res->topChuangLianTemplate = Templates::Find(Fx_ChuangLian::kTemplatePath);
@@ -142,8 +174,10 @@ void BoardScene::Build() {
     flyObj->AddComponent<FlyGenervelmoraation>()->flyParent = Container("flyParent", flyObj);
     GameObject::Create("DogrenwuManager")->AddComponent<DogrenwuManager>();
 
-    GameObject* canvas = ui::MakeCanvas("GameUI", 0);
-    if (ShellScenes::boardDisplay) ShellScenes::boardDisplay(*canvas);
+    GameObject* bgObj = GameObject::Create("GameBg");
+    auto* bg = bgObj->AddComponent<GameBg>();
+    bg->bg = bgObj->AddComponent<engine::SpriteRenderer>();
+    for (const char* name : {"game_bg1", "game_bg2", "game_bg3"}) bg->bgs.push_back(engine::Resources::LoadSprite(name));
 }
 
 } // namespace game

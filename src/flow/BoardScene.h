@@ -9,6 +9,11 @@ public:
     // Registers the board scene under its scene name, and the templates its layers make.
     static void Register();
     static void Build();
+    // The parts of Build: the board with its managers, the display, then the controller's scene-set
+    // objects, which need both.
+    static void BuildBoard();
+    static void BuildDisplay();
+    static void Wire();
 };
 
 } // namespace game

@@ -23,6 +23,9 @@ void SkillManager::Record(const std::string& name, const Obj* obj1, const Obj* o
 }
 
 void SkillManager::Skill_ClickPoint(Obj* obj) { Record("Skill_ClickPoint", obj); }
+void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkilltarvinType isSkill, const std::string& skillid) {
+    Record("RemoveObj", desObj, obj, std::string(SkilltarvinTypeName(isSkill)) + " " + skillid);
+}
 void SkillManager::AddBigC_Skill(Obj* obj1, Obj* obj2) { Record("AddBigC_Skill", obj1, obj2); }
 void SkillManager::AddC_SkillQueue(SkillQueueData entry) {
     Record("AddC_SkillQueue", entry.obj.TryGet(), entry.targetObj.TryGet(),

@@ -8,6 +8,7 @@
 #include "pieces/SkilltarvinType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 namespace game {
 
@@ -37,6 +38,15 @@ public:
     void TriggerSkill_LX(Obj* obj1, Obj* obj2);
     void TriggerSkill_XH(Obj* obj1, Obj* obj2);
     void TriggerSkill_XV(Obj* obj1, Obj* obj2);
+
+    // One hit of a special on a piece (no source piece: the end-of-level bonus fires it).
+    void RemoveObj(Obj* desObj, Obj* obj, SkilltarvinType isSkill, const std::string& skillid);
+
+    // ---- boosters and per-move obstacles: empty until their work lands.
+    engine::Routine Skill_PointRemove(engine::Ref<Obj> obj) { co_return; }
+    engine::Routine Skill_LittleHV_PropsSkillUse(engine::Ref<Obj> obj, bool isL) { co_return; }
+    void ChangeHDJ() {}
+    void ChangeDL() {}
 
     bool isCCSillIng = false;  // the colour-bomb queue or a double bomb runs
     bool loseCSkill = false;
