@@ -91,26 +91,24 @@ void BoardScene::Register() {
 }
 
 void BoardScene::Build() {
-    BuildBoard();
-    BuildDisplay();
-    Wire();
+    GameManager* manager = BuildBoard();
+    Wire(manager, BuildDisplay());
 }
 
-void BoardScene::BuildDisplay() {
+GameUI* BoardScene::BuildDisplay() {
     GameObject* canvas = ui::MakeCanvas("GameUI", 0);
     if (ShellScenes::boardDisplay) ShellScenes::boardDisplay(*canvas);
+    return canvas->GetComponent<GameUI>();
 }
 
 // The controller's scene-set objects: the single target's parts on the display, the camera's
 // animation.
-void BoardScene::Wire() {
-    GameManager* manager = GameManager::instance.TryGet();
+void BoardScene::Wire(GameManager* manager, GameUI* ui) {
     if (!manager) return;
     if (engine::Camera* camera = engine::Camera::main()) {
         auto* anim = camera->gameObject().GetComponent<engine::Animator>();
         manager->cameraAnim = anim ? anim : camera->gameObject().AddComponent<engine::Animator>();
     }
-    const GameUI* ui = GameUI::instance.TryGet();
     if (!ui || !ui->targetItemTemplate) return;
     const TargetItem& icon = *ui->targetItemTemplate;
     manager->targetCountText = icon.numberText;
@@ -118,7 +116,7 @@ void BoardScene::Wire() {
     manager->inskeleton = icon.skeletonrenwu;
 }
 
-void BoardScene::BuildBoard() {
+GameManager* BoardScene::BuildBoard() {
     MyResources* res = ShellScenes::BuildSceneRoots(true);
     res->h_Wave = Templates::Find(GridvelmoraGeneration::kWaveTemplatePath);
     res->topChuangLianTemplate = Templates::Find(Fx_ChuangLian::kTemplatePath);
@@ -129,7 +127,7 @@ void BoardScene::BuildBoard() {
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
         res->obj_Anims.push_back(Templates::Find(ObjGevelmoraneration::RemoveAnimPath(type)));
 
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     // The star thresholds are the scene's (level files never set them): a first star for any score,
     // the second at 600, the third, a full bar, at 1500.
     auto* level = GameObject::Create("levelmanagersCandy")->AddComponent<levelmanagersCandy>();
@@ -178,6 +176,7 @@ void BoardScene::BuildBoard() {
     auto* bg = bgObj->AddComponent<GameBg>();
     bg->bg = bgObj->AddComponent<engine::SpriteRenderer>();
     for (const char* name : {"game_bg1", "game_bg2", "game_bg3"}) bg->bgs.push_back(engine::Resources::LoadSprite(name));
+    return manager;
 }
 
 } // namespace game

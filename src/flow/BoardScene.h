@@ -4,6 +4,9 @@
 // positions), the removal, the effects and the board's display.
 namespace game {
 
+class GameManager;
+class GameUI;
+
 class BoardScene {
 public:
     // Registers the board scene under its scene name, and the templates its layers make.
@@ -11,9 +14,9 @@ public:
     static void Build();
     // The parts of Build: the board with its managers, the display, then the controller's scene-set
     // objects, which need both.
-    static void BuildBoard();
-    static void BuildDisplay();
-    static void Wire();
+    static GameManager* BuildBoard();
+    static GameUI* BuildDisplay();
+    static void Wire(GameManager* manager, GameUI* ui);
 };
 
 } // namespace game

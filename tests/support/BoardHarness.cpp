@@ -217,9 +217,8 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     game::GameBoot::RegisterAll();
     if (setup.displayFirst)
         engine::SceneManager::Register(game::SceneName(game::SceneType::velmoragamein), [] {
-            game::BoardScene::BuildDisplay();
-            game::BoardScene::BuildBoard();
-            game::BoardScene::Wire();
+            game::GameUI* display = game::BoardScene::BuildDisplay();
+            game::BoardScene::Wire(game::BoardScene::BuildBoard(), display);
         });
     engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
     game_.RunFrames(1);
