@@ -6,6 +6,7 @@
 #include "pieces/Obj.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Templates.h"
+#include "platform/tween/Tweens.h"
 
 namespace game {
 
@@ -14,6 +15,13 @@ using engine::Ref;
 
 namespace {
 engine::StaticReset reset_("PoolManager", [] { PoolManager::instance.Reset(); });
+
+// A returned object stops moving: a motion that ended later would call back into the next piece
+// set up on it.
+void StopMotions(GameObject* g) {
+    engine::Tweens::Kill(g);
+    for (GameObject* child : g->children()) StopMotions(child);
+}
 } // namespace
 
 PoolManager::ObjOutData PoolManager::OutObjStack() {
@@ -48,6 +56,7 @@ bool PoolManager::Stacked(const GameObject* game) const {
 void PoolManager::AddObjStack(GameObject* game) {
     if (!game) return;
     game->SetName("pool");
+    StopMotions(game);
     game->SetActive(false);
     if (!Stacked(game)) objPool.push_back(game);
 }

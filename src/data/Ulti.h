@@ -100,6 +100,8 @@ public:
     static std::vector<engine::Vec2> GetObjGround_L_Skill_Pos(int x, int y);
     // The area of up to 9x9 around the piece's cell, grown ring by ring through hittable cells.
     static std::vector<engine::Vec2> GetObjBigGround_Tian9_9(const Obj* obj);
+    // The same around the cell (x, y), for a centre whose piece has gone.
+    static std::vector<engine::Vec2> GetObjBigGround_Tian9_9(int x, int y);
     // One growth step from (x, y): its hittable neighbours not yet in objListAll, appended to it.
     static std::vector<engine::Vec2> FindeGroudT9_9(std::vector<engine::Vec2>& objListAll, int x, int y);
     // The pieces standing in the cells now, in the cells' order.
@@ -112,6 +114,12 @@ public:
     // hit and that are not already on their way out, and every piece of type 7 or more whatever its
     // state. Pieces gone since they were listed are left out.
     static std::vector<engine::Ref<Obj>> RemoveState(const std::vector<engine::Ref<Obj>>& objList);
+
+    // A colour bomb's candidates for the colour c (UltiColourBomb.cpp): the uncovered pieces without a
+    // special, rows from the bottom, columns from the left. c -1: the colour of the first idle candy;
+    // 0 to 5: that colour's pieces in any state; 6 or more: the most frequent colour's (a tie goes to
+    // the higher colour). On a level of type 11: a random quarter of them all, whatever their colour.
+    static std::vector<engine::Ref<Obj>> GetObj_C_Skill(int c);
 
     // Neighbour and junction queries (UltiQueries.cpp). Neighbours come below, above, left, right.
     // A candy's neighbours on floored cells, any type; none for a piece above type 5.

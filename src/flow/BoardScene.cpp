@@ -13,8 +13,11 @@
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
 #include "flow/FlyGenervelmoraation.h"
+#include "flow/FX_C_Skill.h"
+#include "flow/FX_C_Skill_Line.h"
 #include "flow/FxGeneration.h"
 #include "flow/GameBg.h"
+#include "flow/THVSKILL.h"
 #include "flow/Fx_ChuangLian.h"
 #include "flow/GameManager.h"
 #include "match/RemoveManager.h"
@@ -41,6 +44,7 @@ namespace {
 // The cover kinds that play a removal animation ("B", "B1", "NHTOP"), by their picture type.
 constexpr int kCoverAnimTypes = 3;
 constexpr int kMaskOrder = 1000;
+constexpr const char* kTTMAxAniPath = "fx/TTMAxAni";  // the build-up of wrapped + wrapped
 
 // The pictures of the specials: an overlay over a base, or the colour bomb whole.
 struct SkillTemplate {
@@ -81,6 +85,11 @@ void BoardScene::Register() {
         Templates::Register(TopObj::RemoveAnimPath(type),
                             [type](GameObject& g) { TopObj::BuildRemoveAnimTemplate(g, type); });
     Templates::Register(Fx_ChuangLian::kTemplatePath, Fx_ChuangLian::BuildTemplate);
+    Templates::Register(THVSKILL::kTemplatePath, THVSKILL::BuildTemplate);
+    Templates::Register(kTTMAxAniPath, [](GameObject&) {});
+    Templates::Register(FX_C_Skill_Line::kTemplatePath, FX_C_Skill_Line::BuildTemplate);
+    Templates::Register(FX_C_Skill::kBurstPath, FX_C_Skill::BuildBurstTemplate);
+    Templates::Register(FX_C_Skill::kTemplatePath, FX_C_Skill::BuildTemplate);
     Templates::Register(Obj::kTemplatePath, Obj::BuildTemplate);
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
         Templates::Register(ObjGevelmoraneration::RemoveAnimPath(type),
@@ -167,7 +176,11 @@ GameManager* BoardScene::BuildBoard() {
     GameObject::Create("RemoveManager")->AddComponent<RemoveManager>()->poolManager = pool;
     GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     GameObject* fxObj = GameObject::Create("FxGeneration");
-    fxObj->AddComponent<FxGeneration>()->fxParent = Container("fxParent", fxObj);
+    auto* fx = fxObj->AddComponent<FxGeneration>();
+    fx->fxParent = Container("fxParent", fxObj);
+    fx->THV_Skill = Templates::Find(THVSKILL::kTemplatePath);
+    fx->TTMAxAni = Templates::Find(kTTMAxAniPath);
+    fx->C_Skill = Templates::Find(FX_C_Skill::kTemplatePath);
     GameObject* flyObj = GameObject::Create("FlyGenervelmoraation");
     flyObj->AddComponent<FlyGenervelmoraation>()->flyParent = Container("flyParent", flyObj);
     GameObject::Create("DogrenwuManager")->AddComponent<DogrenwuManager>();

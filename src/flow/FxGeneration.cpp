@@ -1,7 +1,10 @@
 #include "flow/FxGeneration.h"
 
+#include "flow/FX_C_Skill.h"
+#include "flow/THVSKILL.h"
 #include "match/RemoveManager.h"
 #include "platform/core/Statics.h"
+#include "platform/core/Templates.h"
 
 namespace game {
 
@@ -45,6 +48,46 @@ bool FxGeneration::checkFxingisNull() const {
     for (const engine::GameObject* child : parent->children())
         if (child->activeSelf() && !child->IsDestroyPending()) return false;
     return true;
+}
+
+// ---- the specials' effects
+
+namespace {
+constexpr float kBlastLasts = 2.0f;
+constexpr float kTHLasts = 3.0f;
+constexpr float kCCBuildUpLasts = 2.8f;
+} // namespace
+
+void FxGeneration::Fx_Up_X_Skill(engine::Vec2 point, int) { Effect("Fx_Up_X_Skill", point, kBlastLasts); }
+void FxGeneration::Fx_H_Skill(engine::Vec2 point, int) { Effect("Fx_H_Skill", point, kBlastLasts); }
+void FxGeneration::Fx_V_Skill(engine::Vec2 point, int) {
+    Effect("Fx_V_Skill", point, kBlastLasts)->transform().SetLocalRotationZ(90);
+}
+void FxGeneration::Fx_T_Skill(engine::Vec2 point, int) { Effect("Fx_T_Skill", point, kBlastLasts); }
+void FxGeneration::Fx_TT_Skill(engine::Vec2 point, int) { Effect("Fx_TT_Skill", point, kBlastLasts); }
+void FxGeneration::Fx_CC_Play2(engine::Vec2 point) { Effect("Fx_CC_Play2", point, kCCBuildUpLasts); }
+void FxGeneration::Fx_CC_Skill2(engine::Vec2 point) { Effect("Fx_CC_Skill2", point, kBlastLasts); }
+void FxGeneration::Fx_CC_Skill3(engine::Vec2 point) { Effect("Fx_CC_Skill3", point, kBlastLasts); }
+
+void FxGeneration::Fx_TH_Skill(engine::Vec2 point, int dir) {
+    engine::GameObject* fx = THV_Skill ? THV_Skill->Instantiate(fxParent.TryGet()) : nullptr;
+    if (!fx) return;
+    fx->transform().SetLocalPosition({point.x, point.y, 0});
+    if (THVSKILL* thv = fx->GetComponent<THVSKILL>()) thv->initSetDir(dir);
+    engine::GameObject::Destroy(fx, kTHLasts);
+}
+
+void FxGeneration::Fx_TTMAxAni(engine::Vec2 point, float lasts) {
+    engine::GameObject* fx = TTMAxAni ? TTMAxAni->Instantiate(fxParent.TryGet()) : nullptr;
+    if (!fx) return;
+    fx->transform().SetLocalPosition({point.x, point.y, 0});
+    engine::GameObject::Destroy(fx, lasts);
+}
+
+void FxGeneration::Fx_C_Skill(Obj* obj, const ObjList& targets, SkilltarvinType kind, Obj* partner) {
+    engine::GameObject* fx = C_Skill ? C_Skill->Instantiate(fxParent.TryGet()) : nullptr;
+    if (!fx) return;
+    if (FX_C_Skill* bomb = fx->GetComponent<FX_C_Skill>()) bomb->Fx_C_Skill(obj, targets, kind, partner);
 }
 
 } // namespace game

@@ -67,6 +67,7 @@ bool GameManager::InitBoard() {
         DownGeneration::instance->Init();
         ObjGevelmoraneration::instance->Init();
         RemoveManager::instance->Init();
+        if (SkillManager* skills = SkillManager::insance.TryGet()) skills->InitArrays();
         GameUI::instance->Init();
         return true;
     } catch (const std::exception& e) {

@@ -120,7 +120,10 @@ Cells Ulti::FindeGroudT9_9(Cells& objListAll, int x, int y) {
 
 Cells Ulti::GetObjBigGround_Tian9_9(const Obj* obj) {
     if (!obj) return {};
-    const int x = int(obj->data.pos.x), y = int(obj->data.pos.y);
+    return GetObjBigGround_Tian9_9(int(obj->data.pos.x), int(obj->data.pos.y));
+}
+
+Cells Ulti::GetObjBigGround_Tian9_9(int x, int y) {
     // The centre and its whole first ring, hittable or not: the growth starts from every ring cell.
     Cells all{CellAt(x, y)};
     for (const auto& d : kRing) all.push_back(CellAt(x + d[0], y + d[1]));

@@ -73,6 +73,9 @@ public:
             if (state == ObjState::None && objState_ == ObjState::WaitRemove) return;
             objState_ = state;
         }
+        // Sets the state whatever it was (a fresh special that is hit goes back to None even out of
+        // WaitRemove).
+        void objStateDirect(ObjState state) { objState_ = state; }
 
         int type = 0;  // colour 0 to 5, 6 the colour bomb, 100 a special without colour, else a picture index
         bool qw = false;      // a frog

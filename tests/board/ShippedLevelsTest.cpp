@@ -58,6 +58,7 @@ TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
         {11, 9, 10, 99, "A:30 E:30", 0, 0, 0},
         {12, 9, 9, 28, "NHTOP:8 D:30 E:30", 4, 18, 0},
         {13, 9, 10, 99, "NHTOP:9 A:30", 5, 9, 10},
+        {14, 9, 9, 40, "A:30 D:30", 0, 0, 0},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.n));
@@ -121,6 +122,13 @@ TEST(ShippedLevels, TheirSpecialFeaturesAreInPlace) {
     }
     EXPECT_EQ(BoardHarness(Shipped(11)).level().bosstime, 90);
     EXPECT_EQ(BoardHarness(Shipped(13)).level().bosstime, 120);
+    {
+        // Every pair of specials (row, column, wrapped, plane, colour bomb) stands side by side somewhere.
+        BoardHarness board(Shipped(14));
+        const std::string picture = board.Picture();
+        EXPECT_EQ(Count(picture, "*"), 30) << picture;
+        EXPECT_EQ(Count(picture, "G*C G*C"), 1) << picture;
+    }
 }
 
 TEST(ShippedLevels, OneSeedBuildsTheSameBoardTwice) {

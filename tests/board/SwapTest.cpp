@@ -28,7 +28,8 @@ BoardHarness::Sketch Level(int type = 9, int moves = 20, const std::string& targ
     return {.floor = "", .type = type, .moves = moves, .targets = targets};
 }
 
-List Calls(const BoardHarness& board) { return game::SkillManager::insance->calls; }
+// The skill hits so far.
+List Calls(const BoardHarness& board) { return board.HitLog(); }
 
 // The swap effect shown: its cell and its angle.
 std::string SwapEffect() {
@@ -78,7 +79,7 @@ TEST(Swap, RefusedPairsBounceAndChangeNothing) {
 }
 
 // One accepted swap per row: the picture when the board is still, the sounds, the goal credit, the pet
-// log, the specials fired and the moves left.
+// log, the skill hits and the moves left.
 struct Accepted {
     const char* name;
     std::string board;
@@ -95,7 +96,7 @@ void Play(const Accepted& c, BoardHarness::Sketch level = Level()) {
     EXPECT_TRUE(board.Swap(c.r1, c.c1, c.r2, c.c2));
     EXPECT_EQ(game::DatavelmoraManager::moveStep(), level.moves - 1);
     if (!c.effect.empty()) EXPECT_EQ(SwapEffect(), c.effect);
-    ASSERT_TRUE(board.RunUntilStill(5));
+    ASSERT_TRUE(board.RunUntilStill(10));
     EXPECT_EQ(board.Picture(), BoardHarness::Roofed(c.after));
     EXPECT_EQ(board.Sounds(), c.sounds);
     EXPECT_EQ(board.Credits(), c.credits);
@@ -114,10 +115,15 @@ TEST(Swap, AcceptedSwapsTestTheMovedPiecesWhoseLineListsHoldMoreThanThemselves) 
         {"a square only: a plane, the diagonal slides in; the effect on obj2's old cell, pointing back",
          "A A C\nA B A", 0, 2, 0, 1, "_ _ C\n_ A*X B", {"switch_sound_1", "combo_sound1", "hvcreate2"},
          {"9 A A 0", "9 A A 1", "9 A A 2", "9 A A 3"}, List(3, "A"), {}, "0,1 0"},
-        {"a colour bomb and a candy without a line: the bomb fires alone 0.15 s later", "G*C A B", 0, 0, 0, 1,
-         "A G*C B", {"switch_sound_1"}, {}, {}, {"Skill_ClickPoint 0,1"}},
-        {"a colour bomb and a candy with a line: the candy is tested, the bomb fires after it", "A A G*C A", 0, 2, 0, 3,
-         "_ _ _ G*C", kThreeGone, List(3, "9 A A 0"), List(3, "A"), {"Skill_ClickPoint 0,3"}},
+        {"a colour bomb and a candy without a line: the bomb fires alone 0.15 s later and takes the candy's colour",
+         "G*C A B", 0, 0, 0, 1, "_ _ B",
+         {"switch_sound_1", "combo_sound1", "magic_blast", "tnt3", "combo_sound2", "combo_sound3", "combo_sound4"},
+         {"9 A A 0"}, {"A", "G"}, {"hit 0,1 None 0", "hit 0,0 None 0 from 0,1"}},
+        {"a colour bomb and a candy with a line: the candy is tested, the bomb fires after it (its colour is gone)",
+         "A A G*C A", 0, 2, 0, 3, "_ _ _ _",
+         {"switch_sound_1", "combo_sound1", "combo_sound2", "combo_sound3", "combo_sound4", "combo_sound5", "tnt3",
+          "combo_sound6", "combo_sound7"},
+         List(3, "9 A A 0"), {"A", "A", "A", "G"}, {"hit 0,3 None 0"}},
     };
     for (const Accepted& c : cases) Play(c);
 }
@@ -136,15 +142,16 @@ TEST(Swap, AColourBombTakesItsPartnersTypeAndFiresAfterTheCandysTest) {
     EXPECT_EQ(board.Picture(), ". . . .\n_ _ _ G*C");  // the candy's line, at 0.15 s
     EXPECT_TRUE(Calls(board).empty());
     board.RunFor(0.15f);
-    EXPECT_EQ(Calls(board), List{"Skill_ClickPoint 0,3"});  // the bomb, at 0.3 s
+    EXPECT_EQ(Calls(board), List{"hit 0,3 None 0"});  // the bomb fires by itself, at 0.3 s
 }
 
 // Only the special lines up: the special waits to fire, the plain piece it changed places with stays
-// free (it is neither frozen nor tested).
+// free (it is neither frozen nor tested). The special is a column special on a board of one row, so that
+// its clear takes only itself.
 TEST(Swap, WhenOnlyTheSpecialLinesUpThePlainPieceEndsIdle) {
     for (const bool dragSpecial : {false, true}) {
         SCOPED_TRACE(dragSpecial ? "the special dragged" : "the plain piece dragged");
-        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed("C*H B C C"), Level()));
+        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed("C*V B C C"), Level()));
         ASSERT_TRUE(board.Settle());
         Obj& special = *board.PieceAt(0, 0);
         special.data.type = 2;  // made by a match: it keeps its colour
@@ -153,39 +160,50 @@ TEST(Swap, WhenOnlyTheSpecialLinesUpThePlainPieceEndsIdle) {
         EXPECT_EQ(special.data.objState(), ObjState::WaitRemove);
         EXPECT_NE(plain.data.objState(), ObjState::WaitRemove);
         ASSERT_TRUE(board.RunUntilStill(3));
-        EXPECT_EQ(board.Picture(), ". . . .\nB C*H _ _");
+        EXPECT_EQ(board.Picture(), ". . . .\nB _ _ _");
         EXPECT_EQ(plain.data.objState(), ObjState::None);
-        EXPECT_EQ(Calls(board), List{"Skill_ClickPoint 0,1"});
-        EXPECT_EQ(board.Pets(), List(2, "C"));
+        EXPECT_EQ(Calls(board), (List{"hit 0,1 None 0", "removed 0,1 H_SKILL ms-rr-V_SKILL"}));
+        EXPECT_EQ(board.Pets(), List(3, "C"));
     }
 }
 
+// Each combination starts by taking its pair off, obj2 (now on 0,0) before obj1 (now on 0,1): at once, after
+// 0.1 s (row + column) or after 1.5 s (L + L); a colour bomb with a special is queued with its partner.
+// No special of the pair fires by itself besides.
 TEST(Swap, TwoSpecialsGoToTheirCombinationFirstTouchedFirst) {
     const struct {
         const char* name;
         std::string board;
-        std::string call;
+        List first;
+        int bombRow = -1, bombCol = -1;  // a bomb queued at the swap
     } cases[] = {
-        {"row + column", "A*H A*V", "TriggerSkill_4 0,1 0,0"},
-        {"row + L", "A*H A*L", "TriggerSkill_5 0,1 0,0"},
-        {"L + L", "A*L B*L", "TriggerSkill_6 0,1 0,0"},
-        {"plane + plane", "A*X B*X", "TriggerSkill_XX 0,1 0,0"},
-        {"plane + L", "A*X A*L", "TriggerSkill_LX 0,1 0,0"},
-        {"plane + row", "A*X A*H", "TriggerSkill_XH 0,1 0,0"},
-        {"column + plane", "A*V A*X", "TriggerSkill_XV 0,1 0,0"},
-        {"bomb + bomb", "G*C G*C", "AddBigC_Skill 0,1 0,0"},
-        {"bomb + row: the bomb queued with the partner", "G*C A*H", "AddC_SkillQueue 0,1 0,0 type 100 H_SKILL"},
-        {"row + bomb: the bomb is obj2", "A*H G*C", "AddC_SkillQueue 0,0 0,1 type 100 H_SKILL"},
+        {"row + column", "A*H A*V", {"removed 0,0 H_SKILL 0", "removed 0,1 H_SKILL 0"}},
+        {"row + L", "A*H A*L", {"removed 0,0 T_SKILL 0", "removed 0,1 T_SKILL 0"}},
+        {"L + L", "A*L B*L", {"removed 0,0 T_SKILL 0", "removed 0,1 T_SKILL 0"}},
+        {"plane + plane", "A*X B*X", {"removed 0,0 X_SKILL 0", "removed 0,1 X_SKILL 0"}},
+        {"plane + L", "A*X A*L", {"removed 0,0 L_SKILL 0", "removed 0,1 L_SKILL 0"}},
+        {"plane + row", "A*X A*H", {"removed 0,0 X_SKILL 0", "removed 0,1 X_SKILL 0"}},
+        {"column + plane", "A*V A*X", {"removed 0,0 X_SKILL 0", "removed 0,1 X_SKILL 0"}},
+        {"bomb + bomb", "G*C G*C", {"removed 0,0 None -", "removed 0,1 None -"}},
+        {"bomb + row: the bomb queued with the partner", "G*C A*H", {"hit 0,0 None 0 from 0,1"}, 0, 1},
+        {"row + bomb: the bomb is obj2", "A*H G*C", {"hit 0,1 None 0 from 0,0"}, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardHarness board(BoardHarness::KeysLevel(c.board, Level()));
+        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed(c.board), Level()));
         ASSERT_TRUE(board.Settle());
         ASSERT_TRUE(board.Swap(0, 0, 0, 1));
-        EXPECT_EQ(Calls(board), List{c.call});
-        board.RunFor(1);
-        EXPECT_EQ(Calls(board), List{c.call});  // no lone special fires besides
-        EXPECT_EQ(board.DropRequests(), 0);    // and no match test runs
+        if (c.bombRow >= 0) {
+            EXPECT_TRUE(board.PieceAt(c.bombRow, c.bombCol)->data.isAddQueueC);
+            EXPECT_TRUE(board.skills().isCCSillIng);
+        }
+        board.RunFor(2);
+        const List hits = Calls(board);
+        ASSERT_GE(hits.size(), c.first.size());
+        EXPECT_EQ(List(hits.begin(), hits.begin() + long(c.first.size())), c.first);
+        for (const std::string& hit : hits) EXPECT_NE(hit.find("None 0"), hit.size() - 6) << hit;  // no lone firing
+        EXPECT_TRUE(board.RunUntilStill(10));
+        EXPECT_EQ(board.Picture(), ". .\n_ _");
     }
 }
 

@@ -57,6 +57,11 @@ struct Touch {
         input().PointerUp(last);
         board.game().RunFrames(1);
     }
+    // A press and a release on a cell, whatever it holds.
+    void TapCell(int row, int col) {
+        Drag(row, col, {});
+        Release();
+    }
     // The cells of the pieces now, to tell afterwards which one a drag chose.
     void Note() {
         before.clear();
@@ -76,7 +81,8 @@ struct Touch {
         return std::nullopt;
     }
     bool Picked() const { return board.manager().selectObj.TryGet() != nullptr; }
-    List Calls() const { return game::SkillManager::insance->calls; }
+    // The hits of specials since the board settled.
+    List Calls() const { return board.HitLog(); }
     int Moves() const { return game::DatavelmoraManager::moveStep(); }
 
     BoardHarness board;
@@ -171,16 +177,19 @@ TEST(Touch, ATapOnAnIdleSpecialFiresItAndSpendsAMoveAPlainPieceOrAClaimedSpecial
     {
         SCOPED_TRACE("an idle special");
         Touch t;
-        t.board.Tap(0, 3);
-        t.board.game().RunFrames(2);
-        EXPECT_EQ(t.Calls(), List{"Skill_ClickPoint 0,3"});
+        t.TapCell(0, 3);
         EXPECT_EQ(t.Moves(), 19);
+        ASSERT_TRUE(t.board.RunUntilStill());
+        // The tap hits the special, which clears its row outwards from its own cell.
+        const std::string from = " H_SKILL ms-rr-H_SKILL from 0,3";
+        EXPECT_EQ(t.Calls(), (List{"hit 0,3 None 0", "removed 0,3 H_SKILL ms-rr-H_SKILL", "hit 0,2" + from,
+                                   "hit 0,1" + from, "hit 0,0" + from}));
     }
     {
         SCOPED_TRACE("a plain piece");
         Touch t;
-        t.board.Tap(0, 2);
-        t.board.game().RunFrames(2);
+        t.TapCell(0, 2);
+        t.board.RunFor(0.5f);
         EXPECT_TRUE(t.Calls().empty());
         EXPECT_EQ(t.Moves(), 20);
     }
@@ -188,8 +197,8 @@ TEST(Touch, ATapOnAnIdleSpecialFiresItAndSpendsAMoveAPlainPieceOrAClaimedSpecial
         SCOPED_TRACE("a special a combination has claimed");
         Touch t;
         t.board.PieceAt(0, 3)->data.objState(ObjState::WaitRemove);
-        t.board.Tap(0, 3);
-        t.board.game().RunFrames(2);
+        t.TapCell(0, 3);
+        t.board.RunFor(0.5f);
         EXPECT_TRUE(t.Calls().empty());
         EXPECT_EQ(t.Moves(), 20);
     }
@@ -242,8 +251,7 @@ TEST(Touch, APressThatBeganOnTheDisplayNeverReachesTheBoard) {
         Touch t;
         t.board.ui().ReStart();  // the loss panel
         t.board.RunFor(0.5f);
-        t.board.Tap(0, 3);
-        t.board.game().RunFrames(2);
+        t.TapCell(0, 3);
         EXPECT_TRUE(t.Calls().empty());
         EXPECT_EQ(t.Moves(), 20);
     }
@@ -274,8 +282,7 @@ TEST(Touch, ABoosterTapSpendsNoMoveButGoesThroughTheMoveAndIsFreeOnItsUnlockLeve
         game::UserData::DB_PropsSkill(c.type, true, 3);
         Arm(t.board, c.type);
         const int moves = t.Moves();  // level 9 has 5 more
-        t.board.Tap(1, 1);
-        t.board.game().RunFrames(2);
+        t.TapCell(1, 1);
         EXPECT_EQ(game::UserData::DB_PropsSkill(c.type, false, 0), c.stockAfter);
         EXPECT_EQ(t.Moves(), moves);
         EXPECT_EQ(game::DatavelmoraManager::alreadyMoveStep, 1);

@@ -3,7 +3,7 @@
 // refills), settled after the level's start, one act (a swap through the controller's path, or the
 // match test of one landed piece), and what the board shows and did once it is still: the picture
 // (what stood above the removed pieces has fallen), the sounds but the landings', the goal-credit
-// requests, the pet log and the specials fired.
+// requests, the pet log and the skill hits.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +23,9 @@ inline BoardHarness::Sketch Level(int type = 9, int moves = 20, const std::strin
     return {.floor = "", .type = type, .moves = moves, .targets = targets};
 }
 
+// A target that no scripted replay reaches: the win check would end the level and lock the board.
+inline const std::string kFarTarget = R"([{"A": 999}])";
+
 // A swap of two cells, or the match test of the piece on a cell (r2 < 0).
 struct Act {
     int r1, c1, r2 = -1, c2 = -1;
@@ -33,7 +36,7 @@ struct Row {
     std::string board;
     Act act;
     std::string after;
-    List sounds, credits, pets, specials = {};
+    List sounds, credits, pets, specials = {};  // specials: the skill hits (BoardHarness::HitLog)
     std::string cover = "";  // the cover layer, when the row has one
 };
 
@@ -64,7 +67,7 @@ inline void Play(const Row& row, const BoardHarness::Sketch& level = Level(),
     EXPECT_EQ(WithoutLandings(board.Sounds()), row.sounds);
     EXPECT_EQ(board.Credits(), row.credits);
     EXPECT_EQ(board.Pets(), row.pets);
-    EXPECT_EQ(game::SkillManager::insance->calls, row.specials);
+    EXPECT_EQ(board.HitLog(), row.specials);
 }
 
 // n credits of key k on a multi-target level, crush 0 to n - 1.

@@ -35,7 +35,12 @@ BoardHarness::Setup Layers(BoardHarness::Sketch sketch) {
     return {.level = BoardHarness::LevelJson(sketch), .rows = {kBlock, kFish, kDropDown, kOpenCover}};
 }
 
-void SetBusy(BoardHarness& b) { b.manager().skillPlayIng = true; }
+// A special plays through the level's first drop pass, then ends (the board is still only once it has).
+void SetBusy(BoardHarness& b) {
+    b.manager().skillPlayIng = true;
+    b.RunFor(1);
+    b.manager().skillPlayIng = false;
+}
 
 struct Case {
     const char* name;

@@ -22,7 +22,9 @@
 #include "flow/FxGeneration.h"
 #include "flow/GameManager.h"
 #include "match/RemoveManager.h"
+#include "match/SkillManager.h"
 #include "pieces/Obj.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
@@ -224,6 +226,11 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     game_.RunFrames(1);
     // The board is built in the first frame; the level's first drop pass follows 0.4 s later.
     game_.RunUntil([this] { return !manager().Starting() || pieces().isInitEnd; }, 10);
+    skills().hitWatch = [this](const game::SkillHit& h) {
+        static const char* const how[] = {"hit", "removed", "tile"};
+        hits_.push_back({int(h.cell.x), int(h.cell.y), h.kind, h.skillid, int(h.source.x), int(h.source.y), how[h.how],
+                         engine::Clock::Time()});
+    };
     ClearLogs();
 }
 
@@ -243,6 +250,7 @@ game::BoardGrid<engine::Ref<game::Obj>>& BoardHarness::objArray() const { return
 game::RemoveManager& BoardHarness::removal() const { return *game::RemoveManager::instance; }
 game::GameUI& BoardHarness::ui() const { return *game::GameUI::instance; }
 game::GameManager& BoardHarness::manager() const { return *game::GameManager::instance; }
+game::SkillManager& BoardHarness::skills() const { return *game::SkillManager::insance; }
 
 std::exception_ptr BoardHarness::LoadError() const { return manager().startError; }
 
@@ -347,7 +355,6 @@ engine::Vec2 BoardHarness::CellToScreen(int row, int col) const {
 void BoardHarness::Press(int row, int col) { game_.runner().PointerDown(CellToScreen(row, col)); }
 void BoardHarness::Drag(int row, int col) { game_.runner().PointerMove(CellToScreen(row, col)); }
 void BoardHarness::Release(int row, int col) { game_.runner().PointerUp(CellToScreen(row, col)); }
-void BoardHarness::Tap(int row, int col) { game_.runner().Tap(CellToScreen(row, col)); }
 
 namespace {
 engine::GameObject* FindShown(engine::GameObject* g, const std::string& name) {
@@ -377,6 +384,9 @@ bool BoardHarness::Still() const {
     if (manager().Starting() || (fx && !fx->checkFxingisNull())) return false;
     const game::DropManager* drops = game::DropManager::instance.TryGet();
     if ((drops && drops->Running()) || removal().removeDesCor.Running() || pieces().SwapRoutinesRunning()) return false;
+    const game::SkillManager& specials = skills();
+    if (manager().skillPlayIng || specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
+        return false;
     const auto& grid = objArray();
     for (int row = 0; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col) {

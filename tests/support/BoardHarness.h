@@ -33,6 +33,8 @@ class ObjGevelmoraneration;
 class RemoveManager;
 class TopvelmoraGeneration;
 class levelmanagersCandy;
+class SkillManager;
+enum class SkilltarvinType : int;
 } // namespace game
 
 namespace testsupport {
@@ -105,6 +107,7 @@ public:
     game::RemoveManager& removal() const;
     game::GameUI& ui() const;
     game::GameManager& manager() const;
+    game::SkillManager& skills() const;
 
     // Why the level did not start, if it did not ("" when it started).
     std::exception_ptr LoadError() const;
@@ -156,6 +159,31 @@ public:
     game::GameEndState EndState() const;
     // The panel on top of the normal layer ("WinPanel", "LosePanel"), or "" when none is open.
     std::string OpenPanel() const;
+    // A tap on a special as a player makes it: once the board takes touches, a press and a release on
+    // the cell through the engine's input. True when the level controller fired the special (and spent
+    // the move); false, and nothing tapped, when the cell holds no special.
+    bool Tap(int row, int col);
+    // The game time of the frame in which the controller took the last Swap or Tap (0 before any).
+    double ActionTime() const { return actionTime_.value_or(0); }
+
+    // Every skill hit since the board started (or since ClearLogs), in order: the cell, the kind, the
+    // skill id, the cell of the special it came from ((-1, -1) none), how it landed ("hit" through the
+    // specials' hit, "removed" by a routine's own removal, "tile" on an under-tile) and the game time.
+    struct Hit {
+        int row = 0, col = 0;
+        game::SkilltarvinType kind{};
+        std::string id = "";
+        int fromRow = -1, fromCol = -1;
+        std::string how = "";
+        double time = 0;
+    };
+    const std::vector<Hit>& Hits() const { return hits_; }
+    // The same as text, one line per hit: "hit 0,3 H_SKILL HVms-rr from 0,0", "removed 0,0 T_SKILL 0"
+    // (ids by their form: IdForm; "-" for an empty id).
+    std::vector<std::string> HitLog() const;
+    // An id by its form: the millisecond as "ms", the number after it as "rr" ("LTms-rr", "ms-rr-H_SKILL",
+    // "TTms"); other ids as they are.
+    static std::string IdForm(const std::string& id);
 
     // What the board did since it started (or since ClearLogs): the sounds played (by clip file name,
     // "combo_sound1"), the goal-credit requests ("9 A A 0": level type, key, target icon's key, crush
@@ -174,7 +202,6 @@ public:
     void Press(int row, int col);
     void Drag(int row, int col);
     void Release(int row, int col);
-    void Tap(int row, int col);
     // Taps the middle of the active UI object of that name (the first found, scene roots in order)
     // through the engine's input and runs the two frames of the tap; false when none is shown.
     bool ClickUi(const std::string& name);
@@ -182,7 +209,8 @@ public:
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
     // Nothing moves: the start routine is done, every effect has ended, no drop pass, removal pass,
-    // swap test or lone special's routine runs, no piece moves, falls or is being removed (a special
+    // swap test or lone special's routine runs, no special plays (no busy flag, no colour-bomb run or
+    // queued bomb, no routine of the specials), no piece moves, falls or is being removed (a special
     // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
     // pending or a tween running, and no piece waits for its collection test.
     bool Still() const;
@@ -198,7 +226,9 @@ private:
     void UseSilentSounds(const std::string& root);
 
     GameHarness game_;
+    std::optional<double> actionTime_;
     std::string folder_ = "";
+    std::vector<Hit> hits_;
     size_t soundsFrom_ = 0, creditsFrom_ = 0, petsFrom_ = 0;
     int dropsFrom_ = 0;
 };

@@ -3,6 +3,7 @@
 // recording audio device hear every sound the board plays.
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -14,10 +15,12 @@
 #include "flow/FlyGenervelmoraation.h"
 #include "board_ui/GameUI.h"
 #include "flow/GameManager.h"
+#include "match/SkillManager.h"
 #include "meta/DogrenwuManager.h"
 #include "pieces/Obj.h"
 #include "shell/MyUiManager.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Clock.h"
 #include "platform/io/Resources.h"
 #include "support/BoardHarness.h"
 #include "support/SoundFiles.h"
@@ -75,12 +78,14 @@ bool BoardHarness::WaitUntilPlayable(float timeoutSeconds) {
 
 bool BoardHarness::Swap(int row1, int col1, int row2, int col2) {
     if (!WaitUntilPlayable()) return false;
+    actionTime_.reset();
     const engine::Vec2 from = CellToScreen(row1, col1), to = CellToScreen(row2, col2);
     game_.runner().PointerDown(from);
     game_.RunFrames(1);
     for (int step = 1; step <= 3; ++step) {
         game_.runner().PointerMove(from + (to - from) * (float(step) / 3));
         game_.RunFrames(1);
+        if (manager().jiaohuanstate && !actionTime_) actionTime_ = engine::Clock::Time();
     }
     const bool accepted = manager().jiaohuanstate;
     game_.runner().PointerUp(to);
@@ -142,7 +147,37 @@ std::string BoardHarness::OpenPanel() const {
     return top;
 }
 
+bool BoardHarness::Tap(int row, int col) {
+    const game::Obj* piece = PieceAt(row, col);
+    if (!piece || piece->data.skillType == game::SkilltarvinType::None || !WaitUntilPlayable()) return false;
+    const int used = game::DatavelmoraManager::alreadyMoveStep;
+    const engine::Vec2 at = CellToScreen(row, col);
+    game_.runner().PointerDown(at);
+    game_.RunFrames(1);
+    game_.runner().PointerUp(at);
+    game_.RunFrames(1);
+    actionTime_ = engine::Clock::Time();  // the release fired it
+    return game::DatavelmoraManager::alreadyMoveStep > used;
+}
+
 // ---- logs
+
+std::string BoardHarness::IdForm(const std::string& id) {
+    if (id.empty()) return "-";
+    static const std::regex ms("[0-9]{10,}"), rr("ms-[0-9]{2}");
+    return std::regex_replace(std::regex_replace(id, ms, "ms"), rr, "ms-rr");
+}
+
+std::vector<std::string> BoardHarness::HitLog() const {
+    std::vector<std::string> out;
+    for (const Hit& h : hits_) {
+        std::string line = h.how + " " + std::to_string(h.row) + "," + std::to_string(h.col) + " " +
+                           game::SkilltarvinTypeName(h.kind) + " " + IdForm(h.id);
+        if (h.fromRow >= 0) line += " from " + std::to_string(h.fromRow) + "," + std::to_string(h.fromCol);
+        out.push_back(line);
+    }
+    return out;
+}
 
 std::vector<std::string> BoardHarness::AllSounds() const {
     std::vector<std::string> out;
@@ -190,6 +225,7 @@ void BoardHarness::ClearLogs() {
     if (const auto* fly = game::FlyGenervelmoraation::instance.TryGet()) creditsFrom_ = fly->requests.size();
     if (const auto* pet = game::DogrenwuManager::instance.TryGet()) petsFrom_ = pet->removed.size();
     if (const auto* drops = game::DropManager::instance.TryGet()) dropsFrom_ = drops->requests;
+    hits_.clear();
 }
 
 } // namespace testsupport
