@@ -111,8 +111,16 @@ TEST(LevelStart, TheSingleTargetShowsItsIconOrSkeletonByLevelTypeAndTheSoundCome
 
 TEST(LevelStart, ALevelThatDoesNotLoadOrCannotBeShownLeadsBackToTheMap) {
     const std::string six = R"([{"A": 1}, {"B": 1}, {"C": 1}, {"D": 1}, {"E": 1}, {"F": 1}])";
-    for (const auto& setup : {BoardHarness::Setup{.level = "", .number = 7}, BoardHarness::Setup{.level = Level(9, six)}}) {
-        SCOPED_TRACE(setup.level.empty() ? "no layout file" : "six targets");
+    const struct {
+        const char* name;
+        BoardHarness::Setup setup;
+    } cases[] = {
+        {"no layout file", {.level = "", .number = 7}},
+        {"a layout file that is no level", {.level = R"({"width": "nine"})"}},
+        {"six targets", {.level = Level(9, six)}},
+    };
+    for (const auto& [name, setup] : cases) {
+        SCOPED_TRACE(name);
         BoardHarness board(setup);
         EXPECT_NE(board.LoadError(), nullptr);
         EXPECT_TRUE(Logged("the level does not start"));

@@ -29,8 +29,8 @@ using List = std::vector<std::string>;
 const char* kBoard = ". . . .\nC A C D\nA B A C\nB A B C*H";
 
 struct Touch {
-    explicit Touch(const std::string& picture = kBoard, int number = 1) : board(BoardHarness::Setup{
-        .level = BoardHarness::KeysLevel(picture), .number = number}) {
+    explicit Touch(const std::string& picture = kBoard, int number = 1, const std::string& covers = "")
+        : board(BoardHarness::Setup{.level = BoardHarness::KeysLevel(picture, {.floor = "", .cover = covers}), .number = number}) {
         EXPECT_TRUE(board.Settle());
         EXPECT_TRUE(board.WaitUntilPlayable());
     }
@@ -202,6 +202,36 @@ TEST(Touch, ATapOnAnIdleSpecialFiresItAndSpendsAMoveAPlainPieceOrAClaimedSpecial
         EXPECT_TRUE(t.Calls().empty());
         EXPECT_EQ(t.Moves(), 20);
     }
+}
+
+TEST(Touch, ATapOnAPairOfSpecialsThatAlreadyGoesDoesNothing) {
+    // Two wrapped specials swapped: they wait 1.5 s before their blast, and the board takes touches
+    // meanwhile.
+    Touch t(". . . .\nC D C D\nD C D C\nA*L B*L C D");
+    ASSERT_TRUE(t.board.Swap(0, 0, 0, 1));
+    t.board.RunFor(0.5f);
+    ASSERT_TRUE(t.board.Playable());
+    for (const int col : {0, 1}) {
+        t.TapCell(0, col);
+        t.board.RunFor(0.45f);
+    }
+    EXPECT_EQ(t.Moves(), 19);
+    EXPECT_TRUE(t.Calls().empty());
+    ASSERT_TRUE(t.board.RunUntilStill());
+    // The pair goes once, in its own blast: each cell of the board is hit once.
+    const List calls = t.Calls();
+    ASSERT_EQ(calls.size(), 2u + 10);
+    EXPECT_EQ(List(calls.begin(), calls.begin() + 2), (List{"removed 0,0 T_SKILL 0", "removed 0,1 T_SKILL 0"}));
+}
+
+TEST(Touch, ATapOnACoveredSpecialHitsTheCoverAndSpendsTheMove) {
+    Touch t(". . . .\nC A C D\nA B A C\nB A B C*H", 1, "N N N N\nN N N N\nN N N N\nN N N B");
+    ASSERT_EQ(t.board.Picture(), ". . . .\nC A C D\nA B A C\nB A B C*H[B]");
+    t.TapCell(0, 3);
+    EXPECT_EQ(t.Moves(), 19);
+    ASSERT_TRUE(t.board.RunUntilStill());
+    EXPECT_EQ(t.board.Picture(), ". . . .\nC A C D\nA B A C\nB A B C*H");  // the special stays, uncovered
+    EXPECT_EQ(t.Calls(), List{"hit 0,3 None 0"});
 }
 
 TEST(Touch, APieceThatIsNotIdleIsNeverSwappedEvenAfterAnEarlierPick) {
