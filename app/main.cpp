@@ -20,7 +20,7 @@
 namespace {
 const char* kUsage =
     "usage: candy [--demo] [--offscreen] [--frames N] [--screenshot out.png] [--size WxH] [--no-audio]\n"
-    "             [--frame-times] [--tap X,Y@F] [--key NAME@F]\n"
+    "             [--frame-times] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F]\n"
     "  --demo          the backend's demo scene instead of the game\n"
     "  --offscreen     draw with the software renderer into memory (no display needed)\n"
     "  --frames N      stop after N frames (1 or more)\n"
@@ -28,15 +28,18 @@ const char* kUsage =
     "  --size WxH      window size in pixels, 64 to 8192 a side (default 540x960)\n"
     "  --frame-times   print the mean paint time of a frame at the end\n"
     "  --tap X,Y@F     tap the window pixel X,Y just before frame F (scripted runs, screenshots)\n"
+    "  --drag X,Y:X2,Y2@F  press at X,Y just before frame F, move to X2,Y2 over the next 4 frames and\n"
+    "                  release there in the frame after\n"
     "  --key NAME@F    press a key (\"escape\", \"a\", ...) just before frame F\n";
 
 // Input scripted on the command line, fed to the engine just before its frame.
 struct ScriptedInput {
     long frame = 0;
-    bool tap = false;
-    float x = 0, y = 0;
+    bool tap = false, drag = false;
+    float x = 0, y = 0, x2 = 0, y2 = 0;
     std::string key;
 };
+constexpr long kDragSteps = 4;
 std::vector<ScriptedInput> script;
 
 constexpr long kMaxFrame = std::numeric_limits<int>::max();
@@ -68,6 +71,18 @@ bool ParseTap(std::string_view s, ScriptedInput& in) {
            ParseCoordinate(s.substr(comma + 1, at - comma - 1), in.y) && ParseLong(s.substr(at + 1), 1, kMaxFrame, in.frame);
 }
 
+// "X,Y:X2,Y2@F"
+bool ParseDrag(std::string_view s, ScriptedInput& in) {
+    in.drag = true;
+    const size_t colon = s.find(':'), at = s.rfind('@');
+    if (colon == std::string_view::npos || at == std::string_view::npos || colon > at) return false;
+    ScriptedInput from, to;
+    const std::string first = std::string(s.substr(0, colon)) + "@1", second = std::string(s.substr(colon + 1));
+    if (!ParseTap(first, from) || !ParseTap(second, to)) return false;
+    in.x = from.x, in.y = from.y, in.x2 = to.x, in.y2 = to.y, in.frame = to.frame;
+    return in.frame <= kMaxFrame - kDragSteps - 1;
+}
+
 // "NAME@F"
 bool ParseKey(std::string_view s, ScriptedInput& in) {
     const size_t at = s.rfind('@');
@@ -90,6 +105,15 @@ bool ParseSize(std::string_view s, int& w, int& h) {
 void FeedScript() {
     const long next = long(engine::Clock::FrameCount()) + 1;
     for (const auto& in : script) {
+        if (in.drag) {
+            const long step = next - in.frame;
+            if (step == 0) engine::Input::QueuePointerDown({in.x, in.y});
+            const float t = float(step) / float(kDragSteps);
+            if (step >= 1 && step <= kDragSteps)
+                engine::Input::QueuePointerMove({in.x + (in.x2 - in.x) * t, in.y + (in.y2 - in.y) * t});
+            if (step == kDragSteps + 1) engine::Input::QueuePointerUp({in.x2, in.y2});
+            continue;
+        }
         if (in.frame != next) continue;
         if (in.tap) {
             engine::Input::QueuePointerDown({in.x, in.y});
@@ -128,9 +152,11 @@ int main(int argc, char** argv) {
             options.frames = int(frames);
         } else if (a == "--size") {
             if (!ParseSize(argv[++i], options.width, options.height)) return Usage(2);
-        } else if (a == "--tap" || a == "--key") {
+        } else if (a == "--tap" || a == "--key" || a == "--drag") {
             ScriptedInput in;
-            if (!(a == "--tap" ? ParseTap(argv[++i], in) : ParseKey(argv[++i], in))) return Usage(2);
+            const bool ok = a == "--tap" ? ParseTap(argv[++i], in) : a == "--drag" ? ParseDrag(argv[i + 1], in) : ParseKey(argv[++i], in);
+            if (a == "--drag") ++i;
+            if (!ok) return Usage(2);
             script.push_back(in);
         } else {
             return Usage(2);

@@ -80,6 +80,9 @@ public:
     bool SwapRoutinesRunning() const;
     // A new move (or a plane landed): every removal id may hit every piece again.
     void Clear();
+    // The piece object under a window point (the main camera's view, the pieces' layer); during a
+    // tutorial step only the cells it guides answer. None for a hole, an empty cell or off the board.
+    engine::GameObject* GetTouchObj(engine::Vec3 mouseposition) const;
 
     // ---- hits (ObjGevelmoranerationHits.cpp)
     // One hit on one piece; true when the caller is to destroy it.
@@ -103,6 +106,8 @@ public:
     void IsGroundNT(ObjList& list, int row, int col, const std::string& ntkey);
     // The connected "SJ" pieces of one family, breadth first from the piece.
     ObjList GetGroundObjs_SJ(Obj* obj);
+    // The hats of the level close once their target is met. STAND-IN until the hats land: none does.
+    void closeMaoziAll() {}
     // A launcher takes a credited piece of the key. STAND-IN until the launchers land: none does.
     bool WJJfly(const std::string& key, int row, int col) { return false; }
 

@@ -13,6 +13,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/io/Prefs.h"
 #include "shell/AudioManage.h"
@@ -46,6 +47,8 @@ void KeepLevel(std::map<int, int>& counts, int level) {
 
 void GameUI::Awake() {
     instance = this;
+    SetActive(debug1, false);
+    SetActive(debug2, false);
     debugstate = velmorasdk::getDebug() == 1;
     DefineMethod("VNewObj", [this] { VNewObj(); });
     // The board marks itself as the current scene (the start scene may jump here directly).
@@ -65,8 +68,6 @@ void GameUI::Start() {
     GuideIE();
     if (engine::Prefs::GetInt("VelmoraNewMapID", 0) <= 2) shipei();
 }
-
-engine::Routine GameUI::checkwin() { co_return; }
 
 // ---- level start
 
@@ -100,6 +101,8 @@ void GameUI::Init() {
     RefreshMoveStep();
     if (gameStarTop) gameStarTop->Init();
     RefreshScore();
+    SetActive(pausedSRed, !AudioManage::orMusicEffect());
+    SetActive(pausedERed, !AudioManage::orMusic());
     shown_ = true;
     AnimaiconHappy();
 }
@@ -170,6 +173,34 @@ void GameUI::ClickPaused() {
         pausedAnim->SetBool("ShowHide", isPaused);
         pausedAnim->gameObject().SetActive(isPaused);
     }
+    if (debugstate) {
+        SetActive(debug1, isPaused);
+        SetActive(debug2, isPaused);
+    }
+}
+
+void GameUI::ClickE() {
+    AudioManage::Bt();
+    AudioManage::orMusic(!AudioManage::orMusic());
+    if (AudioManage::orMusic()) AudioManage::PlayCurrentMg();
+    else AudioManage::StopAllMg();
+    SetActive(pausedERed, !AudioManage::orMusic());
+}
+
+void GameUI::ClickS() {
+    AudioManage::orMusicEffect(!AudioManage::orMusicEffect());
+    AudioManage::Bt();
+    SetActive(pausedSRed, !AudioManage::orMusicEffect());
+}
+
+void GameUI::clickdebugshow1() {
+    engine::Prefs::SetString("Velmoragmdbg", "1");
+    engine::SceneManager::LoadScene(SceneName(SceneType::velmoragamein));
+}
+
+void GameUI::clikdebugide1() {
+    engine::Prefs::SetString("Velmoragmdbg", "0");
+    engine::SceneManager::LoadScene(SceneName(SceneType::velmoragamein));
 }
 
 void GameUI::ClickBack() {

@@ -22,6 +22,7 @@
 namespace game {
 
 class GameStarTop;
+class PropsSkillBG;
 class TargetItem;
 
 class GameUI : public engine::Component {
@@ -64,13 +65,23 @@ public:
     void AddScore(int score);
     void RefreshScore();
 
-    // ---- win
+    // ---- win (GameUIWin.cpp)
     bool checkwinstate();
-    // STAND-IN until the win routine lands: the periodic win check ends at once; the start of the win
-    // and the skip button do nothing.
+    // Every 1.5 s from the first frame until the win starts: the test, and the win's start.
     engine::Routine checkwin();
-    void TargetEnd() {}
-    void ClickSkip() {}
+    // The win starts (once): 1 s later its display, the saving and the bonus.
+    void TargetEnd();
+    engine::Routine IEWin();
+    void Win();
+    void SetUserData();
+    void winGold();
+    // The bonus: the moves left become specials that fire row by row; every removed piece is a coin.
+    engine::Routine WinSkillingIE();
+    // The last coin flight ends `time` ms from now.
+    void SetWinflytime(int time);
+    // The skip button, and the bonus's own end: coins counted, the win panel next.
+    void ClickSkip();
+    void WinNextOpenPlay();
 
     // ---- loss, pause and exit
     void Lose();
@@ -80,6 +91,11 @@ public:
     void ClickPaused();
     // The pause menu's exit: the level is left as lost (the exit dialog is still to come).
     void ClickBack();
+    // The pause menu's music and effects switches, and its two developer buttons (developer mode only).
+    void ClickE();
+    void ClickS();
+    void clickdebugshow1();
+    void clikdebugide1();
 
     // ---- mascot and praise
     void AnimaiconHappy();
@@ -117,6 +133,9 @@ public:
     engine::Ref<engine::Text> NewTargetWinText;
     std::vector<engine::Ref<TargetItem>> newtargetObjList;
     engine::Ref<engine::RectTransform> toptrs;
+    engine::Ref<engine::GameObject> pausedERed, pausedSRed;  // "off" marks of music and effects
+    engine::Ref<engine::GameObject> debug1, debug2;          // developer buttons of the pause menu
+    engine::Ref<PropsSkillBG> propsSkillBG;                  // the armed booster's banner
 
     // ---- state
     bool loseshowbuy = false;
@@ -125,9 +144,16 @@ public:
     bool isPaused = false;
     bool isWin = false;
     bool winstates = false;  // a forced win
-    bool bwins = true;
-    bool bwinsendskill = false;
-    bool isSkip = false;
+    bool bwins = true;       // the periodic win check runs
+    bool bwinsendskill = false;  // the bonus converts moves (or was skipped): removed pieces are coins
+    bool isSkip = false;         // the bonus was skipped or has ended: the board stands still
+    bool isWinMoveEnd = false;   // the bonus has fired every special
+    bool winSkill = false;       // the win's display and saving have run
+    bool winUi = false;          // the win panel has been opened
+    bool CLickauto = false;      // the bonus ended by itself
+    engine::RoutineHandle winCor;
+    int winLeftStep = 0;         // moves left when the bonus began converting
+    double winflytime = 0;       // ms at which the last announced coin flight ends
     int NewTargetWinNumber = 10;
     bool debugstate = false;
     bool bsendskilling = false;
@@ -137,19 +163,6 @@ public:
     bool rongcuontgh = false;
     bool wjjing = false;
     double nttime = 0;
-
-    // Requests to the board's refill and pieces. STAND-IN until the drop scheduler and the piece pool
-    // land: kept here, in order, instead of being sent.
-    struct BoardRequests {
-        std::vector<std::string> spawnKeys;  // PoolManager::AddObjKey: keys the next spawned pieces take
-        int dropPasses = 0;                  // DropManager::StartDetectDrop(false)
-        int closeHats = 0;                   // ObjGevelmoraneration::closeMaoziAll
-    };
-    BoardRequests boardRequests;
-    void AddObjKey(const std::string& key) { boardRequests.spawnKeys.push_back(key); }
-    bool PDCon(const std::string& text) const;
-    void StartDetectDrop() { boardRequests.dropPasses++; }
-    void closeMaoziAll() { boardRequests.closeHats++; }
 
 protected:
     void Awake() override;
@@ -163,6 +176,8 @@ private:
                     const std::string& wanted) const;
 
     bool shown_ = false;  // Init has shown a level
+    bool targetEnded_ = false;  // TargetEnd has started the win
+    bool converted_ = false;    // the bonus reached its conversion of moves
 };
 
 } // namespace game

@@ -18,6 +18,7 @@ namespace {
 const Color kBar(0.22f, 0.1f, 0.32f, 0.85f);
 const Color kBox(0.36f, 0.18f, 0.5f, 1);
 const Color kLabel(1.0f, 0.86f, 0.55f, 1);
+const Color kOff(0.85f, 0.1f, 0.12f, 0.9f);  // the stroke over a switch that is off
 
 // An image that lets the pointer through.
 engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, Vec2 at,
@@ -111,12 +112,25 @@ void GameUI::Build(GameObject& canvas) {
     gui->winlaba = &Picture(&canvas, "winlaba", "win_laba", {200, 200}, {0, 60})->gameObject();
     gui->winlaba->SetActive(false);
 
-    // The pause menu, over everything.
-    GameObject* menu = ui::MakeRect(&canvas, "pausedMenu", {480, 440});
-    Picture(menu, "frame", "panel", {480, 440}, {});
-    ui::MakeText(menu, "title", "Paused", {400, 80}, {0, 140}, 52, Color(0.45f, 0.15f, 0.4f, 1));
-    OnClick(ui::MakeButton(menu, "Resume", "Resume", {260, 96}, {0, 20}), ref, [](GameUI& u) { u.ClickPaused(); });
-    OnClick(ui::MakeButton(menu, "Exit", "Exit", {260, 96}, {0, -110}), ref, [](GameUI& u) { u.ClickBack(); });
+    // The pause menu, over everything: the music and effects switches with their "off" marks, resume,
+    // exit, and the two developer buttons (shown in developer mode only).
+    GameObject* menu = ui::MakeRect(&canvas, "pausedMenu", {480, 600});
+    Picture(menu, "frame", "panel", {480, 600}, {});
+    ui::MakeText(menu, "title", "Paused", {400, 80}, {0, 220}, 52, Color(0.45f, 0.15f, 0.4f, 1));
+    engine::Button* music = ui::MakeButton(menu, "Music", "Music", {190, 90}, {-105, 105});
+    OnClick(music, ref, [](GameUI& u) { u.ClickE(); });
+    gui->pausedERed = &Picture(&music->gameObject(), "pausedERed", "", {170, 12}, {}, kOff)->gameObject();
+    engine::Button* sound = ui::MakeButton(menu, "Sound", "Sound", {190, 90}, {105, 105});
+    OnClick(sound, ref, [](GameUI& u) { u.ClickS(); });
+    gui->pausedSRed = &Picture(&sound->gameObject(), "pausedSRed", "", {170, 12}, {}, kOff)->gameObject();
+    OnClick(ui::MakeButton(menu, "Resume", "Resume", {260, 96}, {0, -10}), ref, [](GameUI& u) { u.ClickPaused(); });
+    OnClick(ui::MakeButton(menu, "Exit", "Exit", {260, 96}, {0, -130}), ref, [](GameUI& u) { u.ClickBack(); });
+    engine::Button* dev1 = ui::MakeButton(menu, "debug1", "Dev on", {190, 70}, {-105, -240});
+    OnClick(dev1, ref, [](GameUI& u) { u.clickdebugshow1(); });
+    gui->debug1 = &dev1->gameObject();
+    engine::Button* dev2 = ui::MakeButton(menu, "debug2", "Dev off", {190, 70}, {105, -240});
+    OnClick(dev2, ref, [](GameUI& u) { u.clikdebugide1(); });
+    gui->debug2 = &dev2->gameObject();
     gui->pausedAnim = menu->AddComponent<engine::Animator>();
     menu->SetActive(false);
 

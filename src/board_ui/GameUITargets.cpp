@@ -5,6 +5,7 @@
 
 #include "board/DatavelmoraManager.h"
 #include "board/ObjGevelmoraneration.h"
+#include "board/PoolManager.h"
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
@@ -207,25 +208,22 @@ int GameUI::CalcFuncTion(const std::string& GameUIkey1, const std::string& gamek
 void GameUI::VNewObj() {
     if (levelmanagersCandy::levelsType != LevelsType::_4) return;
     const LevelObject* target = currentTarget();
-    if (target && target->value - CountPieces(Equals, "H") > 0) AddObjKey("H");
+    PoolManager* pool = PoolManager::instance.TryGet();
+    if (pool && target && target->value - CountPieces(Equals, "H") > 0) pool->AddObjKey("H");
 }
 
 void GameUI::YUBuild() {
-    if (levelmanagersCandy::levelsType != LevelsType::_7 || PDCon("YU")) return;
+    PoolManager* pool = PoolManager::instance.TryGet();
+    if (levelmanagersCandy::levelsType != LevelsType::_7 || !pool || pool->PDCon("YU")) return;
     const int fish = CountPieces(Equals, "YU1") + CountPieces(Equals, "YU2") + CountPieces(Equals, "YU3");
     const int d = currentCountLs - fish;
     engine::Log::Info("fish still to bring: " + std::to_string(d));
     // Small fish may come first; only a big one (4 to 6) counts.
     for (int big = 0; big < d;) {
         const int r = engine::Random::Range(1, 7);
-        AddObjKey("YU" + std::to_string(r));
+        pool->AddObjKey("YU" + std::to_string(r));
         if (r >= 4) big++;
     }
-}
-
-bool GameUI::PDCon(const std::string& text) const {
-    return std::any_of(boardRequests.spawnKeys.begin(), boardRequests.spawnKeys.end(),
-                       [&text](const std::string& key) { return Has(key, text); });
 }
 
 // ---- score and win test

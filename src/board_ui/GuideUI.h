@@ -1,6 +1,10 @@
 #pragma once
-// The tutorial of the board. STAND-IN until the tutorial lands: no step is ever active, and the calls
-// that advance it do nothing.
+// The tutorial of the board. STAND-IN until the tutorial lands: no step is ever active, the step's cell
+// grid stays empty, and the calls that advance it or lower its highlight do nothing.
+#include <string>
+
+#include "board/BoardGrid.h"
+
 namespace game {
 
 class GuideUI {
@@ -8,9 +12,14 @@ public:
     GuideUI() = delete;
 
     static inline bool isGuideIng = false;  // a tutorial step is active
+    static inline int stepNumber = 0;       // the next step to load
+    static inline std::string GuideType = "";
+    static inline BoardGrid<std::string> GuideObj;  // the step's cells: "0", "1" or "2" (empty: none)
 
     static void game1() {}
     static void ClickNextStep() {}
+    static void Wait() {}
+    static void ClearGridHightLayer() {}
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/DropManager.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
@@ -104,7 +105,7 @@ void TargetItem::ClearNow(const std::string& met) {
         if (std::find(keys.begin(), keys.end(), met) != keys.end())
             for (const std::string& piece : pieces) StartRoutine(RemoveClear(piece));
     if (level->isNMAOZI && met == "E")
-        if (GameUI* ui = GameUI::instance.TryGet()) ui->closeMaoziAll();
+        if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet()) grid->closeMaoziAll();
 }
 
 engine::Routine TargetItem::RemoveClear(std::string pieceKey) {
@@ -120,7 +121,7 @@ engine::Routine TargetItem::RemoveClear(std::string pieceKey) {
                 if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->KillObj(piece);
                 co_await engine::WaitSeconds(0.01f);
             }
-        if (GameUI* ui = GameUI::instance.TryGet()) ui->StartDetectDrop();
+        if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
         co_await engine::WaitSeconds(5);
     }
 }

@@ -10,10 +10,13 @@
 #include "board/TopObj.h"
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
+#include "board_ui/GameUI.h"
+#include "board_ui/TargetItem.h"
 #include "flow/FlyGenervelmoraation.h"
 #include "flow/FX_C_Skill.h"
 #include "flow/FX_C_Skill_Line.h"
 #include "flow/FxGeneration.h"
+#include "flow/GameBg.h"
 #include "flow/THVSKILL.h"
 #include "flow/Fx_ChuangLian.h"
 #include "flow/GameManager.h"
@@ -24,6 +27,7 @@
 #include "pieces/Obj.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
+#include "platform/render/Camera.h"
 #include "platform/io/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/MyResources.h"
@@ -96,6 +100,32 @@ void BoardScene::Register() {
 }
 
 void BoardScene::Build() {
+    GameManager* manager = BuildBoard();
+    Wire(manager, BuildDisplay());
+}
+
+GameUI* BoardScene::BuildDisplay() {
+    GameObject* canvas = ui::MakeCanvas("GameUI", 0);
+    if (ShellScenes::boardDisplay) ShellScenes::boardDisplay(*canvas);
+    return canvas->GetComponent<GameUI>();
+}
+
+// The controller's scene-set objects: the single target's parts on the display, the camera's
+// animation.
+void BoardScene::Wire(GameManager* manager, GameUI* ui) {
+    if (!manager) return;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        auto* anim = camera->gameObject().GetComponent<engine::Animator>();
+        manager->cameraAnim = anim ? anim : camera->gameObject().AddComponent<engine::Animator>();
+    }
+    if (!ui || !ui->targetItemTemplate) return;
+    const TargetItem& icon = *ui->targetItemTemplate;
+    manager->targetCountText = icon.numberText;
+    manager->targetCountSpr = icon.image;
+    manager->inskeleton = icon.skeletonrenwu;
+}
+
+GameManager* BoardScene::BuildBoard() {
     MyResources* res = ShellScenes::BuildSceneRoots(true);
     res->h_Wave = Templates::Find(GridvelmoraGeneration::kWaveTemplatePath);
     res->topChuangLianTemplate = Templates::Find(Fx_ChuangLian::kTemplatePath);
@@ -106,7 +136,7 @@ void BoardScene::Build() {
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
         res->obj_Anims.push_back(Templates::Find(ObjGevelmoraneration::RemoveAnimPath(type)));
 
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     // The star thresholds are the scene's (level files never set them): a first star for any score,
     // the second at 600, the third, a full bar, at 1500.
     auto* level = GameObject::Create("levelmanagersCandy")->AddComponent<levelmanagersCandy>();
@@ -155,8 +185,11 @@ void BoardScene::Build() {
     flyObj->AddComponent<FlyGenervelmoraation>()->flyParent = Container("flyParent", flyObj);
     GameObject::Create("DogrenwuManager")->AddComponent<DogrenwuManager>();
 
-    GameObject* canvas = ui::MakeCanvas("GameUI", 0);
-    if (ShellScenes::boardDisplay) ShellScenes::boardDisplay(*canvas);
+    GameObject* bgObj = GameObject::Create("GameBg");
+    auto* bg = bgObj->AddComponent<GameBg>();
+    bg->bg = bgObj->AddComponent<engine::SpriteRenderer>();
+    for (const char* name : {"game_bg1", "game_bg2", "game_bg3"}) bg->bgs.push_back(engine::Resources::LoadSprite(name));
+    return manager;
 }
 
 } // namespace game

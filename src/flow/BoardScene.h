@@ -4,11 +4,19 @@
 // positions), the removal, the effects and the board's display.
 namespace game {
 
+class GameManager;
+class GameUI;
+
 class BoardScene {
 public:
     // Registers the board scene under its scene name, and the templates its layers make.
     static void Register();
     static void Build();
+    // The parts of Build: the board with its managers, the display, then the controller's scene-set
+    // objects, which need both.
+    static GameManager* BuildBoard();
+    static GameUI* BuildDisplay();
+    static void Wire(GameManager* manager, GameUI* ui);
 };
 
 } // namespace game

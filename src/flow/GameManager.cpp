@@ -1,26 +1,33 @@
 #include "flow/GameManager.h"
 
 #include "board/DatavelmoraManager.h"
-#include "board/DropManager.h"
 #include "board/DownGeneration.h"
+#include "board/DropManager.h"
 #include "board/GridvelmoraGeneration.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
+#include "flow/AnimSkeleton.h"
+#include "flow/FlyGenervelmoraation.h"
+#include "flow/FxGeneration.h"
 #include "match/RemoveManager.h"
 #include "match/SkillManager.h"
 #include "data/UserData.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/Log.h"
-#include "platform/io/Prefs.h"
 #include "platform/core/Statics.h"
+#include "platform/io/Prefs.h"
+#include "shell/AudioManage.h"
+#include "shell/MyResources.h"
+#include "shell/Transition.h"
 
 namespace game {
 
 namespace {
 engine::StaticReset reset_("GameManager", [] {
     GameManager::instance.Reset();
-    GameManager::gameEndState = GameEndState::No;
+    GameManager::gameEndState = GameEndState::Exit;
     GameManager::gameEndData = {};
     GameManager::playCrown = false;
     GameManager::isLose = false;
@@ -28,27 +35,27 @@ engine::StaticReset reset_("GameManager", [] {
 });
 } // namespace
 
-void GameManager::Start() { startRoutine = StartRoutine(InitAllData()); }
+// ---- the level start
+
+void GameManager::Start() {
+    AudioManage::BG_PlayGame();
+    // The top bar, hidden on the board, comes with the top bar's own work.
+    startRoutine = StartRoutine(InitAllData());
+    StartRoutine(IECenter());
+}
 
 engine::Routine GameManager::InitAllData() {
-    if (!InitBoard()) co_return;
+    gamePaused = true;
+    if (!InitBoard()) {
+        // Nothing of the level can be played: back to the map.
+        Transition::LoadLevel(SceneType::velmoraditu, 1, nullptr, true);
+        co_return;
+    }
     co_await engine::WaitSeconds(0.3f);
+    AudioManage::Play3DME("quoltfishin");
+    if (!levelmanagersCandy::checkNew()) ShowTarget();
     co_await engine::WaitSeconds(0.1f);
     StartGame();
-}
-
-void GameManager::StartGame() {
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(true);
-}
-
-void GameManager::StartWait(bool isPdBz) {
-    ++startWaitCalls;
-    engine::Log::Info(std::string("StartWait(") + (isPdBz ? "true" : "false") + ")");
-}
-
-void GameManager::GuideWarn() {
-    ++guideWarnCalls;
-    engine::Log::Info("GuideWarn");
 }
 
 bool GameManager::InitBoard() {
@@ -59,8 +66,9 @@ bool GameManager::InitBoard() {
         TopvelmoraGeneration::instance->Init();
         DownGeneration::instance->Init();
         ObjGevelmoraneration::instance->Init();
+        RemoveManager::instance->Init();
         if (SkillManager* skills = SkillManager::insance.TryGet()) skills->InitArrays();
-        if (GameUI* ui = GameUI::instance.TryGet()) ui->Init();
+        GameUI::instance->Init();
         return true;
     } catch (const std::exception& e) {
         startError = std::current_exception();
@@ -69,19 +77,89 @@ bool GameManager::InitBoard() {
     }
 }
 
-void GameManager::ObjWait() {
-    if (TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet()) covers->Clear();
-    if (ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet()) pieces->Clear();
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->Clear();
-    DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() - 1);
-    DatavelmoraManager::alreadyMoveStep += 1;
-    if (GameUI* ui = GameUI::instance.TryGet()) ui->RefreshMoveStep();
+// The single target's icon and count. Our icon lives on the display's canvas, so the skeletal icon of
+// types 2 and 4 is the UI skeleton its holder carries.
+void GameManager::ShowTarget() {
+    const GameUI* ui = GameUI::instance.TryGet();
+    const LevelObject* target = ui ? ui->currentTarget() : nullptr;
+    if (targetCountText && target) targetCountText->SetText(std::to_string(target->value));
+    const LevelsType type = levelmanagersCandy::levelsType;
+    if (type == LevelsType::_2 || type == LevelsType::_4) {
+        if (targetCountSpr) targetCountSpr->gameObject().SetActive(false);
+        if (!inskeleton) return;
+        const std::string name = type == LevelsType::_2 ? "heiqie" : "diaoluoyu";
+        auto* skeleton = inskeleton->GetComponent<engine::SkeletonGraphic>();
+        if (!skeleton) skeleton = AnimSkeleton::AddToObject_UI(*inskeleton, name);
+        skeleton->SetAnimation(0, "fish1", true);
+        if (type == LevelsType::_4) skeleton->SetAnimation(1, "fish2", true);
+        return;
+    }
+    if (targetCountSpr && MyResources::instance) targetCountSpr->SetSprite(MyResources::instance->GetTargetSprite(int(type) - 1));
 }
+
+void GameManager::StartGame() {
+    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(true);
+    gamePaused = false;
+    warnCor = StartRoutine(tiptishiie());
+    bosstime();
+}
+
+void GameManager::bosstime() {
+    if (levelmanagersCandy::levelsType == LevelsType::_10) StartRoutine(IETIME());
+}
+
+// ---- the end record
 
 void GameManager::LoseGame() {
     UserData::DB_BraskCrownNumber(0);
     playCrown = false;
     engine::Prefs::SetInt(kLoseGameKey, engine::Prefs::GetInt(kLoseGameKey, 0) + 1);
+}
+
+void GameManager::winclearLose() { engine::Prefs::SetInt(kLoseGameKey, 0); }
+
+int GameManager::losegameCount() { return engine::Prefs::GetInt(kLoseGameKey, 0); }
+
+void GameManager::ShakeCamera() {
+    if (cameraAnim) cameraAnim->SetTrigger("Shake");
+}
+
+// ---- the loss once the moves are spent (stand-in of the out-of-moves panel)
+
+void GameManager::OpenLoseBuyStepPanel() { StartRoutine(IEOpenLoseBuyStepPanel()); }
+
+namespace {
+// The board has settled: no plain candy moves, no effect plays, no flight is in the air, no fall,
+// refill or removal runs or is due and no special fires.
+bool Settled() {
+    const GameManager* manager = GameManager::instance.TryGet();
+    const FxGeneration* fx = FxGeneration::instance.TryGet();
+    const FlyGenervelmoraation* fly = FlyGenervelmoraation::instance.TryGet();
+    const DropManager* drops = DropManager::instance.TryGet();
+    const RemoveManager* removal = RemoveManager::instance.TryGet();
+    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    if ((manager && manager->skillPlayIng) || (fx && !fx->checkFxingisNull()) || (fly && fly->Flying() > 0) ||
+        (drops && drops->Running()) || (removal && (removal->removeDesCor.Running() || removal->removeDesCountPool > 0)) ||
+        (grid && grid->SwapRoutinesRunning()))
+        return false;
+    if (!grid) return true;
+    for (int col = 0; col < grid->objArray.cols(); ++col)
+        for (int row = 0; row < grid->objArray.rows(); ++row) {
+            const Obj* piece = grid->PieceAt(row, col);
+            if (!piece || piece->data.type > 5 || piece->data.skillType != SkilltarvinType::None) continue;
+            if (piece->data.objState() != ObjState::None || !piece->dropPath.empty() || piece->dropEndWait.Running())
+                return false;
+        }
+    return true;
+}
+} // namespace
+
+engine::Routine GameManager::IEOpenLoseBuyStepPanel() {
+    co_await engine::WaitSeconds(1.7f);
+    while (!Settled()) co_await engine::WaitSeconds(0.5f);
+    GameUI* ui = GameUI::instance.TryGet();
+    // A win reached while the board settled (the last pieces landing on the targets) stands.
+    if (ui && ui->bwins && !ui->isWin) ui->Lose();
 }
 
 } // namespace game

@@ -47,6 +47,8 @@ public:
     // ---- removal passes and the hit protocol (RemoveManager.cpp)
     // The next removal id (the counter, then one more).
     static int GetRemoveNumber();
+    // The level's set-up: nothing to prepare.
+    void Init() {}
     // A new move: ids and the cascade count start again.
     void Clear();
     // The cascade sound: one step up (at most 12) and its sound.

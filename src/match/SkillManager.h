@@ -99,6 +99,12 @@ public:
     // The reservation grids, once the level is loaded.
     void InitArrays();
 
+    // ---- boosters and per-move obstacles: empty until their work lands.
+    engine::Routine Skill_PointRemove(engine::Ref<Obj> obj) { co_return; }
+    engine::Routine Skill_LittleHV_PropsSkillUse(engine::Ref<Obj> obj, bool isL) { co_return; }
+    void ChangeHDJ() {}
+    void ChangeDL() {}
+
     // ---- clearing routines of single specials (SkillManagerLines.cpp); each returns the routine,
     // which the caller starts on this component.
     engine::Routine SkillRemoveIE_HV(engine::Ref<Obj> obj, Cells targetObjs, AllSkillvelmoraType skillType);

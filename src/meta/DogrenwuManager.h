@@ -18,6 +18,9 @@ public:
     void RemoveObj(const std::string& key) { removed.push_back(key); }
     // A special fired.
     void TriggerSkill() { skills++; }
+    // An in-level booster was used; a level was won with these stars. Nothing counts them yet.
+    void UseProp() {}
+    void GetStar(int star) {}
 
     std::vector<std::string> removed;  // STAND-IN record
     int skills = 0;

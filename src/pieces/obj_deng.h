@@ -5,6 +5,10 @@
 
 namespace game {
 
-class obj_deng : public engine::Component {};
+class obj_deng : public engine::Component {
+public:
+    // The lamp takes its next colour; once per move. Nothing changes yet.
+    void changecolor() {}
+};
 
 } // namespace game

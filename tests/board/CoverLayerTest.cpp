@@ -204,7 +204,8 @@ TEST(CoverLayer, UncoveringACherryCollectsItOnlyOnCherryLevels) {
         if (type == 3) {
             EXPECT_EQ(board.PieceAt(0, 0), nullptr);  // collected, and not tested after it left
             EXPECT_EQ(board.Credits(), List{"3 - - 0"});
-            EXPECT_EQ(board.Sounds(), (List{"caocrush", "obj_cherry_out"}));
+            // The cover counts as a delivery too, which meets the target: the win begins.
+            EXPECT_EQ(board.Sounds(), (List{"rw1", "caocrush", "obj_cherry_out"}));
             EXPECT_FALSE(board.removal().removeDesCor);
         } else {
             EXPECT_EQ(board.PieceAt(0, 0), &cherry);

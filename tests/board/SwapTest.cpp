@@ -135,7 +135,8 @@ TEST(Swap, AColourBombTakesItsPartnersTypeAndFiresAfterTheCandysTest) {
     ASSERT_TRUE(board.Swap(0, 2, 0, 3));
     EXPECT_EQ(bomb.data.type, 0);  // the candy's type, until it fires
     EXPECT_EQ(bomb.data.objState(), ObjState::WaitRemove);
-    board.RunFor(0.12f);
+    // The release came one frame after the swap.
+    board.RunFor(0.11f);
     EXPECT_EQ(board.Picture(), ". . . .\nA A A G*C");  // nothing tested yet
     board.RunFor(0.03f);
     EXPECT_EQ(board.Picture(), ". . . .\n_ _ _ G*C");  // the candy's line, at 0.15 s
@@ -212,29 +213,36 @@ TEST(Swap, ABombCombinationEmptiesTheAssistMeterOnlyWithFiveMovesLeft) {
         int moves;
         float meter;
     } cases[] = {{"G*C G*C", 5, 0}, {"G*C G*C", 4, 1.5f}, {"G*C A*V", 5, 0}, {"G*C A*V", 4, 1.5f}, {"A*H A*V", 20, 1.5f}};
+    // The move itself then raises the meter: 0.3, half as much again with 5 or fewer moves left.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.board + " with " + std::to_string(c.moves) + " moves");
         BoardHarness board(BoardHarness::KeysLevel(c.board, Level(9, c.moves)));
         game::levelmanagersCandy::DropCreateSkill = 1.5f;
         ASSERT_TRUE(board.Swap(0, 0, 0, 1));
-        EXPECT_EQ(game::levelmanagersCandy::DropCreateSkill, c.meter);
+        EXPECT_FLOAT_EQ(game::levelmanagersCandy::DropCreateSkill, c.meter + (c.moves <= 5 ? 0.45f : 0.3f));
     }
 }
 
 TEST(Swap, AFishSwappedAlongALineIsCollectedButNotWhenASquareTookIt) {
     const std::string target = R"([{"H": 3}])";
     {
-        SCOPED_TRACE("by a line: collected 0.3 s later in row 0, counted 0.5 s after that");
+        SCOPED_TRACE("by a line: collected 0.3 s later in row 0, sent 0.5 s after that, counted on landing");
         BoardHarness board(BoardHarness::KeysLevel(". . .\nH A A\nA B C", Level(4, 20, target)));
         ASSERT_TRUE(board.Settle());
         ASSERT_TRUE(board.Swap(1, 0, 0, 0));
-        board.RunFor(0.28f);
+        board.RunFor(0.26f);  // the release came one frame after the swap
         EXPECT_NE(board.PieceAt(0, 0), nullptr);
         board.RunFor(0.05f);
         EXPECT_EQ(board.PieceAt(0, 0), nullptr);
         EXPECT_TRUE(board.Credits().empty());
         board.RunFor(0.5f);
         EXPECT_EQ(board.Credits(), List{"4 - - 0"});
+        EXPECT_EQ(board.Targets(), (std::vector<std::pair<std::string, int>>{{"", 3}}));
+        // A delayed flight takes no piece, so it starts as from row 0, column 0 of a board three rows
+        // high: (0.6 + 1.2) x 0.45 s in the air.
+        board.RunFor(0.7f);
+        EXPECT_EQ(board.Targets(), (std::vector<std::pair<std::string, int>>{{"", 3}}));
+        board.RunFor(0.15f);
         EXPECT_EQ(board.Targets(), (std::vector<std::pair<std::string, int>>{{"", 2}}));
         ASSERT_TRUE(board.RunUntilStill(3));
         EXPECT_EQ(board.Picture(), ". . .\n_ _ _\n_ B C");

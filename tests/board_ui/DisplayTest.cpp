@@ -107,10 +107,11 @@ protected:
             std::ofstream(p, std::ios::binary) << testsupport::WavBytes(1000, 1, 8, 200, '\x80');
         }
     }
+    // The effects played (the board's music aside).
     static std::vector<std::string> Played() {
         std::vector<std::string> out;
         for (const auto& p : dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Current()).plays())
-            out.push_back(p.clip);
+            if (p.clip.find("bg_music") == std::string::npos) out.push_back(p.clip);
         return out;
     }
     static std::vector<float> Markers(const game::GameStarTop& bar) {
@@ -218,7 +219,8 @@ TEST(Display, OnlyTheButtonsTakeThePointer) {
         EXPECT_NE(g->gameObject().GetComponent<engine::Button>(), nullptr) << g->gameObject().name();
         buttons++;
     }
-    EXPECT_EQ(buttons, 4);  // pause, skip, and the pause menu's resume and exit
+    // Pause, skip, and the pause menu's music and effects switches, resume, exit and developer buttons.
+    EXPECT_EQ(buttons, 8);
 }
 
 TEST(Display, ALevelWithMoreTargetsThanIconsOrWithoutATargetDoesNotStart) {

@@ -51,6 +51,7 @@ TEST(Panels, ThePauseButtonTogglesTheMenuUnlessTheBoardIsBusyWonOrInTheTutorial)
 
 TEST(Panels, LeavingThroughThePauseMenuCountsOneLossAndTheLossPanelsExitGoesToTheMap) {
     BoardHarness board(Level());
+    ASSERT_TRUE(board.WaitUntilPlayable());  // the pause button waits for the level's start
     UserData::DB_BraskCrownNumber(4);
     UserData::DB_BraskLastCrownNumber(2);
     GameManager::playCrown = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/DatavelmoraManager.h"
+#include "board/PoolManager.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
 #include "flow/AnimSkeleton.h"
@@ -202,31 +203,37 @@ TEST(Targets, TheRefillIsToldHowManyCollectablesAreStillToCome) {
     EXPECT_EQ(ui.CalcFuncTion("NE", "NXN"), 2);
 }
 
+// The keys queued for the pieces the refill brings next.
+List Queued() {
+    const auto& keys = game::PoolManager::instance->objPoolKeyStr;
+    return List(keys.begin(), keys.end());
+}
+
 TEST(Targets, TypeFourTopsUpItsDeliveriesAndTypeSevenOneBigFish) {
     {
         BoardHarness board(Level(4, R"([{"H": 3}])"));
         GameUI& ui = board.ui();
         for (int col = 0; col < 3; ++col) board.PutPiece(0, col, "H");
         ui.VNewObj();
-        EXPECT_TRUE(ui.boardRequests.spawnKeys.empty());
+        EXPECT_TRUE(Queued().empty());
         board.objArray().at(0, 2).Reset();
         ui.VNewObj();
         ui.VNewObj();
-        EXPECT_EQ(ui.boardRequests.spawnKeys, (List{"H", "H"}));
+        EXPECT_EQ(Queued(), (List{"H", "H"}));
     }
     BoardHarness fish(Level(7, R"([{"YU": 3}])"));
     GameUI& ui = fish.ui();
     fish.PutPiece(0, 0, "YU2");
     ui.currentCountLs = 2;
     ui.YUBuild();
-    const List keys = ui.boardRequests.spawnKeys;
+    const List keys = Queued();
     ASSERT_FALSE(keys.empty());
     int big = 0;
     for (const std::string& key : keys) big += key >= "YU4";
     EXPECT_EQ(big, 1);
     EXPECT_GE(keys.back(), "YU4");  // the big one ends the queue
     ui.YUBuild();                   // a fish key is queued already
-    EXPECT_EQ(ui.boardRequests.spawnKeys, keys);
+    EXPECT_EQ(Queued(), keys);
 }
 
 TEST(Targets, TypeFourQueuesOneDeliveryATenthOfASecondAfterACountWithTooFewOnTheBoard) {
@@ -235,32 +242,34 @@ TEST(Targets, TypeFourQueuesOneDeliveryATenthOfASecondAfterACountWithTooFewOnThe
     board.PutPiece(0, 0, "H");
     board.PutPiece(0, 1, "H");
     ui.RefreshTargetNumber_FlyEnd("H");  // 3 left, 2 on the board
-    EXPECT_TRUE(ui.boardRequests.spawnKeys.empty());
+    EXPECT_TRUE(Queued().empty());
     board.RunFor(0.15f);
-    EXPECT_EQ(ui.boardRequests.spawnKeys, List{"H"});
+    EXPECT_EQ(Queued(), List{"H"});
 }
 
 TEST(Targets, AMetTargetTakesItsLeftoversOffTheBoardAndItsObstacleTurnsStop) {
-    BoardHarness board(BoardHarness::LevelJson({.floor = "X X X\nX X X\nX X X", .pieces = BoardHarness::Uniform(3, 3, "_"),
+    // Under a roof of holes: no column refills.
+    BoardHarness board(BoardHarness::LevelJson({.floor = "N N N\nX X X\nX X X\nX X X", .pieces = BoardHarness::Uniform(4, 3, "_"),
                                                 .type = 9, .targets = R"([{"NJD": 1}, {"NQW": 1}, {"A": 5}])"}));
+    ASSERT_TRUE(board.Settle());
     GameUI& ui = board.ui();
     board.PutPiece(0, 2, "NJD");
     board.PutPiece(2, 0, "NJD");
-    board.PutPiece(1, 1, "A");
+    board.PutPiece(0, 1, "A");
     ASSERT_TRUE(board.level().isNQW);
     ui.RefreshTargetNumber_FlyEnd("NQW");
     EXPECT_FALSE(board.level().isNQW);
 
     ui.RefreshTargetNumber_FlyEnd("NJD");
-    EXPECT_EQ(board.Picture(), "NJD _ _\n_ A _\n_ _ NJD");
+    EXPECT_EQ(board.Picture(), ". . .\nNJD _ _\n_ _ _\n_ A NJD");
     board.RunFor(0.2f);
-    EXPECT_EQ(board.Picture(), "_ _ _\n_ A _\n_ _ _");
+    EXPECT_EQ(board.Picture(), ". . .\n_ _ _\n_ _ _\n_ A _");
     EXPECT_TRUE(board.Pets().empty());  // taken off silently
-    EXPECT_EQ(ui.boardRequests.dropPasses, 1);
+    EXPECT_EQ(board.DropRequests(), 1);
     board.RunFor(5);
-    EXPECT_EQ(ui.boardRequests.dropPasses, 2);  // the second pass, 5 s later
+    EXPECT_EQ(board.DropRequests(), 2);  // the second pass, 5 s later
     board.RunFor(5);
-    EXPECT_EQ(ui.boardRequests.dropPasses, 2);
+    EXPECT_EQ(board.DropRequests(), 2);
 }
 
 } // namespace

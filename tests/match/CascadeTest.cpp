@@ -98,7 +98,7 @@ TEST(Cascade, AssistShapesLandWholeAndBecomeTheirSpecials) {
 // counts as a move: one of them lines up, or a special is moved.
 std::vector<uint64_t> Replay(uint32_t seed, int moves) {
     std::vector<uint64_t> hashes;
-    BoardHarness board(BoardHarness::Setup{.level = BoardHarness::KeysLevel(BoardHarness::Uniform(9, 9, "@"), Level(9, 99)),
+    BoardHarness board(BoardHarness::Setup{.level = BoardHarness::KeysLevel(BoardHarness::Uniform(9, 9, "@"), Level(9, 99, matchtest::kFarTarget)),
                                            .seed = seed});
     EXPECT_TRUE(board.Settle());
     game::ObjGevelmoraneration& grid = board.pieces();

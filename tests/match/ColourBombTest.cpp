@@ -105,8 +105,8 @@ TEST(ColourBomb, TwoBombsOfOneBlastStart05sApartInTheOrderOfTheirHits) {
     ASSERT_TRUE(board.Settle());
     board.PieceAt(0, 1)->data.type = 0;  // A
     board.PieceAt(0, 3)->data.type = 1;  // B
-    const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Tap(0, 2));
+    const double t0 = board.ActionTime();
     // A bomb's start marks its targets; the first is hit at 0.05 + 0.03 x 2 s, the second 0.06 s later.
     const int first = matchtest::FrameWhen(board, t0, [&] { return board.PieceAt(1, 0)->data.objState() == ObjState::WaitRemove; });
     const int second = matchtest::FrameWhen(board, t0, [&] { return board.PieceAt(1, 1)->data.objState() == ObjState::WaitRemove; });
@@ -126,8 +126,8 @@ TEST(ColourBomb, ARunHoldsMatchesAndKeepsItsFlagsForItsTails) {
     board.PieceAt(1, 1)->data.type = 1;  // it clears B
     game::SkillManager& skills = board.skills();
     game::RemoveManager& removal = board.removal();
-    const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Tap(1, 1));  // clears B
+    const double t0 = board.ActionTime();
     EXPECT_TRUE(skills.isCCSillIng && skills.loseCSkill && skills.loseCSkillfromove);
     board.RunFor(0.1f);
     EXPECT_FALSE(removal.CheckObj(board.PieceAt(0, 0)));  // as a landing in a line of three tests it

@@ -93,7 +93,8 @@ TEST(Credit, ADropDownPieceAtTheBottomFliesToEachOfItsTargets) {
     EXPECT_EQ(board.Picture(), ". . .\n_ _ _\n_ B C");
 }
 
-// The flight service's branches (its tokens land at once until the flights exist).
+// The flight service's branches: another level type counts nothing, a token counts when it lands, a key
+// that never flies counts at once.
 TEST(Credit, AFlightCountsItsTargetOrNothing) {
     BoardHarness single(BoardHarness::KeysLevel(kLine, Level(4, 20, R"([{"H": 5}])")));
     game::FlyGenervelmoraation& fly = *game::FlyGenervelmoraation::instance;
@@ -102,8 +103,12 @@ TEST(Credit, AFlightCountsItsTargetOrNothing) {
     fly.NewFlyObj(game::LevelsType::_3, {0, 0}, nullptr, "", nullptr, nullptr, 0);  // another level type
     EXPECT_EQ(single.Targets(), (Counts{{"", 5}}));
     fly.NewFlyObj(game::LevelsType::_4, {0, 0}, nullptr, "", nullptr, nullptr, 0);  // a token to the target
-    EXPECT_EQ(single.Targets(), (Counts{{"", 4}}));
+    EXPECT_EQ(single.Targets(), (Counts{{"", 5}}));
     EXPECT_EQ(ui.currentCountLs, flying - 1);
+    EXPECT_EQ(fly.Flying(), 1);
+    single.RunFor(1);
+    EXPECT_EQ(single.Targets(), (Counts{{"", 4}}));
+    EXPECT_EQ(fly.Flying(), 0);
     fly.NewFlyObj(game::LevelsType::_4, {0, 0}, nullptr, "NHTOP", nullptr, nullptr, 0);  // counted without a flight
     EXPECT_EQ(single.Targets(), (Counts{{"", 3}}));
     EXPECT_EQ(ui.currentCountLs, flying - 1);

@@ -78,8 +78,8 @@ TEST(Pair, StripedWithStripedClearsTheRowAndColumnOfTheMovedPiecesNewCell) {
         BoardHarness board(matchtest::Fixed(With(matchtest::OpenBoard(5, 5), {{{2, 1}, c.a}, {{2, 2}, c.b}}), Level()));
         ASSERT_TRUE(board.Settle());
         const std::string own = BoardHarness::IdForm(board.PieceAt(2, 1)->data.skillid);  // the moved piece's
-        const double t0 = engine::Clock::Time();
         ASSERT_TRUE(board.Swap(2, 1, 2, 2));  // the moved piece A ends on 2,2
+        const double t0 = board.ActionTime();
         RunToFrame(board, t0, 45);            // the lines have cleared; nothing has fallen yet
         const auto hit = [&](const std::string& cell, int frame) {
             return "hit " + cell + " H_SKILL " + own + " from 2,2 @" + std::to_string(frame);
@@ -113,8 +113,8 @@ THVEffect Effect(const BoardHarness& board) {
 TEST(Pair, StripedWithWrappedClearsThreeRowsAndThreeColumnsUnderOneId) {
     BoardHarness board(matchtest::Fixed(With(matchtest::OpenBoard(7, 7), {{{3, 3}, "A*H"}, {{3, 4}, "B*L"}}), Level()));
     ASSERT_TRUE(board.Settle());
-    const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Swap(3, 3, 3, 4));  // the row special ends on 3,4, its partner on 3,3
+    const double t0 = board.ActionTime();
     EXPECT_TRUE(board.skills().Skill_BigHVing);
     EXPECT_EQ(TimedHits(board, t0), (List{"removed 3,3 T_SKILL 0 @0", "removed 3,4 T_SKILL 0 @0"}));
     RunToFrame(board, t0, 70);  // the lines have cleared; nothing has fallen yet
@@ -157,8 +157,8 @@ TEST(Pair, StripedWithWrappedDrawsItsEffectHalfACellTowardsThePartner) {
 TEST(Pair, StripedWithWrappedInTheBottomRowClearsNothingBelowIt) {
     BoardHarness board(matchtest::Fixed(With(matchtest::OpenBoard(3, 5), {{{0, 1}, "A*H"}, {{0, 2}, "B*L"}}), Level()));
     ASSERT_TRUE(board.Settle());
-    const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Swap(0, 1, 0, 2));
+    const double t0 = board.ActionTime();
     RunToFrame(board, t0, 60);  // the lines have cleared; nothing has fallen yet
     EXPECT_EQ(board.Picture(), BoardHarness::Roofed("C _ _ _ A\n_ _ _ _ _\n_ _ _ _ _"));  // row -1's line found nothing
     EXPECT_TRUE(board.RunUntilStill(10));
@@ -192,9 +192,9 @@ TEST(Pair, WrappedWithWrappedHitsItsWholeAreaInOneStepAfter16s) {
                             .rows = {matchtest::kWall}});
         ASSERT_TRUE(board.Settle());
         if (c.wall) Wall(board, c.wall);
-        const double t0 = engine::Clock::Time();
         ASSERT_TRUE(board.Swap(4, 3, 4, 4));  // the moved piece ends on 4,4, the centre
-        board.game().RunFrames(Frames(1.5) - 1);
+        const double t0 = board.ActionTime();
+        RunToFrame(board, t0, Frames(1.5) - 1);
         EXPECT_EQ(board.HitLog(), List{});  // nothing goes in the first 1.5 s
         const int end = matchtest::FrameWhen(board, t0, [&] { return !board.skills().Skill_Big_Tianing; });
         EXPECT_EQ(end, Frames(1.5) + Frames(0.1) + Frames(0.3));
@@ -222,8 +222,8 @@ TEST(Pair, TwoColourBombsGoUncreditedAndTheirRingsClearOnePer01sAfter28s) {
         BoardHarness board(matchtest::Fixed(
             With(matchtest::OpenBoard(5, 5), {{{2, 2}, "G*C"}, {{2, 3}, "G*C"}, {{1, 3}, "C*H"}}), Level()));
         ASSERT_TRUE(board.Settle());
-        const double t0 = engine::Clock::Time();
         ASSERT_TRUE(board.Swap(2, 2, 2, 3));  // the moved bomb ends on 2,3, the centre
+        const double t0 = board.ActionTime();
         EXPECT_TRUE(board.skills().isCCSillIng);
         const int end = matchtest::FrameWhen(board, t0, [&] { return !board.skills().isCCSillIng; });
         EXPECT_EQ(end, Frames(2.8) + 3 * Frames(0.1) + Frames(1));
@@ -246,8 +246,8 @@ TEST(Pair, TwoColourBombsGoUncreditedAndTheirRingsClearOnePer01sAfter28s) {
         auto* tile = engine::GameObject::Create("tile")->AddComponent<game::DownObj>();
         tile->down.Key = "NDD1";
         board.downs().downArray.at(0, 1) = tile;
-        const double t0 = engine::Clock::Time();
         ASSERT_TRUE(board.Swap(0, 1, 0, 0));  // the moved bomb ends on the corner
+        const double t0 = board.ActionTime();
         ASSERT_TRUE(board.RunUntilStill(6));
         const List hits = TimedHits(board, t0);
         ASSERT_EQ(hits.size(), 2u + 3 + 5 + 7);  // three rings, then three empty ones end the growth
@@ -283,8 +283,8 @@ TEST(Pair, AColourBombWithASpecialTurnsItsTargetsIntoThatSpecialAndFiresThem) {
         BoardHarness board(matchtest::Fixed("B A C A\nG*C " + c.partner + " B D", Level()));
         ASSERT_TRUE(board.Settle());
         board.PieceAt(0, 1)->data.type = 0;  // made by a match of A: the bomb clears A
-        const double t0 = engine::Clock::Time();
         ASSERT_TRUE(board.Swap(0, 0, 0, 1));  // the bomb ends on 0,1, the partner on 0,0
+        const double t0 = board.ActionTime();
         Obj& first = *board.PieceAt(1, 1);
         const int64_t bomb = board.IdAt(0, 1);
         // The beams leave 0.1 s after the queue starts the bomb, one per 0.1 s: the first target, the

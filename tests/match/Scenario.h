@@ -23,6 +23,9 @@ inline BoardHarness::Sketch Level(int type = 9, int moves = 20, const std::strin
     return {.floor = "", .type = type, .moves = moves, .targets = targets};
 }
 
+// A target that no scripted replay reaches: the win check would end the level and lock the board.
+inline const std::string kFarTarget = R"([{"A": 999}])";
+
 // A swap of two cells, or the match test of the piece on a cell (r2 < 0).
 struct Act {
     int r1, c1, r2 = -1, c2 = -1;

@@ -92,7 +92,7 @@ TEST(Shape, NoMatchIsTestedWhileAColourBombChainRunsOrOfAPieceBeingRemoved) {
 TEST(Shape, TheSpecialIsMadeAtOnceAndItsPiecesWaitWhileTheySlide) {
     BoardHarness board(BoardHarness::KeysLevel("C D A E C\nA A B A A", Level()));
     ASSERT_TRUE(board.Swap(1, 2, 0, 2));
-    board.RunFor(0.16f);  // the match test has run
+    board.RunFor(0.14f);  // the match test has run (the release came a frame after the swap)
     const Obj& bomb = *board.PieceAt(0, 2);
     EXPECT_EQ(bomb.data.key, "G");
     EXPECT_EQ(bomb.data.type, 6);

@@ -49,8 +49,8 @@ void Play(const Tapped& c) {
     SCOPED_TRACE(c.name);
     BoardHarness board({.level = matchtest::Fixed(c.board, Level()), .rows = {matchtest::kWall}});
     ASSERT_TRUE(board.Settle());
-    const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Tap(c.row, c.col));
+    const double t0 = board.ActionTime();
     EXPECT_TRUE(board.manager().skillPlayIng);
     const int end = matchtest::FrameWhen(board, t0, [&] { return !board.manager().skillPlayIng; });
     EXPECT_EQ(end, c.end);
@@ -128,8 +128,8 @@ const std::string kWrappedAndRow = "A B C D E . .\nC D E A B . .\nE A B*L C*H D 
 TEST(SingleSpecial, ASpecialInABlastFiresInTheSameStepAndTheFirstRoutineToEndClearsTheBusyFlag) {
     BoardHarness board(matchtest::Fixed(kWrappedAndRow, Level()));
     ASSERT_TRUE(board.Settle());
-    const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Tap(2, 2));
+    const double t0 = board.ActionTime();
     board.RunFor(0.21f);
     const List hits = TimedHits(board, t0);
     // The row special is the 7th cell of the square; it fires there, and the square's later cells are
@@ -153,8 +153,8 @@ TEST(SingleSpecial, ASpecialInABlastFiresInTheSameStepAndTheFirstRoutineToEndCle
 TEST(SingleSpecial, TheBusyFlagGoesWithTheFirstRoutineToEndWhileOthersStillRun) {
     BoardHarness board(matchtest::Fixed(kWrappedAndRow, Level()));
     ASSERT_TRUE(board.Settle());
-    const double t0 = engine::Clock::Time();
     ASSERT_TRUE(board.Tap(2, 2));
+    const double t0 = board.ActionTime();
     const int flag = matchtest::FrameWhen(board, t0, [&] { return !board.manager().skillPlayIng; });
     EXPECT_EQ(flag, Frames(0.2) + Frames(0.5));  // the square's end
     EXPECT_TRUE(board.skills().RoutinesRunning());  // the row still runs

@@ -8,6 +8,7 @@
 
 #include "pieces/Obj.h"
 #include "support/BoardHarness.h"
+#include "Scenario.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ Played Play(uint32_t seed) {
             picture += cell + (col < 8 ? " " : "\n");
         }
     BoardHarness::Setup setup;
-    setup.level = BoardHarness::KeysLevel(picture, BoardHarness::Sketch{.floor = "", .moves = 30});
+    setup.level = BoardHarness::KeysLevel(picture, BoardHarness::Sketch{.floor = "", .moves = 30, .targets = matchtest::kFarTarget});
     setup.seed = seed;
     BoardHarness board(setup);
     EXPECT_TRUE(board.Settle(20));

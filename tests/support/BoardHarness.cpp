@@ -18,6 +18,7 @@
 #include "data/DataPacker.h"
 #include "data/UserData.h"
 #include "board/DatavelmoraManager.h"
+#include "flow/BoardScene.h"
 #include "flow/FxGeneration.h"
 #include "flow/GameManager.h"
 #include "match/RemoveManager.h"
@@ -216,6 +217,11 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     engine::Screen::SetSize(540, 960);
     game::UserData::DB_SelectLevel(setup.number);
     game::GameBoot::RegisterAll();
+    if (setup.displayFirst)
+        engine::SceneManager::Register(game::SceneName(game::SceneType::velmoragamein), [] {
+            game::GameUI* display = game::BoardScene::BuildDisplay();
+            game::BoardScene::Wire(game::BoardScene::BuildBoard(), display);
+        });
     engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
     game_.RunFrames(1);
     // The board is built in the first frame; the level's first drop pass follows 0.4 s later.

@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/BoardGrid.h"
+#include "flow/GameEndState.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "support/GameHarness.h"
@@ -48,6 +50,13 @@ public:
         uint32_t seed = 1;
         std::map<int, std::string> layouts = {};  // further layouts, by level number
         std::map<int, std::string> dropFiles = {};
+        // The board scene builds its display before the board and its controller (the engine must
+        // still give the controller its first frame first).
+        bool displayFirst = false;
+    };
+    // A swap of two neighbouring cells.
+    struct Move {
+        int row1 = -1, col1 = -1, row2 = -1, col2 = -1;
     };
     // Layers as pictures: rows top first, separated by line feeds; cells separated by spaces. A layer
     // left empty is all "N" (pieces: all random candies); the floor gives the board's size. A piece
@@ -125,15 +134,37 @@ public:
     // Sets a fresh piece of the key up on a cell through the pool, in place of the piece there.
     game::Obj& PutPiece(int row, int col, const std::string& key, int createSkill = -1);
 
-    // A swap as the level controller makes it after a drag from the first cell to the second: the two
-    // pieces must be there, the first idle, both swappable and uncovered; then the distance and swap
-    // rules, and on an accepted swap the move is spent. True when the swap was accepted. (Once the
-    // level controller exists this drags through the engine's input.)
+    // A swap as a player makes it: once the board takes touches (WaitUntilPlayable), a press on the
+    // first cell, a drag in three steps to the second and the release there, through the engine's
+    // input. True when the level controller accepted the swap (and spent the move).
     bool Swap(int row1, int col1, int row2, int col2);
-    // A tap on a special as the level controller makes it: the special fires by itself, then the move
-    // is spent. False (nothing happens) when the cell holds no special. (Once the level controller
-    // exists this taps through the engine's input.)
+    bool Swap(const Move& m) { return Swap(m.row1, m.col1, m.row2, m.col2); }
+    // Runs the clock until the board takes a touch: the level has started and its first passes have
+    // handed over, no busy flag is set, the level is neither won nor paused, and 400 ms have passed
+    // since the last release.
+    bool Playable() const;
+    bool WaitUntilPlayable(float timeoutSeconds = 10);
+    // The first swap, cells from the bottom row up and from the left, each with its right neighbour,
+    // then the one above, that lines up three (PD_CanRemove for either piece); none when there is none.
+    std::optional<Move> FindMove() const;
+    // Plays found swaps until the win or the loss panel opens; false when the board has no move left
+    // or the level does not end within maxMoves swaps.
+    bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600);
+
+    // The level's state.
+    int MovesLeft() const;
+    int Score() const;
+    int Stars() const;
+    bool IsWon() const;
+    game::GameEndState EndState() const;
+    // The panel on top of the normal layer ("WinPanel", "LosePanel"), or "" when none is open.
+    std::string OpenPanel() const;
+    // A tap on a special as a player makes it: once the board takes touches, a press and a release on
+    // the cell through the engine's input. True when the level controller fired the special (and spent
+    // the move); false, and nothing tapped, when the cell holds no special.
     bool Tap(int row, int col);
+    // The game time of the frame in which the controller took the last Swap or Tap (0 before any).
+    double ActionTime() const { return actionTime_.value_or(0); }
 
     // Every skill hit since the board started (or since ClearLogs), in order: the cell, the kind, the
     // skill id, the cell of the special it came from ((-1, -1) none), how it landed ("hit" through the
@@ -157,7 +188,10 @@ public:
     // What the board did since it started (or since ClearLogs): the sounds played (by clip file name,
     // "combo_sound1"), the goal-credit requests ("9 A A 0": level type, key, target icon's key, crush
     // index; "-" for an empty key or no icon), the pieces the pet tasks were told of, the drop requests.
+    // Sounds() leaves out what the flights to the targets and the praise play (AllSounds() keeps them),
+    // so that a scenario lists the sounds of its pieces.
     std::vector<std::string> Sounds() const;
+    std::vector<std::string> AllSounds() const;
     std::vector<std::string> Credits() const;
     std::vector<std::string> Pets() const;
     int DropRequests() const;
@@ -192,6 +226,7 @@ private:
     void UseSilentSounds(const std::string& root);
 
     GameHarness game_;
+    std::optional<double> actionTime_;
     std::string folder_ = "";
     std::vector<Hit> hits_;
     size_t soundsFrom_ = 0, creditsFrom_ = 0, petsFrom_ = 0;

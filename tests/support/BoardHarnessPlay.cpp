@@ -1,21 +1,26 @@
-// The board harness's scenario side: a swap through the level controller's path, and what the board
+// The board harness's scenario side: swaps as a player makes them, playing a level to its end, and what the board
 // did (its sounds, credit requests, pet log and drop requests), with the silent sounds that let the
 // recording audio device hear every sound the board plays.
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
+#include "board/DatavelmoraManager.h"
 #include "board/DropManager.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/TopvelmoraGeneration.h"
 #include "data/DataGameObj.h"
 #include "flow/FlyGenervelmoraation.h"
+#include "board_ui/GameUI.h"
 #include "flow/GameManager.h"
 #include "match/SkillManager.h"
 #include "meta/DogrenwuManager.h"
 #include "pieces/Obj.h"
+#include "shell/MyUiManager.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Clock.h"
 #include "platform/io/Resources.h"
 #include "support/BoardHarness.h"
 #include "support/SoundFiles.h"
@@ -53,31 +58,106 @@ void BoardHarness::UseSilentSounds(const std::string& root) {
     engine::Resources::SetAssetsRoot(mine.string());
 }
 
-// ---- a swap through the controller's path
+// ---- playing as a player
+
+bool BoardHarness::Playable() const {
+    const game::GameManager* m = game::GameManager::instance.TryGet();
+    const game::GameUI* display = game::GameUI::instance.TryGet();
+    if (!m || m->Starting() || m->wait || m->gamePaused || m->shufflePlayIng || m->skillPlayIng || m->CheckQuic())
+        return false;
+    // The level's first passes hand over once (and drop a pick made meanwhile): a player's first
+    // drag comes after that.
+    const game::DropManager* drops = game::DropManager::instance.TryGet();
+    if (drops && drops->Running() && m->startWaitCalls == 0) return false;
+    return !(display && (display->isWin || display->isPaused || display->bsendskilling));
+}
+
+bool BoardHarness::WaitUntilPlayable(float timeoutSeconds) {
+    return game_.RunUntil([this] { return Playable(); }, timeoutSeconds);
+}
 
 bool BoardHarness::Swap(int row1, int col1, int row2, int col2) {
-    game::Obj* a = PieceAt(row1, col1);
-    game::Obj* b = PieceAt(row2, col2);
-    if (!a || !b || a->data.objState() != game::ObjState::None) return false;
-    const auto swappable = [this](const game::Obj& p) {
-        return p.data.b_Change &&
-               game::DataGameObj::Instance().GetKeyAndType(p.data.key, game::DataGameObjType::b_Change) == "1" &&
-               !covers().TopObjAt(int(p.data.pos.x), int(p.data.pos.y));
-    };
-    if (!swappable(*a) || !swappable(*b)) return false;
+    if (!WaitUntilPlayable()) return false;
+    actionTime_.reset();
+    const engine::Vec2 from = CellToScreen(row1, col1), to = CellToScreen(row2, col2);
+    game_.runner().PointerDown(from);
+    game_.RunFrames(1);
+    for (int step = 1; step <= 3; ++step) {
+        game_.runner().PointerMove(from + (to - from) * (float(step) / 3));
+        game_.RunFrames(1);
+        if (manager().jiaohuanstate && !actionTime_) actionTime_ = engine::Clock::Time();
+    }
+    const bool accepted = manager().jiaohuanstate;
+    game_.runner().PointerUp(to);
+    game_.RunFrames(1);
+    return accepted;
+}
+
+std::optional<BoardHarness::Move> BoardHarness::FindMove() const {
     game::ObjGevelmoraneration& grid = pieces();
-    if (!grid.DistanceChecker(&a->gameObject(), &b->gameObject())) return false;
-    if (!grid.RuleChecker(&a->gameObject(), &b->gameObject())) return false;
-    manager().ObjWait();
-    return true;
+    const auto swappable = [this](const game::Obj* p) {
+        return p && p->data.b_Change && p->data.objState() == game::ObjState::None &&
+               game::DataGameObj::Instance().GetKeyAndType(p->data.key, game::DataGameObjType::b_Change) == "1" &&
+               !covers().TopObjAt(int(p->data.pos.x), int(p->data.pos.y));
+    };
+    for (int row = 0; row < objArray().rows(); ++row)
+        for (int col = 0; col < objArray().cols(); ++col) {
+            game::Obj* a = PieceAt(row, col);
+            if (!swappable(a)) continue;
+            for (const auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+                game::Obj* b = PieceAt(row + dr, col + dc);
+                if (!swappable(b)) continue;
+                if (grid.PD_CanRemove(a, b->data.pos, 2) || grid.PD_CanRemove(b, a->data.pos, 2))
+                    return Move{row, col, row + dr, col + dc};
+            }
+        }
+    return std::nullopt;
+}
+
+bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds) {
+    const auto ended = [this] {
+        const std::string panel = OpenPanel();
+        return panel == "WinPanel" || panel == "LosePanel";
+    };
+    for (int i = 0; i <= maxMoves; ++i) {
+        if (!game_.RunUntil([&] { return ended() || Playable(); }, timeoutSeconds)) return false;
+        if (ended()) return true;
+        // Wait for the board to come to rest, as a player looking for a move would.
+        game_.RunUntil([&] { return ended() || (Still() && Playable()); }, 5);
+        if (ended()) return true;
+        const std::optional<Move> m = FindMove();
+        if (!m) return false;
+        Swap(*m);
+    }
+    return false;
+}
+
+// ---- the level's state
+
+int BoardHarness::MovesLeft() const { return game::DatavelmoraManager::moveStep(); }
+int BoardHarness::Score() const { return game::DatavelmoraManager::score; }
+int BoardHarness::Stars() const { return game::DatavelmoraManager::star; }
+bool BoardHarness::IsWon() const { return ui().isWin; }
+game::GameEndState BoardHarness::EndState() const { return game::GameManager::gameEndState; }
+
+std::string BoardHarness::OpenPanel() const {
+    std::string top = "";
+    for (const auto& [name, panel] : game::MyUiManager::_1().entries())
+        if (panel && panel->gameObject().activeInHierarchy()) top = name;
+    return top;
 }
 
 bool BoardHarness::Tap(int row, int col) {
-    game::Obj* piece = PieceAt(row, col);
-    if (!piece || piece->data.skillType == game::SkilltarvinType::None) return false;
-    skills().Skill_ClickPoint(piece);
-    manager().ObjWait();
-    return true;
+    const game::Obj* piece = PieceAt(row, col);
+    if (!piece || piece->data.skillType == game::SkilltarvinType::None || !WaitUntilPlayable()) return false;
+    const int used = game::DatavelmoraManager::alreadyMoveStep;
+    const engine::Vec2 at = CellToScreen(row, col);
+    game_.runner().PointerDown(at);
+    game_.RunFrames(1);
+    game_.runner().PointerUp(at);
+    game_.RunFrames(1);
+    actionTime_ = engine::Clock::Time();  // the release fired it
+    return game::DatavelmoraManager::alreadyMoveStep > used;
 }
 
 // ---- logs
@@ -99,12 +179,20 @@ std::vector<std::string> BoardHarness::HitLog() const {
     return out;
 }
 
-std::vector<std::string> BoardHarness::Sounds() const {
+std::vector<std::string> BoardHarness::AllSounds() const {
     std::vector<std::string> out;
     const auto& plays = dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Current()).plays();
     const std::string prefix = "velmorasd/velmorasound";
     for (size_t i = soundsFrom_; i < plays.size(); ++i)
         out.push_back(plays[i].clip.rfind(prefix, 0) == 0 ? plays[i].clip.substr(prefix.size()) : plays[i].clip);
+    return out;
+}
+
+std::vector<std::string> BoardHarness::Sounds() const {
+    static const std::set<std::string> elsewhere = {"target_fly", "madness_collect_fly", "rw0",   "coin_appear", "flyhit",
+                                                    "good",       "great",               "perfect", "unbelievable"};
+    std::vector<std::string> out = AllSounds();
+    std::erase_if(out, [](const std::string& s) { return elsewhere.count(s) > 0; });
     return out;
 }
 

@@ -1,0 +1,227 @@
+// The board's touch: once per frame the pointer becomes a swap of two neighbours, a tap on a special
+// that fires it, or a booster tap. Window pixels grow downwards; a drag upwards goes to the row above.
+#include <cmath>
+
+#include "board/DatavelmoraManager.h"
+#include "board/ObjGevelmoraneration.h"
+#include "board/TopvelmoraGeneration.h"
+#include "board/levelmanagersCandy.h"
+#include "board_ui/GameUI.h"
+#include "board_ui/GuideUI.h"
+#include "data/DataGameObj.h"
+#include "data/Ulti.h"
+#include "data/UserData.h"
+#include "flow/GameManager.h"
+#include "match/PropsSkillBG.h"
+#include "match/SkillManager.h"
+#include "meta/DogrenwuManager.h"
+#include "platform/core/Input.h"
+#include "platform/ui/EventSystem.h"
+
+namespace game {
+
+namespace {
+Obj* PieceOf(const engine::Ref<engine::GameObject>& obj) {
+    engine::GameObject* g = obj.TryGet();
+    return g ? g->GetComponent<Obj>() : nullptr;
+}
+
+bool Covered(const Obj& piece) {
+    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    return covers && covers->TopObjAt(int(piece.data.pos.x), int(piece.data.pos.y));
+}
+
+// The object table lets the player move pieces of this key.
+bool TableSwappable(const Obj& piece) {
+    return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
+}
+
+engine::Vec3 Pointer() {
+    const engine::Vec2 p = engine::Input::PointerPosition();
+    return {p.x, p.y, 0};
+}
+} // namespace
+
+void GameManager::Update() {
+    if (CheckQuic()) return;
+    updatedebug();
+    const GameUI* ui = GameUI::instance.TryGet();
+    if (wait || gamePaused || shufflePlayIng || skillPlayIng) return;
+    if (ui && (ui->isWin || ui->isPaused || ui->bsendskilling)) return;
+    // A press that began on a button or a panel belongs to the UI, whole.
+    if (engine::EventSystem::PointerOverUI()) return;
+    if (engine::Input::PointerDown()) {
+        // The pick lives within one press: nothing of an earlier one is kept.
+        jiaohuanstate = false;
+        isUseskill = false;
+        pickAccepted_ = false;
+        selectObj = nextObj = nullptr;
+    }
+    if (engine::Input::PointerHeld()) {
+        // With no move left the out-of-moves flow takes over from the end-of-move check.
+        if (!jiaohuanstate && !isUseskill) isUseskill = Finer();
+    } else if (engine::Input::PointerUp()) {
+        Release();
+    }
+}
+
+void GameManager::Release() {
+    if (isUseskill) {
+        isUseskill = false;
+        return;
+    }
+    uptime = Ulti::gethaomiao();
+    if (checkSendSkill()) return;
+    // A tap on a special fires it; a piece that is not idle (falling, or already claimed by a
+    // combination) is left alone.
+    if (Obj* piece = PieceOf(selectObj); piece && !jiaohuanstate && piece->data.skillType != SkilltarvinType::None &&
+                                          piece->data.objState() == ObjState::None) {
+        if (SkillManager* skills = SkillManager::insance.TryGet()) skills->Skill_ClickPoint(piece);
+        selectObj = nullptr;
+        ObjWait();
+    }
+    jiaohuanstate = false;
+    pickAccepted_ = false;
+    selectObj = nextObj = nullptr;
+}
+
+bool GameManager::CheckQuic() const { return Ulti::gethaomiao() - uptime < kReleaseGuardMs; }
+
+bool GameManager::Finer() {
+    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    if (!grid) return false;
+    if (!selectObj) {
+        selectObj = grid->GetTouchObj(Pointer());
+        Obj* piece = PieceOf(selectObj);
+        if (!piece) return false;
+        if (finerskill(piece)) return true;
+        // A refused pick stays touched for the release, but never drags.
+        if (!TableSwappable(*piece) || Covered(*piece) || piece->data.objState() != ObjState::None) return false;
+        startFingerPos = Pointer();
+        pickAccepted_ = true;
+    }
+    if (isUseskill || !selectObj || nextObj) return false;
+    Obj* piece = PieceOf(selectObj);
+    if (!piece || Covered(*piece) || !piece->data.b_Change || !pickAccepted_) return false;
+    // The developer modes act here once the developer keys land.
+
+    nowFingerPos = Pointer();
+    xMoveDis = std::fabs(nowFingerPos.x - startFingerPos.x);
+    yMoveDis = std::fabs(nowFingerPos.y - startFingerPos.y);
+    DisXY();
+    Obj* next = PieceOf(nextObj);
+    if (!next) return false;
+    if (GuideUI::isGuideIng && GuideUI::GuideObj.rows() > 0 &&
+        GuideUI::GuideObj.Get(int(next->data.pos.x), int(next->data.pos.y), "0") != "2") {
+        nextObj = nullptr;
+        return false;
+    }
+    if (!next->data.b_Change) {
+        nextObj = nullptr;
+        return false;
+    }
+    if (!TableSwappable(*next) || Covered(*next)) {
+        selectObj = nextObj = nullptr;
+        pickAccepted_ = false;
+        return false;
+    }
+    if (!grid->DistanceChecker(selectObj.Get(), nextObj.Get())) return false;
+    if (grid->RuleChecker(selectObj.Get(), nextObj.Get())) {
+        jiaohuanstate = true;
+        if (GuideUI::isGuideIng) GuideUI::ClearGridHightLayer();
+        ObjWait();
+    } else if (GuideUI::isGuideIng) {
+        GuideUI::ClickNextStep();
+        GuideUI::ClearGridHightLayer();
+    }
+    return false;
+}
+
+void GameManager::DisXY() {
+    Obj* piece = PieceOf(selectObj);
+    if (!piece) return;
+    int dRow = 0, dCol = 0;
+    if (xMoveDis > yMoveDis) {
+        const float d = nowFingerPos.x - startFingerPos.x;
+        if (d > kDragPixels) dCol = 1;
+        else if (d < -kDragPixels) dCol = -1;
+        else return;
+    } else {
+        const float d = startFingerPos.y - nowFingerPos.y;  // upwards on screen
+        if (d > kDragPixels) dRow = 1;
+        else if (d < -kDragPixels) dRow = -1;
+        else return;
+    }
+    GetSelectObj(piece, dRow, dCol);
+}
+
+void GameManager::GetSelectObj(Obj* piece, int dRow, int dCol) {
+    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const int row = int(piece->data.pos.x) + dRow, col = int(piece->data.pos.y) + dCol;
+    Obj* target = nullptr;
+    if (level && grid && col >= 0 && col < level->GribVisibleSize.width && row >= 0 && row < level->GribVisibleSize.height)
+        target = grid->PieceAt(row, col);
+    if (target) {
+        nextObj = &target->gameObject();
+        return;
+    }
+    // Off the board or onto an empty cell: the pick is dropped.
+    selectObj = nextObj = nullptr;
+    pickAccepted_ = false;
+}
+
+bool GameManager::checkSendSkill() const {
+    const GameUI* ui = GameUI::instance.TryGet();
+    return ui && ui->propsSkillReadyIng && ui->propsSkillBG && ui->propsSkillBG->PD(PropsSkillType::PropsSkill_2);
+}
+
+bool GameManager::finerskill(Obj* piece) {
+    GameUI* ui = GameUI::instance.TryGet();
+    if (!ui || !ui->propsSkillReadyIng) return false;
+    if (!piece->data.b_RemoveBySkill) {
+        selectObj = nextObj = nullptr;
+        return true;
+    }
+    if (GuideUI::isGuideIng && GuideUI::GuideType == "6" &&
+        GuideUI::GuideObj.Get(int(piece->data.pos.x), int(piece->data.pos.y), "0") == "1")
+        GuideUI::ClickNextStep();
+    SkillManager* skills = SkillManager::insance.TryGet();
+    DogrenwuManager* pet = DogrenwuManager::instance.TryGet();
+    const PropsSkillType type = ui->propsSkillBG ? ui->propsSkillBG->currentPropsSkillType : PropsSkillType::PropsSkill_0;
+    // A booster is free on the level that unlocks it.
+    const auto spend = [](PropsSkillType t) {
+        if (UserData::DB_SelectLevel() != UserData::GetPropsOpenLevel(t)) UserData::DB_PropsSkill(t, true, -1);
+    };
+    const engine::Ref<Obj> target = piece;
+    switch (type) {
+    case PropsSkillType::PropsSkill_2:
+        if (pet) pet->UseProp();
+        if (skills) skills->StartRoutine(skills->Skill_LittleHV_PropsSkillUse(target, true));
+        selectObj = nullptr;
+        spend(type);
+        ui->CloseLastPropsSkill();
+        break;
+    case PropsSkillType::PropsSkill_1:
+        if (skills) skills->StartRoutine(skills->Skill_LittleHV_PropsSkillUse(target, false));
+        selectObj = nullptr;
+        spend(type);
+        ui->CloseLastPropsSkill();
+        if (pet) pet->UseProp();
+        break;
+    case PropsSkillType::PropsSkill_0:
+        if (skills) skills->StartRoutine(skills->Skill_PointRemove(target));
+        selectObj = nullptr;
+        spend(type);
+        ui->CloseLastPropsSkill();
+        break;
+    default: return false;
+    }
+    // The booster costs no move, but its move goes through the whole move cycle.
+    DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() + 1);
+    ObjWait();
+    if (type == PropsSkillType::PropsSkill_0 && pet) pet->UseProp();
+    return true;
+}
+
+} // namespace game
