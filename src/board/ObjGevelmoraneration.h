@@ -251,6 +251,8 @@ public:
 
 protected:
     void Awake() override { instance = this; }
+    // The developer key Q loses the level at once, while the debug switch is on.
+    void Update() override;
 
 private:
     // The piece layer's fields of every cell, read once per fill.

@@ -56,8 +56,7 @@ void Forget(std::vector<engine::Vec2>& cells, engine::Vec2 cell) {
 } // namespace
 
 bool ObjGevelmoraneration::xipai() {
-    const FxGeneration* fx = FxGeneration::instance.TryGet();
-    if (fx && !fx->checkFxingisNull()) return false;
+    if (FxGeneration::Playing()) return false;
     const GameUI* ui = GameUI::instance.TryGet();
     if (ui && Ulti::gethaomiao() - ui->nttime < kChainBlockQuietMs) return false;
     const SkillManager* skills = SkillManager::insance.TryGet();

@@ -30,6 +30,7 @@ bool Open(const char* panel) {
 struct OutOfMoves {
     BoardHarness board{BoardHarness::LevelJson({.floor = "X X X\nX X X\nX X X", .moves = 1})};
     OutOfMoves(int coins, int passLevel) {
+        EXPECT_TRUE(board.Settle());
         UserData::DB_Coin(coins);
         UserData::DB_PassLevel(passLevel);
         DatavelmoraManager::moveStep(0);

@@ -140,13 +140,29 @@ public:
     bool Swap(int row1, int col1, int row2, int col2);
     bool Swap(const Move& m) { return Swap(m.row1, m.col1, m.row2, m.col2); }
     // Runs the clock until the board takes a touch: the level has started and its first passes have
-    // handed over, no busy flag is set, the level is neither won nor paused, and 400 ms have passed
-    // since the last release.
+    // handed over, no busy flag is set, the level is neither won nor paused, no panel is on screen,
+    // and 400 ms have passed since the last release.
     bool Playable() const;
     bool WaitUntilPlayable(float timeoutSeconds = 10);
     // The first swap, cells from the bottom row up and from the left, each with its right neighbour,
-    // then the one above, that lines up three (PD_CanRemove for either piece); none when there is none.
+    // then the one above, that the move finder takes for a move (PD_CanRemoveAndSkill, either piece
+    // moving: a line of three, or a special beside the other piece); none when there is none.
     std::optional<Move> FindMove() const;
+    // The cells the hint frames show ("4,3 4,4"), "" while they are hidden.
+    std::string Hint() const;
+    // The dead-board test finds no move.
+    bool DeadBoard() const;
+    // The out-of-moves offer: whether it is on screen, and its price.
+    struct OfferState {
+        bool open = false;
+        int price = 0;
+    };
+    OfferState Offer() const;
+    // The offer's coin button and its give-up button, tapped through the engine's input; false when no
+    // offer is on screen. BuyMoves runs on until the panel has gone (true) or stays (false: too few
+    // coins).
+    bool BuyMoves();
+    bool GiveUp();
     // Plays found swaps until the win or the loss panel opens; false when the board has no move left
     // or the level does not end within maxMoves swaps.
     bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600);
