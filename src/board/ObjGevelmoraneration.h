@@ -156,6 +156,10 @@ public:
     bool PD_CanRemoveSkill(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, SkilltarvinType Skill) const;
     // The move makes a plain line of count + 1 (or swaps two specials).
     bool GetTipList(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, int count) const;
+    // A piece of obj1's colour stands beside obj2's cell (obj1's own cell aside). Without one, obj1
+    // moved there lines nothing up: of the tests above only the square's and the special's can pass,
+    // so a search over many pairs may leave the others out for such a pair.
+    bool MayLineUp(const Obj* obj1, const Obj* obj2) const;
 
     // ---- the assist step's shape templates around a new cell, numbered in their order of trial
     // (ShapeTemplates.cpp): the "S" request, the colour bomb's lines, the T and L crossings.

@@ -110,6 +110,10 @@ bool ObjGevelmoraneration::PD_CanRemoveSkill(const Obj* obj1, const Obj* obj2, O
     return true;
 }
 
+bool ObjGevelmoraneration::MayLineUp(const Obj* obj1, const Obj* obj2) const {
+    return obj1 && obj2 && RunPossible(*this, *obj1, *obj2);
+}
+
 bool ObjGevelmoraneration::GetTipList(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, int count) const {
     if (!obj1 || !obj2 || !Swappable(*obj1, *obj2) || Covered(*obj1) || Covered(*obj2)) return false;
     const Runs runs = Runs::TipOf(*this, *obj1, *obj2);

@@ -64,6 +64,9 @@ bool GameManager::FindHint(bool& special) {
         for (int col = 0; col < grid->objArray.cols() && !special; ++col)
             if (const Obj* piece = grid->PieceAt(row, col)) special = Special(*piece);
     const std::vector<std::pair<Obj*, Obj*>> pairs = Pairs(*grid);
+    // Most pairs of a board line nothing up: only the square's test is worth asking for them.
+    std::vector<char> lines(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) lines[i] = grid->MayLineUp(pairs[i].first, pairs[i].second);
     const auto found = [this](Obj* piece, Obj* other) {
         warnObj1 = piece;
         warnObj2 = other;
@@ -76,11 +79,16 @@ bool GameManager::FindHint(bool& special) {
     // The swaps that make a special, the most valuable first.
     for (SkilltarvinType kind :
          {SkilltarvinType::C_SKILL, SkilltarvinType::T_SKILL, SkilltarvinType::X_SKILL, SkilltarvinType::H_SKILL})
-        for (const auto& [piece, other] : pairs)
-            if (grid->PD_CanRemoveSkill(piece, other, warnObjs, kind)) return found(piece, other);
-    // A plain line.
-    for (const auto& [piece, other] : pairs)
-        if (piece->data.type <= 5 && grid->GetTipList(piece, other, warnObjs, 2)) return found(piece, other);
+        for (size_t i = 0; i < pairs.size(); ++i)
+            if ((lines[i] || kind == SkilltarvinType::X_SKILL) && grid->PD_CanRemoveSkill(pairs[i].first, pairs[i].second, warnObjs, kind))
+                return found(pairs[i].first, pairs[i].second);
+    // A plain line (or two specials swapped).
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        auto [piece, other] = pairs[i];
+        if ((lines[i] || (Special(*piece) && Special(*other))) && piece->data.type <= 5 &&
+            grid->GetTipList(piece, other, warnObjs, 2))
+            return found(piece, other);
+    }
     return false;
 }
 
@@ -89,7 +97,8 @@ bool GameManager::PD_DeadEnd() const {
     if (!grid) return false;
     ObjList scratch;
     for (const auto& [piece, other] : Pairs(*grid))
-        if (grid->PD_CanRemoveAndSkill(piece, other, scratch, 2)) return true;
+        if ((Special(*piece) || grid->MayLineUp(piece, other)) && grid->PD_CanRemoveAndSkill(piece, other, scratch, 2))
+            return true;
     return false;
 }
 
