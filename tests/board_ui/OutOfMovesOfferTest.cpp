@@ -100,4 +100,14 @@ TEST(OutOfMovesOffer, GivingUpLosesTheLevelAndCountsTheDeclinedOfferWhileTheBoar
     EXPECT_FALSE(Open("LoseBuyStepPanel"));
 }
 
+TEST(OutOfMovesOffer, ATargetMetWhileTheOfferShowsClosesItAndTheWinGoesOn) {
+    OutOfMoves level(1000, 30);
+    ASSERT_TRUE(level.Offer());
+    level.board.ui().TargetEnd();  // the win check sees the last pieces' targets met
+    EXPECT_FALSE(Open("LoseBuyStepPanel"));
+    EXPECT_TRUE(level.board.ui().isWin);
+    EXPECT_EQ(UserData::DB_Coin(), 1000);
+    EXPECT_EQ(GameUI::level_Lose5Count.at(UserData::DB_SelectLevel()), 0);
+}
+
 } // namespace

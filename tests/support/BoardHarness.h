@@ -163,8 +163,8 @@ public:
     // coins).
     bool BuyMoves();
     bool GiveUp();
-    // Plays found swaps until the win or the loss panel opens; false when the board has no move left
-    // or the level does not end within maxMoves swaps.
+    // Plays found swaps until the win or the loss panel opens, declining the out-of-moves offer; false
+    // when the board has no move left or the level does not end within maxMoves swaps.
     bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600);
 
     // The level's state.

@@ -124,6 +124,13 @@ bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds) {
         return panel == "WinPanel" || panel == "LosePanel";
     };
     for (int i = 0; i <= maxMoves; ++i) {
+        if (!game_.RunUntil([&] { return ended() || Offer().open || Playable(); }, timeoutSeconds)) return false;
+        if (Offer().open) {
+            // Out of moves: this player buys none, but reads the offer long enough for the win check
+            // to see targets the last pieces met (the win closes the offer).
+            game_.RunUntil([this] { return !Offer().open; }, 2);
+            if (Offer().open) GiveUp();
+        }
         if (!game_.RunUntil([&] { return ended() || Playable(); }, timeoutSeconds)) return false;
         if (ended()) return true;
         // Wait for the board to come to rest, as a player looking for a move would.
