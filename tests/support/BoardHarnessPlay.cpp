@@ -104,7 +104,7 @@ std::optional<BoardHarness::Move> BoardHarness::FindMove() const {
         for (int col = 0; col < objArray().cols(); ++col) {
             game::Obj* a = PieceAt(row, col);
             if (!swappable(a)) continue;
-            for (const auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+            for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
                 game::Obj* b = PieceAt(row + dr, col + dc);
                 if (!swappable(b)) continue;
                 if (grid.PD_CanRemove(a, b->data.pos, 2) || grid.PD_CanRemove(b, a->data.pos, 2))
