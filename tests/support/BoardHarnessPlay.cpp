@@ -65,6 +65,8 @@ bool BoardHarness::Playable() const {
     const game::GameUI* display = game::GameUI::instance.TryGet();
     if (!m || m->Starting() || m->wait || m->gamePaused || m->shufflePlayIng || m->skillPlayIng || m->CheckQuic())
         return false;
+    // A controller whose first frame has not come yet has not started its level.
+    if (!m->startRoutine) return false;
     // The level's first passes hand over once (and drop a pick made meanwhile): a player's first
     // drag comes after that.
     const game::DropManager* drops = game::DropManager::instance.TryGet();
