@@ -17,7 +17,9 @@ void LosePanel::Show(const UIArgs& objs) {
 
 void LosePanel::ClickReStart() {
     GameManager::gameEndState = GameEndState::Restart;
+    // The level again; the panel goes, as a start panel's play does once the board is asked for.
     Transition::LoadLevel(SceneType::velmoragamein, 1, nullptr, true);
+    Close();
 }
 
 void LosePanel::ClickExit() {

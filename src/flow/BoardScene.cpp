@@ -185,6 +185,7 @@ GameManager* BoardScene::BuildBoard() {
     auto* pieces = pieceObj->AddComponent<ObjGevelmoraneration>();
     auto* pool = Container("PoolManager", pieceObj)->AddComponent<PoolManager>();
     pool->objParent = Container("objParent", pieceObj);
+    manager->piecesClip = pool->objParent->AddComponent<engine::ClipRect2D>();
     pool->objTemplate = Templates::Find(Obj::kTemplatePath);
     pieces->poolManager = pool;
     manager->warnKuang1 = BuildHintFrame("warnKuang1", pieceObj);

@@ -69,12 +69,24 @@ bool GameManager::InitBoard() {
         RemoveManager::instance->Init();
         if (SkillManager* skills = SkillManager::insance.TryGet()) skills->InitArrays();
         GameUI::instance->Init();
+        ClipPiecesToBoard();
         return true;
     } catch (const std::exception& e) {
         startError = std::current_exception();
         engine::Log::Error(std::string("the level does not start: ") + e.what());
         return false;
     }
+}
+
+// New pieces come in from above the top row: they show only once they are over the board.
+void GameManager::ClipPiecesToBoard() {
+    engine::ClipRect2D* clip = piecesClip.TryGet();
+    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    if (!clip || !level) return;
+    const float top = DatavelmoraManager::GetPositionByRowCol(level->GribVisibleSize.height - 1, 0).y +
+                      DatavelmoraManager::gridSize * 0.5f;
+    constexpr float kFar = 1000;  // sideways and below, nothing is cut
+    clip->SetWorldRect({-kFar, -kFar}, {kFar, top});
 }
 
 // The single target's icon and count. Our icon lives on the display's canvas, so the skeletal icon of

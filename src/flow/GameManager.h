@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/render/ClipRect2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -124,6 +125,7 @@ public:
     engine::Ref<engine::GameObject> inskeleton;  // holds the skeletal icon of level types 2 and 4
     engine::Ref<engine::Animator> cameraAnim;    // the board camera: "Shake"
     engine::Ref<engine::GameObject> warnKuang1, warnKuang2;  // the hint frames
+    engine::Ref<engine::ClipRect2D> piecesClip;  // on the pieces' container: nothing shows above the board
 
     // ---- the press
     engine::Ref<engine::GameObject> selectObj, nextObj;  // the touched piece and the chosen neighbour
@@ -170,6 +172,7 @@ protected:
 private:
     bool InitBoard();
     void ShowTarget();
+    void ClipPiecesToBoard();
     void Release();
     // The pick was accepted in this press: only such a pick drags.
     bool pickAccepted_ = false;

@@ -99,7 +99,9 @@ void Play(const Accepted& c, BoardHarness::Sketch level = Level()) {
     ASSERT_TRUE(board.Settle());
     EXPECT_TRUE(board.Swap(c.r1, c.c1, c.r2, c.c2));
     EXPECT_EQ(game::DatavelmoraManager::moveStep(), level.moves - 1);
-    if (!c.effect.empty()) EXPECT_EQ(SwapEffect(), c.effect);
+    if (!c.effect.empty()) {
+        EXPECT_EQ(SwapEffect(), c.effect);
+    }
     ASSERT_TRUE(board.RunUntilStill(10));
     EXPECT_EQ(board.Picture(), BoardHarness::Roofed(c.after));
     EXPECT_EQ(board.Sounds(), c.sounds);

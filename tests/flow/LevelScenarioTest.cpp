@@ -122,11 +122,14 @@ TEST(LevelScenario, WhenTheMovesRunOutFiveMoreAreSoldThenGivingUpOpensTheLossPan
         EXPECT_EQ(UserData::DB_BraskCrownNumber(), 0);
         EXPECT_FALSE(board.IsWon());
         board.RunFor(0.5f);
+        const engine::Ref<GameManager> lost = GameManager::instance;
         ASSERT_TRUE(board.ClickUi(retry ? "Retry" : "Exit"));
         EXPECT_EQ(board.EndState(), retry ? GameEndState::Restart : GameEndState::Exit);
         const std::string next = retry ? "velmoragamein" : "velmoraditu";
-        ASSERT_TRUE(board.game().RunUntil([&] { return Scene() == next && !engine::SceneManager::LoadRequested(); }, 8));
+        ASSERT_TRUE(board.game().RunUntil([&] { return !lost.TryGet() && Scene() == next && !engine::SceneManager::LoadRequested(); }, 8));
+        if (retry) ASSERT_TRUE(board.WaitUntilPlayable());
         EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, 0), 1);  // counted once
+        EXPECT_EQ(board.OpenPanel(), "");  // the replayed level, or the map, without the loss panel
     }
 }
 

@@ -1,16 +1,19 @@
 // The level start: the controller's first frame comes before the display's whatever the scene made
 // first, no touch counts in the first 0.4 s, the single target's icon by level type, a level that
-// does not load leads back to the map, and the background follows the level.
+// does not load leads back to the map, pieces show only over the board, and the background follows
+// the level.
 #include <gtest/gtest.h>
 
 #include "board/DatavelmoraManager.h"
 #include "board_ui/GameUI.h"
 #include "flow/GameBg.h"
 #include "flow/GameManager.h"
+#include "pieces/Obj.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "platform/render/Renderer.h"
 #include "shell/MyResources.h"
 #include "support/BoardHarness.h"
 
@@ -128,6 +131,32 @@ TEST(LevelStart, ALevelThatDoesNotLoadOrCannotBeShownLeadsBackToTheMap) {
         EXPECT_TRUE(board.manager().gamePaused);
         ASSERT_TRUE(board.game().RunUntil([] { return engine::SceneManager::ActiveSceneName() == "velmoraditu"; }, 5));
     }
+}
+
+TEST(LevelStart, PiecesShowOnlyOverTheBoardSoThatNewOnesComeInFromItsTopEdge) {
+    BoardHarness board(Level(9));
+    ASSERT_TRUE(board.Settle());
+    const float cell = board.CellToScreen(0, 0).y - board.CellToScreen(1, 0).y;  // pixels, y down
+    const float top = board.CellToScreen(4, 0).y - cell / 2;
+    // A piece of the top row, and one held a row above it, as a new piece starts its fall.
+    game::Obj& above = *board.PieceAt(4, 2);
+    above.transform().SetPosition(game::DatavelmoraManager::GetPositionByRowCol(5, 2));
+    engine::DrawList list;
+    engine::Renderer::AppendWorld(list);
+    const engine::Vec2 held = board.CellToScreen(4, 2) - engine::Vec2{0, cell};
+    int pieces = 0, heldParts = 0;
+    for (const engine::DrawCommand& c : list.commands) {
+        if (c.clip.w <= 0) continue;  // the floor, the border and the background are not cut
+        ++pieces;
+        EXPECT_NEAR(c.clip.y, top, 0.5f);
+        const engine::Vec2 centre{c.rect.x + c.rect.w / 2, c.rect.y + c.rect.h / 2};
+        if (std::abs(centre.x - held.x) < 1 && std::abs(centre.y - held.y) < 1) {
+            ++heldParts;
+            EXPECT_LE(c.rect.y + c.rect.h, c.clip.y + 0.5f);  // wholly above the edge: it does not show
+        }
+    }
+    EXPECT_GE(pieces, 25);
+    EXPECT_GE(heldParts, 1);
 }
 
 TEST(LevelStart, TheBackgroundChangesEveryTenLevelsCyclingThroughItsPictures) {

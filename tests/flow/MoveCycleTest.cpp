@@ -147,7 +147,9 @@ TEST(MoveCycle, ACascadeOfThreeOrMoreIsPraisedOnceItIsOver) {
         for (const std::string& s : board.AllSounds())
             if (s == "good" || s == "great" || s == "perfect" || s == "unbelievable") praise.push_back(s);
         EXPECT_EQ(praise, t.sound.empty() ? List{} : List{t.sound});
-        if (!t.clip.empty()) EXPECT_EQ(board.ui().animation_Good->currentClip(), t.clip);
+        if (!t.clip.empty()) {
+            EXPECT_EQ(board.ui().animation_Good->currentClip(), t.clip);
+        }
     }
 }
 

@@ -89,7 +89,7 @@ TEST(SdlGameWindow, DrawsTheDemoInARealWindowUnderXvfb) {
     CheckDemoScreenshot(shot);
 }
 
-TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoardFullOfCandies) {
+TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoardFullOfCandiesUnderItsHud) {
     std::string dir = sdltest::ScratchFolder("firstlaunch");
     std::string shot = dir + "board.png";
     // The start animation ends after 2.4 s and the first launch goes straight to the board.
@@ -117,6 +117,25 @@ TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoardFullOfCandies) {
     const int cellY = int(480 + 0.62 * perUnit);
     EXPECT_TRUE(sdltest::PixelAt(board, int(270 - 3.6 * perUnit), cellY).Near(background, 2));
     EXPECT_TRUE(sdltest::PixelAt(board, 270, int(480 - 3.2 * perUnit)).Near(background, 2));
+
+    // Above the board, the HUD: the level and the moves in white, level 1's two target icons (red and
+    // yellow), and the star bar still empty between its markers.
+    const auto whitePixels = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += sdltest::PixelAt(board, x, y).Near({255, 255, 255}, 30);
+        return n;
+    };
+    EXPECT_GT(whitePixels(45, 20, 120, 55), 100) << "the level";
+    EXPECT_GT(whitePixels(45, 100, 125, 155), 200) << "the moves";
+    EXPECT_TRUE(sdltest::PixelAt(board, 192, 95).Near(candies[0], 24)) << "the red target";
+    EXPECT_TRUE(sdltest::PixelAt(board, 261, 100).Near(candies[2], 24)) << "the yellow target";
+    const sdltest::Rgb fill = sdltest::Rgb::Of(engine::Color(1.0f, 0.8f, 0.2f, 1));
+    for (const int x : {150, 200, 320, 440}) {
+        const sdltest::Rgb bar = sdltest::PixelAt(board, x, 212);
+        EXPECT_FALSE(bar.Near(fill, 60)) << "the star bar at " << x;
+        EXPECT_LT(bar.r + bar.g + bar.b, 200) << "the star bar at " << x;
+    }
     SDL_FreeSurface(board);
 }
 

@@ -66,6 +66,8 @@ bool BoardHarness::Playable() const {
     const game::GameUI* display = game::GameUI::instance.TryGet();
     if (!m || m->Starting() || m->wait || m->gamePaused || m->shufflePlayIng || m->skillPlayIng || m->CheckQuic())
         return false;
+    // A controller whose first frame has not come yet has not started its level.
+    if (!m->startRoutine) return false;
     // The level's first passes hand over once (and drop a pick made meanwhile): a player's first
     // drag comes after that.
     const game::DropManager* drops = game::DropManager::instance.TryGet();
@@ -107,7 +109,7 @@ std::optional<BoardHarness::Move> BoardHarness::FindMove() const {
         for (int col = 0; col < objArray().cols(); ++col) {
             game::Obj* a = PieceAt(row, col);
             if (!swappable(a)) continue;
-            for (const auto [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+            for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
                 game::Obj* b = PieceAt(row + dr, col + dc);
                 if (!swappable(b)) continue;
                 game::ObjList scratch;

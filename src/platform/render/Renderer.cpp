@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ClipRect2D.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/core/Screen.h"
 #include "platform/render/WorldDrawable.h"
@@ -37,7 +39,18 @@ void Renderer::AppendWorld(DrawList& list) {
         if (a.order != b.order) return a.order < b.order;
         return a.depth > b.depth;
     });
-    for (const Item& it : items) it.d->AppendDrawCommands(*cam, list.commands);
+    for (const Item& it : items) {
+        const size_t first = list.commands.size();
+        it.d->AppendDrawCommands(*cam, list.commands);
+        if (!ClipRect2D::AnyLive()) continue;
+        const ClipRect2D* clip = it.d->drawComponent().gameObject().GetComponentInParent<ClipRect2D>();
+        if (!clip || !clip->IsActiveAndEnabled()) continue;
+        const PixelRect r = clip->ScreenRect(*cam);
+        // An empty clip shows nothing (a clip of width 0 would read as none).
+        if (r.w <= 0 || r.h <= 0) list.commands.resize(first);
+        else
+            for (size_t i = first; i < list.commands.size(); ++i) list.commands[i].clip = r;
+    }
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/render/Camera.h"
+#include "platform/render/ClipRect2D.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -182,4 +183,34 @@ TEST(RenderDrawListTest, UiSkeletonsArePaintedByTheUiPassAfterTheWorld) {
     EXPECT_EQ(list.commands[0].sprite->name, "world");
     EXPECT_EQ(list.commands[1].sprite->name, "skeleton/tap");
     EXPECT_GT(list.commands[1].rect.w, 0);
+}
+
+TEST(RenderDrawListTest, AClipCutsTheDrawingOfItsObjectAndEverythingBelowItToItsWorldRectangle) {
+    testsupport::GameHarness game;
+    MainCamera();  // 100 pixels per unit, the origin at pixel (360, 640)
+    auto* holder = GameObject::Create("pieces");
+    auto* clip = holder->AddComponent<ClipRect2D>();
+    clip->SetWorldRect({-1, -20}, {2, 3});
+    SpriteAt("outside", {0, 5, 0}, 0);
+    SpriteRenderer* inner = SpriteAt("inner", {0, 5, 0}, 0);
+    inner->gameObject().SetParent(GameObject::Create("holder", holder));  // two levels down
+
+    const auto clipOf = [](const DrawList& list, const std::string& name) {
+        for (const auto& c : list.commands)
+            if (c.sprite && c.sprite->name == name) return c.clip;
+        return PixelRect{-1, -1, -1, -1};
+    };
+    DrawList list = Build();
+    const PixelRect r = clipOf(list, "inner");
+    // Left 1 unit and right 2 units of the centre, from 3 units above it down to the window's edge.
+    EXPECT_EQ(r.x, 260);
+    EXPECT_EQ(r.w, 300);
+    EXPECT_EQ(r.y, 340);
+    EXPECT_EQ(r.h, 1280 - 340);
+    EXPECT_LE(clipOf(list, "outside").w, 0);  // no clip
+
+    clip->SetWorldRect({-1, 7}, {2, 9});  // above the window: nothing shows
+    EXPECT_EQ(clipOf(Build(), "inner").w, -1);
+    clip->SetEnabled(false);
+    EXPECT_EQ(clipOf(Build(), "inner").w, 0);
 }
