@@ -41,8 +41,11 @@ void LoseBuyStepPanel::ClickBuyStep() {
 void LoseBuyStepPanel::Reward() {
     DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() + kMoves);
     Close();
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->gamePaused = false;
+    GameManager* manager = GameManager::instance.TryGet();
+    if (manager) manager->gamePaused = false;
     if (GameUI* ui = GameUI::instance.TryGet()) ui->RefreshMoveStep();
+    // The hint starts again as after a move: a board left without moves gets its shuffle.
+    if (manager) manager->ClearWarn();
 }
 
 void LoseBuyStepPanel::ClickClose() {

@@ -25,7 +25,7 @@ public:
     void Show(const UIArgs& objs) override;
     // The coin button: with enough coins they are spent and the moves granted; else nothing.
     void ClickBuyStep();
-    // The moves granted: five more, the offer closes and play goes on.
+    // The moves granted: five more, the offer closes and play goes on, the hint started again.
     void Reward();
     // Give up: the level ends as lost, the loss panel follows; the board stays paused.
     void ClickClose();

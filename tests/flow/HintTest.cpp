@@ -6,11 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "board/DatavelmoraManager.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/GuideUI.h"
 #include "bridge/velmorapaymanagers.h"
 #include "data/Ulti.h"
+#include "data/UserData.h"
 #include "flow/GameManager.h"
 #include "match/SkillManager.h"
 #include "pieces/PieceFixtures.h"
@@ -178,6 +180,20 @@ TEST(Hint, AShuffleTheBoardRefusesIsAskedForAgainUntilItStarts) {
     const double after = SecondsUntil(b, engine::Clock::Time(), [&] { return b.manager().shufflePlayIng; }, 1);
     EXPECT_GE(after, 0);
     EXPECT_LE(after, 0.55);
+}
+
+TEST(Hint, ABoardWithoutMovesWhenTheMovesRanOutIsShuffledOnlyOnceMovesAreBought) {
+    BoardHarness b(Board(kDead));
+    ASSERT_TRUE(b.Settle());
+    game::UserData::DB_Coin(200);
+    game::DatavelmoraManager::moveStep(1);
+    b.manager().ObjWait();  // the last move: the board is paused for the offer
+    ASSERT_TRUE(b.game().RunUntil([&] { return b.Offer().open; }, 3));
+    b.RunFor(3);
+    EXPECT_FALSE(b.manager().shufflePlayIng);  // no shuffle for a level that may be over
+    const double bought = engine::Clock::Time();
+    ASSERT_TRUE(b.BuyMoves());
+    EXPECT_NEAR(SecondsUntil(b, bought, [&] { return b.manager().shufflePlayIng; }, 4), 3.0, 0.05);
 }
 
 TEST(Hint, ABoardWhoseOnlySpecialIsCoveredGetsNeitherHintNorShuffleAndIsNotLost) {
