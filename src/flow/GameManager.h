@@ -174,6 +174,8 @@ private:
     void ShowTarget();
     void ClipPiecesToBoard();
     void Release();
+    // Forgets the piece touched and the neighbour chosen in this press.
+    void DropPick();
     // The pick was accepted in this press: only such a pick drags.
     bool pickAccepted_ = false;
     // The out-of-moves offer came back in this press.

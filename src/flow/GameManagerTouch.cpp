@@ -48,19 +48,24 @@ engine::Vec3 Pointer() {
 void GameManager::Update() {
     if (CheckQuic()) return;
     updatedebug();
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (wait || gamePaused || shufflePlayIng || skillPlayIng) return;
-    if (ui && (ui->isWin || ui->isPaused || ui->bsendskilling)) return;
-    // A press that began on a button or a panel belongs to the UI, whole.
-    if (engine::EventSystem::PointerOverUI()) return;
     if (engine::Input::PointerDown()) {
-        // The pick lives within one press: nothing of an earlier one is kept.
+        // The pick lives within one press: nothing of an earlier one is kept, not even of a press let
+        // go while the board was busy.
         jiaohuanstate = false;
         isUseskill = false;
         pickAccepted_ = false;
         offeredThisPress_ = false;
         selectObj = nextObj = nullptr;
     }
+    const GameUI* ui = GameUI::instance.TryGet();
+    if (wait || gamePaused || shufflePlayIng || skillPlayIng || (ui && (ui->isWin || ui->isPaused || ui->bsendskilling))) {
+        // A busy board moves and takes pieces: a pick not yet dragged is dropped, and a finger still
+        // down picks again under itself once the board takes touches.
+        if (!nextObj && !jiaohuanstate) DropPick();
+        return;
+    }
+    // A press that began on a button or a panel belongs to the UI, whole.
+    if (engine::EventSystem::PointerOverUI()) return;
     if (engine::Input::PointerHeld()) {
         // With no move left a press brings the out-of-moves offer back, once per press (each showing
         // is a new, dearer offer), once the effects have ended.
@@ -115,6 +120,12 @@ bool GameManager::Finer() {
     if (isUseskill || !selectObj || nextObj) return false;
     Obj* piece = PieceOf(selectObj);
     if (!piece || Covered(*piece) || !piece->data.b_Change || !pickAccepted_) return false;
+    // A picked piece that starts to fall or is taken by a match is no longer the finger's: the next
+    // frame picks again under the pointer.
+    if (piece->data.objState() != ObjState::None) {
+        DropPick();
+        return false;
+    }
     // The developer modes act here once the developer keys land.
 
     nowFingerPos = Pointer();
@@ -133,8 +144,7 @@ bool GameManager::Finer() {
         return false;
     }
     if (!TableSwappable(*next) || Covered(*next)) {
-        selectObj = nextObj = nullptr;
-        pickAccepted_ = false;
+        DropPick();
         return false;
     }
     if (!grid->DistanceChecker(selectObj.Get(), nextObj.Get())) return false;
@@ -179,6 +189,10 @@ void GameManager::GetSelectObj(Obj* piece, int dRow, int dCol) {
         return;
     }
     // Off the board or onto an empty cell: the pick is dropped.
+    DropPick();
+}
+
+void GameManager::DropPick() {
     selectObj = nextObj = nullptr;
     pickAccepted_ = false;
 }

@@ -3,6 +3,7 @@
 // booster taps.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -250,6 +251,67 @@ TEST(Touch, APieceThatIsNotIdleIsNeverSwappedEvenAfterAnEarlierPick) {
     EXPECT_EQ(t.Moves(), 20);
     EXPECT_EQ(falling.data.pos, (Vec2{0, 1}));
     EXPECT_TRUE(t.Calls().empty());
+}
+
+TEST(Touch, APickDoesNotOutliveTheBoardsBusySpellOrThePieceStartingToFall) {
+    using Busy = std::function<void(Touch&, bool)>;
+    const struct {
+        const char* name;
+        Busy busy;
+    } cases[] = {
+        {"a special plays", [](Touch& t, bool on) { t.board.manager().skillPlayIng = on; }},
+        {"a shuffle runs", [](Touch& t, bool on) { t.board.manager().shufflePlayIng = on; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SCOPED_TRACE("let go while the board is busy, then a new press held still on the piece below");
+            Touch t;
+            t.Note();
+            t.Drag(1, 1, {});  // the B: picked, not moved
+            c.busy(t, true);
+            t.board.game().RunFrames(2);
+            t.Release();
+            t.board.game().RunFrames(2);
+            // Pressed on the A below while the board is still busy, and held once it takes touches
+            // again: measured from the earlier press this would read as a drag down from the B, and
+            // swap the two into a line of A.
+            t.Drag(0, 1, {});
+            t.board.game().RunFrames(2);
+            c.busy(t, false);
+            t.MoveBy(0, 1, {3, 0});
+            t.MoveBy(0, 1, {5, 0});
+            EXPECT_FALSE(t.Chosen(0, 1));
+            EXPECT_EQ(t.Moves(), 20);
+            t.Release();
+            ASSERT_TRUE(t.board.RunUntilStill());
+            EXPECT_EQ(t.board.Picture(), ". . . .\nC A C D\nA B A C\nB A B C*H");
+        }
+        {
+            SCOPED_TRACE("held on a piece through the busy spell: a drag after it swaps from under the finger");
+            Touch t;
+            t.Drag(0, 1, {});
+            c.busy(t, true);
+            t.board.game().RunFrames(3);
+            c.busy(t, false);
+            t.board.game().RunFrames(1);  // the board takes the finger again where it is
+            t.MoveBy(0, 1, {0, -50});     // up: the line of A
+            EXPECT_EQ(t.Moves(), 19);
+            t.Release();
+        }
+    }
+    {
+        SCOPED_TRACE("the picked piece starts to fall before the drag");
+        Touch t;
+        t.Drag(0, 1, {});
+        game::Obj& picked = *t.board.PieceAt(0, 1);
+        picked.data.objState(ObjState::Drop);
+        t.MoveBy(0, 1, {0, -50});
+        EXPECT_EQ(t.Moves(), 20);
+        EXPECT_EQ(picked.data.pos, (Vec2{0, 1}));
+        EXPECT_EQ(t.board.Sounds(), List{});
+        t.Release();
+    }
 }
 
 engine::GameObject* Find(engine::GameObject* g, const std::string& name) {
