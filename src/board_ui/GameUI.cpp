@@ -145,6 +145,9 @@ void GameUI::RefreshMoveStep() {
 // ---- loss, pause and exit
 
 void GameUI::LoseData() {
+    // A lost level stays lost: pieces still landing on the targets (a timed level's clock ran out
+    // under a cascade) no longer win it.
+    bwins = false;
     GameManager::isLose = true;
     GameManager::isLoseCount += 1;
     UserData::DB_BraskCrownNumber(0);

@@ -144,7 +144,7 @@ public:
     bool isPaused = false;
     bool isWin = false;
     bool winstates = false;  // a forced win
-    bool bwins = true;       // the periodic win check runs
+    bool bwins = true;       // the periodic win check runs: false once the level is won or lost
     bool bwinsendskill = false;  // the bonus converts moves (or was skipped): removed pieces are coins
     bool isSkip = false;         // the bonus was skipped or has ended: the board stands still
     bool isWinMoveEnd = false;   // the bonus has fired every special

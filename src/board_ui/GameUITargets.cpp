@@ -84,7 +84,8 @@ void GameUI::RefreshTargetNumber_FlyEnd(const std::string& flown) {
         target->value -= 1;  // whatever the key
         targetItemTemplate->RefreshCount(target->value);
     }
-    if (checkwinstate()) {
+    // The delivery that meets the last target wins, unless the level was lost meanwhile.
+    if (bwins && checkwinstate()) {
         velmorasdk::dd1();
         TargetEnd();
         return;

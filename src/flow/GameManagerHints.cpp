@@ -132,7 +132,9 @@ engine::Routine GameManager::tiptishiie() {
         // chain): ask again until it starts or the level is over.
         for (;;) {
             ui = GameUI::instance.TryGet();
-            if ((ui && ui->isWin) || wait || gamePaused) co_return;
+            // Over: won, lost (the win check has stopped: a timed level's clock ran out), or paused
+            // for the out-of-moves offer or after a give-up.
+            if ((ui && (ui->isWin || !ui->bwins)) || wait || gamePaused) co_return;
             ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
             if (!grid || grid->xipai()) co_return;
             co_await engine::WaitSeconds(kShuffleRetry);

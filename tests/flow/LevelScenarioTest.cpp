@@ -1,7 +1,8 @@
 // Whole levels played through the engine's input: a win with its bonus, its stored values, its coins
 // and the next level unlocked on the map; moves running out into the offer of five more, then given up
 // into the loss panel and its two ways out; a timed level won by its targets, and one whose clock runs
-// out; and the same seed and swaps playing the same game.
+// out, or runs out under the cascade of its last swap; and the same seed and swaps playing the same
+// game.
 #include <gtest/gtest.h>
 
 #include "board/DatavelmoraManager.h"
@@ -166,6 +167,27 @@ TEST(LevelScenario, ATimedLevelCountsItsSecondsThroughThePauseAndIsLostOneSecond
     board.RunFor(1);
     EXPECT_EQ(board.OpenPanel(), "LosePanel");  // no offer on a timed level
     EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, 0), 1);
+}
+
+TEST(LevelScenario, ATimedLevelLostWhileItsLastSwapStillCascadesStaysLost) {
+    // Under a roof: the swap up at 0,0 makes the only line, the three A the target wants, and leaves a
+    // board without moves that no shuffle can help.
+    BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed("B A A C\nA C D E"),
+                                               {.floor = "", .type = 10, .targets = R"([{"A": 3}])"}));
+    ASSERT_TRUE(board.game().RunUntil([&] { return !board.manager().Starting(); }, 2));
+    const double start = engine::Clock::Time();
+    board.RunFor(float(start + 60.85 - engine::Clock::Time()));
+    ASSERT_TRUE(board.Swap(0, 0, 1, 0));
+    board.RunFor(float(start + 61.05 - engine::Clock::Time()));
+    ASSERT_EQ(board.OpenPanel(), "LosePanel");  // the time ran out first
+    ASSERT_TRUE(board.RunUntilStill());
+    board.RunFor(3);  // the three A have landed on the target meanwhile
+    EXPECT_EQ(board.Picture(), ". . . .\n_ _ _ C\nB C D E");
+    EXPECT_EQ(board.OpenPanel(), "LosePanel");
+    EXPECT_FALSE(board.IsWon());
+    EXPECT_NE(board.EndState(), GameEndState::Win);
+    EXPECT_EQ(UserData::DB_PassLevel(), 1);
+    EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, 0), 1);  // lost once, not again by the shuffle
 }
 
 TEST(LevelScenario, TheSameSeedAndSwapsPlayTheSameGame) {
