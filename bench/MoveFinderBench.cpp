@@ -1,5 +1,6 @@
-// The hint search over a 9 x 9 board without moves: every kind of move tried in the order of
-// preference, with every piece and each neighbour, and nothing found (under 0.1 ms).
+// A 9 x 9 board without moves: the hint search, every kind of move tried in the order of preference
+// with every piece and each neighbour, and nothing found, then the dead-board test (together under
+// 0.1 ms); and the shuffle that such a board gets, its 81 pieces dealt anew (under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -60,43 +61,39 @@ bool StartDeadBoard(engine::headless::HeadlessRunner& runner) {
     return true;
 }
 
-// The hint search: columns from the left, each from the bottom up; special pairs, then the shapes of
-// the colour bomb, T, plane and row special, then a plain line. Each piece's neighbours are listed
-// once (below, above, left, right; every piece here is a candy). True when a move was found.
-bool HintSearch(const ObjGevelmoraneration& grid, ObjList& warn) {
-    std::vector<std::pair<Obj*, Obj*>> pairs;
-    pairs.reserve(4 * 81);
-    for (int c = 0; c < grid.objArray.cols(); ++c)
-        for (int r = 0; r < grid.objArray.rows(); ++r)
-            if (Obj* piece = grid.PieceAt(r, c)) {
-                if (piece->data.skillType != SkilltarvinType::None)
-                    for (const auto& other : Ulti::GetObjGround_SKill(piece))
-                        if (grid.PD_CanRemoveAndSkill(piece, other.TryGet(), warn, 2)) return true;
-                if (const auto around = Ulti::GetObjGround_NoTypeXIAOYU5(piece))
-                    for (const auto& other : *around) pairs.emplace_back(piece, other.TryGet());
-            }
-    for (SkilltarvinType kind : {SkilltarvinType::C_SKILL, SkilltarvinType::T_SKILL, SkilltarvinType::X_SKILL,
-                                 SkilltarvinType::H_SKILL})
-        for (const auto& [obj1, obj2] : pairs)
-            if (grid.PD_CanRemoveSkill(obj1, obj2, warn, kind)) return true;
-    for (const auto& [obj1, obj2] : pairs)
-        if (obj1->data.type <= 5 && grid.GetTipList(obj1, obj2, warn, 2)) return true;
-    return false;
-}
-
+// The level controller's search and, finding nothing, its dead-board test, as the hint routine runs
+// them on a board without moves.
 void BM_HintSearchOnABoardWithoutMoves(benchmark::State& state) {
     engine::headless::HeadlessRunner runner;
     if (!StartDeadBoard(runner)) return state.SkipWithError("level 1 did not start");
-    const ObjGevelmoraneration& grid = *ObjGevelmoraneration::instance;
-    ObjList warn;
-    bool found = false;
+    game::GameManager& manager = *game::GameManager::instance;
+    bool found = false, special = false;
     for (auto _ : state) {
-        found = HintSearch(grid, warn) || found;
+        found = manager.FindHint(special) || manager.PD_DeadEnd() || found;
         benchmark::DoNotOptimize(found);
     }
-    if (found) state.SkipWithError("the board has a move");
+    if (found || special) state.SkipWithError("the board has a move");
     engine::Engine::Reset();
 }
 BENCHMARK(BM_HintSearchOnABoardWithoutMoves)->Unit(benchmark::kMicrosecond);
+
+// The deal of the shuffle: the pool, the junction, the planted move and the rest dealt, as the request
+// runs it up to the pieces' moves; each round deals the board the last round left.
+void BM_ShuffleOfAFullBoard(benchmark::State& state) {
+    engine::headless::HeadlessRunner runner;
+    if (!StartDeadBoard(runner)) return state.SkipWithError("level 1 did not start");
+    ObjGevelmoraneration& grid = *ObjGevelmoraneration::instance;
+    game::GameManager& manager = *game::GameManager::instance;
+    for (auto _ : state) {
+        if (!grid.xipai()) return state.SkipWithError("the shuffle was refused");
+        state.PauseTiming();
+        grid.shuffleRoutine.Stop();
+        manager.shufflePlayIng = false;
+        state.ResumeTiming();
+    }
+    if (manager.wait) state.SkipWithError("the board was lost");
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_ShuffleOfAFullBoard)->Unit(benchmark::kMicrosecond);
 
 } // namespace

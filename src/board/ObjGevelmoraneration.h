@@ -128,6 +128,21 @@ public:
     // One random uncovered, idle plain candy becomes a special of the kind; none when there is none.
     Obj* RangeChangeSkill(SkilltarvinType skillType);
 
+    // ---- the shuffle (ObjGevelmoranerationShuffle.cpp): the movable pieces (uncovered candies and
+    // the colour bomb, every special wherever it stands) are dealt anew on their cells, one move
+    // planted for sure; a board where none can be planted is lost.
+    // The request: true when the shuffle started. Refused while an effect shows, within 500 ms of a
+    // chain block's removal, during a colour-bomb chain and while a shuffle runs.
+    bool xipai();
+    engine::Routine ShuffleIE();
+    // The first junction that a cell of the list gives, trying the cells in list order; none when no
+    // cell gives one.
+    static std::optional<ShuffleData> FindJunction(const std::vector<engine::Vec2>& cells);
+    // The level is lost at once: counted among the level's losses of a board no shuffle helps, the
+    // loss panel, and the board takes no more touches.
+    void Lose();
+    engine::RoutineHandle shuffleRoutine;
+
     // The piece on a cell, or none (also for a cell off the board, or before the grid exists).
     Obj* PieceAt(int row, int col) const;
 
@@ -141,6 +156,10 @@ public:
     bool PD_CanRemoveSkill(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, SkilltarvinType Skill) const;
     // The move makes a plain line of count + 1 (or swaps two specials).
     bool GetTipList(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, int count) const;
+    // A piece of obj1's colour stands beside obj2's cell (obj1's own cell aside). Without one, obj1
+    // moved there lines nothing up: of the tests above only the square's and the special's can pass,
+    // so a search over many pairs may leave the others out for such a pair.
+    bool MayLineUp(const Obj* obj1, const Obj* obj2) const;
 
     // ---- the assist step's shape templates around a new cell, numbered in their order of trial
     // (ShapeTemplates.cpp): the "S" request, the colour bomb's lines, the T and L crossings.
@@ -226,7 +245,7 @@ public:
     BoardGrid<std::optional<CObj>> cobjArry;
     bool Sskill = false;
     std::string skill = "";
-    std::optional<ShuffleData> shuffleData___;
+    std::optional<ShuffleData> shuffleData___;  // the junction the last shuffle planted
     bool checkstate = true;
     std::map<int, std::string> topdwontemp;
     bool createskill = false;
@@ -236,6 +255,8 @@ public:
 
 protected:
     void Awake() override { instance = this; }
+    // The developer key Q loses the level at once, while the debug switch is on.
+    void Update() override;
 
 private:
     // The piece layer's fields of every cell, read once per fill.

@@ -26,15 +26,13 @@ const Obj* At(const ObjGevelmoraneration& grid, int row, int col) {
 
 // Every run starts right beside obj2's cell: without a piece of obj1's type there (obj1's own cell
 // aside), both runs are empty and no walk is needed. Most pairs of a board end here.
-bool RunPossible(const Obj& obj1, const Obj& obj2) {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    if (!grid) return false;
+bool RunPossible(const ObjGevelmoraneration& grid, const Obj& obj1, const Obj& obj2) {
     const int r = int(obj2.data.pos.x), c = int(obj2.data.pos.y);
     const int ownRow = int(obj1.data.pos.x), ownCol = int(obj1.data.pos.y);
     const int beside[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
     for (const auto& cell : beside) {
         if (cell[0] == ownRow && cell[1] == ownCol) continue;
-        const Obj* piece = At(*grid, cell[0], cell[1]);
+        const Obj* piece = At(grid, cell[0], cell[1]);
         if (piece && piece->data.type == obj1.data.type) return true;
     }
     return false;
@@ -43,12 +41,12 @@ bool RunPossible(const Obj& obj1, const Obj& obj2) {
 // The runs obj1 would have in obj2's cell, counting idle pieces only.
 struct Runs {
     ObjList row, col;
-    static Runs Of(const Obj& obj1, const Obj& obj2) {
-        if (!RunPossible(obj1, obj2)) return {};
+    static Runs Of(const ObjGevelmoraneration& grid, const Obj& obj1, const Obj& obj2) {
+        if (!RunPossible(grid, obj1, obj2)) return {};
         return {obj1.GetRow(obj2.data.pos, obj1.data.type, nullptr, 1), obj1.GetCol(obj2.data.pos, obj1.data.type, nullptr, 1)};
     }
-    static Runs TipOf(const Obj& obj1, const Obj& obj2) {
-        if (!RunPossible(obj1, obj2)) return {};
+    static Runs TipOf(const ObjGevelmoraneration& grid, const Obj& obj1, const Obj& obj2) {
+        if (!RunPossible(grid, obj1, obj2)) return {};
         return {obj1.GetRowTip(obj2.data.pos, obj1.data.type, nullptr, 1),
                 obj1.GetColTip(obj2.data.pos, obj1.data.type, nullptr, 1)};
     }
@@ -78,7 +76,7 @@ bool ObjGevelmoraneration::PD_CanRemoveAndSkill(const Obj* obj1, const Obj* obj2
     if (!obj1 || !obj2 || Covered(*obj1) || Covered(*obj2)) return false;
     if (Special(*obj1)) return true;  // a special fires with any neighbour
     if (!Swappable(*obj1, *obj2)) return false;
-    const Runs runs = Runs::Of(*obj1, *obj2);
+    const Runs runs = Runs::Of(*this, *obj1, *obj2);
     if (runs.cols() < count && runs.rows() < count) return false;
     warnObjs = runs.Highlight();
     return true;
@@ -87,7 +85,7 @@ bool ObjGevelmoraneration::PD_CanRemoveAndSkill(const Obj* obj1, const Obj* obj2
 bool ObjGevelmoraneration::PD_CanRemoveSkill(const Obj* obj1, const Obj* obj2, ObjList& warnObjs,
                                              SkilltarvinType Skill) const {
     if (!obj1 || !obj2 || Special(*obj1) || !Swappable(*obj1, *obj2) || Covered(*obj1) || Covered(*obj2)) return false;
-    const Runs runs = Runs::Of(*obj1, *obj2);
+    const Runs runs = Runs::Of(*this, *obj1, *obj2);
     const int a = Skill == SkilltarvinType::C_SKILL ? 4 : 2;
     const int row1 = int(obj1->data.pos.x), col1 = int(obj1->data.pos.y);
     const int row2 = int(obj2->data.pos.x), col2 = int(obj2->data.pos.y);
@@ -112,9 +110,13 @@ bool ObjGevelmoraneration::PD_CanRemoveSkill(const Obj* obj1, const Obj* obj2, O
     return true;
 }
 
+bool ObjGevelmoraneration::MayLineUp(const Obj* obj1, const Obj* obj2) const {
+    return obj1 && obj2 && RunPossible(*this, *obj1, *obj2);
+}
+
 bool ObjGevelmoraneration::GetTipList(const Obj* obj1, const Obj* obj2, ObjList& warnObjs, int count) const {
     if (!obj1 || !obj2 || !Swappable(*obj1, *obj2) || Covered(*obj1) || Covered(*obj2)) return false;
-    const Runs runs = Runs::TipOf(*obj1, *obj2);
+    const Runs runs = Runs::TipOf(*this, *obj1, *obj2);
     if (runs.cols() < count && runs.rows() < count && !(Special(*obj1) && Special(*obj2))) return false;
     warnObjs = runs.Highlight();
     return true;

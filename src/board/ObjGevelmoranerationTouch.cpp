@@ -1,7 +1,9 @@
 // Touch picking: the piece under the player's finger, restricted to the guided cells while a tutorial
-// step runs.
+// step runs; and the developer key that loses the level.
 #include "board/ObjGevelmoraneration.h"
 #include "board_ui/GuideUI.h"
+#include "bridge/velmorasdk.h"
+#include "platform/core/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider2D.h"
 #include "platform/render/Physics2D.h"
@@ -23,6 +25,12 @@ engine::GameObject* ObjGevelmoraneration::GetTouchObj(engine::Vec3 mouseposition
         if (cell != "2" && !(GuideUI::GuideType == "6" && cell == "1")) return nullptr;
     }
     return touched;
+}
+
+// Only with the debug switch on: on a desktop every player has a keyboard, and a stray key would cost
+// a level and a life.
+void ObjGevelmoraneration::Update() {
+    if (velmorasdk::getDebug() != 0 && engine::Input::KeyDown("q")) Lose();
 }
 
 } // namespace game

@@ -1,8 +1,9 @@
-// The board interface's part of the boot: the map's quit panel, the board's win and loss panels, the
-// board scene's display and what the back key does on the board. The shell runs it from GameBoot::RegisterAll without including
-// this layer.
+// The board interface's part of the boot: the map's quit panel, the board's win, out-of-moves and loss
+// panels, the board scene's display and what the back key does on the board. The shell runs it from
+// GameBoot::RegisterAll without including this layer.
 #include "board_ui/ExitGamePanel.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/LosePanel.h"
 #include "board_ui/WinPanel.h"
 #include "platform/core/Templates.h"
@@ -18,6 +19,7 @@ void Boot() {
     engine::Templates::Register(MyUiManager::TemplatePath(ExitGamePanel::kUIName), ExitGamePanel::BuildTemplate);
     engine::Templates::Register(MyUiManager::TemplatePath(WinPanel::kUIName), WinPanel::BuildTemplate);
     engine::Templates::Register(MyUiManager::TemplatePath(LosePanel::kUIName), LosePanel::BuildTemplate);
+    engine::Templates::Register(MyUiManager::TemplatePath(LoseBuyStepPanel::kUIName), LoseBuyStepPanel::BuildTemplate);
     ShellScenes::boardDisplay = GameUI::Build;
     MyUiManager::boardBackKey = [] {
         if (GameUI::instance) GameUI::instance->ClickPaused();

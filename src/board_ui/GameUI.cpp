@@ -29,6 +29,10 @@ engine::StaticReset reset_("GameUI", [] {
     GameUI::lookads = 0;
     GameUI::level_LoseCount.clear();
     GameUI::level_Lose5Count.clear();
+    GuideUI::isGuideIng = false;
+    GuideUI::stepNumber = 0;
+    GuideUI::GuideType = "";
+    GuideUI::GuideObj = {};
 });
 
 void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {

@@ -12,6 +12,7 @@
 #include "board/ObjGevelmoraneration.h"
 #include "board/TopvelmoraGeneration.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/TargetItem.h"
 #include "board_ui/WinPanel.h"
 #include "bridge/velmorapaymanagers.h"
@@ -79,7 +80,9 @@ void GameUI::TargetEnd() {
     Animawin();
     isWin = true;
     AudioManage::PlayME("quoltrw1");
-    // The out-of-moves panel, when it comes, is closed here.
+    // A target met while the out-of-moves offer shows: the offer goes.
+    if (const MyUIBase* offer = MyUiManager::GetUI(LoseBuyStepPanel::kUIName); offer && offer->gameObject().activeInHierarchy())
+        MyUiManager::CloseUI(LoseBuyStepPanel::kUIName);
     StartRoutine(IEWin());
 }
 

@@ -7,7 +7,11 @@
 namespace game {
 
 namespace {
-engine::StaticReset reset_("velmorapaymanagers", [] { velmorapaymanagers::instance.Reset(); });
+engine::StaticReset reset_("velmorapaymanagers", [] {
+    velmorapaymanagers::instance.Reset();
+    velmorapaymanagers::tiptype = 2;
+    velmorapaymanagers::tiptimes = 2.0f;
+});
 } // namespace
 
 void velmorapaymanagers::Awake() {

@@ -14,6 +14,10 @@ namespace game {
 class velmorapaymanagers : public engine::Component {
 public:
     static inline engine::Ref<velmorapaymanagers> instance;
+    // The hint's settings, the same for every player until the bridge's remote settings: the frames
+    // are shown when tiptype is 2, tiptimes seconds after the last move or drop pass.
+    static inline int tiptype = 2;
+    static inline float tiptimes = 2.0f;
     // Every request made, in order (read by tests and the debug tools).
     std::vector<GameEndState> interstitialRequests;
 

@@ -10,8 +10,10 @@ class velmorasdk {
 public:
     velmorasdk() = delete;
 
-    // The debug switch; non-zero turns the developer tools on.
-    static int getDebug() { return 0; }
+    // The debug switch; non-zero turns the developer tools on. Off until the bridge reads it from the
+    // phone; a developer build or a test may set it.
+    static inline int debug = 0;
+    static int getDebug() { return debug; }
     // Hooks of a counted target and of the win poll; they do nothing on any platform.
     static void dd1() {}
     static void dd2() {}

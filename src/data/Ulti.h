@@ -46,7 +46,8 @@ public:
     // In-place forward shuffles; each returns the list it was given.
     // Cells are (row, column) pairs; j is drawn with RandomInt.
     static std::vector<engine::Vec2>& RObjV(std::vector<engine::Vec2>& list);
-    // Cells again, but each step draws j from a fresh general-purpose generator.
+    // Cells again, but each step draws j from a fresh general-purpose generator, seeded from the
+    // engine's seed stream: the same seed gives the same order.
     static std::vector<engine::Vec2>& UpsetArr(std::vector<engine::Vec2>& list);
     // Pieces (any element type but cells); j is drawn with RandomInt.
     template <class T>

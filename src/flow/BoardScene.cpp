@@ -1,5 +1,6 @@
 #include "flow/BoardScene.h"
 
+#include "board/DatavelmoraManager.h"
 #include "board/DownGeneration.h"
 #include "board/DropManager.h"
 #include "board/EdgeObj.h"
@@ -44,6 +45,7 @@ namespace {
 // The cover kinds that play a removal animation ("B", "B1", "NHTOP"), by their picture type.
 constexpr int kCoverAnimTypes = 3;
 constexpr int kMaskOrder = 1000;
+constexpr int kHintOrder = 20;  // above resting and moving pieces, below the mask
 constexpr const char* kTTMAxAniPath = "fx/TTMAxAni";  // the build-up of wrapped + wrapped
 
 // The pictures of the specials: an overlay over a base, or the colour bomb whole.
@@ -62,6 +64,20 @@ constexpr SkillTemplate kSkillTemplates[] = {
 };
 
 GameObject* Container(const char* name, GameObject* parent) { return GameObject::Create(name, parent); }
+
+// One of the hint's two frames: a cell-sized highlight over the pieces, hidden until a hint shows.
+GameObject* BuildHintFrame(const char* name, GameObject* parent) {
+    GameObject* frame = GameObject::Create(name, parent);
+    auto* r = frame->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(engine::Resources::LoadSprite("hint_frame"));
+    r->SetSortingOrder(kHintOrder);
+    if (r->sprite()) {
+        const float s = DatavelmoraManager::gridSize / r->sprite()->SizeUnits().x;
+        frame->transform().SetLocalScale({s, s, 1});
+    }
+    frame->SetActive(false);
+    return frame;
+}
 
 GameObject* BuildMask(GameObject* parent) {
     GameObject* mask = GameObject::Create("maskObj", parent);
@@ -172,6 +188,8 @@ GameManager* BoardScene::BuildBoard() {
     manager->piecesClip = pool->objParent->AddComponent<engine::ClipRect2D>();
     pool->objTemplate = Templates::Find(Obj::kTemplatePath);
     pieces->poolManager = pool;
+    manager->warnKuang1 = BuildHintFrame("warnKuang1", pieceObj);
+    manager->warnKuang2 = BuildHintFrame("warnKuang2", pieceObj);
 
     GameObject::Create("DropManager")->AddComponent<DropManager>();
     GameObject::Create("RemoveManager")->AddComponent<RemoveManager>()->poolManager = pool;

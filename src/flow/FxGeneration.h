@@ -35,6 +35,11 @@ public:
     void FxEndRemoveObj();
     // True when no child of the effects container is active: every effect has finished.
     bool checkFxingisNull() const;
+    // Some effect of the board scene still shows (false without the effects' holder).
+    static bool Playing() {
+        const FxGeneration* fx = instance.TryGet();
+        return fx && !fx->checkFxingisNull();
+    }
 
     // The specials' effects at a world point (`type` changes nothing drawn): a plane taking off, a row
     // clear, a column clear, a 5x5 blast, wrapped + wrapped; 2 s each.

@@ -8,9 +8,8 @@
 #include "board/TopvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/LoseBuyStepPanel.h"
 #include "flow/AnimSkeleton.h"
-#include "flow/FlyGenervelmoraation.h"
-#include "flow/FxGeneration.h"
 #include "match/RemoveManager.h"
 #include "match/SkillManager.h"
 #include "data/UserData.h"
@@ -46,6 +45,7 @@ void GameManager::Start() {
 
 engine::Routine GameManager::InitAllData() {
     gamePaused = true;
+    LoseBuyStepPanel::showCount = 0;  // the level's first offer is the cheapest
     if (!InitBoard()) {
         // Nothing of the level can be played: back to the map.
         Transition::LoadLevel(SceneType::velmoraditu, 1, nullptr, true);
@@ -134,44 +134,6 @@ int GameManager::losegameCount() { return engine::Prefs::GetInt(kLoseGameKey, 0)
 
 void GameManager::ShakeCamera() {
     if (cameraAnim) cameraAnim->SetTrigger("Shake");
-}
-
-// ---- the loss once the moves are spent (stand-in of the out-of-moves panel)
-
-void GameManager::OpenLoseBuyStepPanel() { StartRoutine(IEOpenLoseBuyStepPanel()); }
-
-namespace {
-// The board has settled: no plain candy moves, no effect plays, no flight is in the air, no fall,
-// refill or removal runs or is due and no special fires.
-bool Settled() {
-    const GameManager* manager = GameManager::instance.TryGet();
-    const FxGeneration* fx = FxGeneration::instance.TryGet();
-    const FlyGenervelmoraation* fly = FlyGenervelmoraation::instance.TryGet();
-    const DropManager* drops = DropManager::instance.TryGet();
-    const RemoveManager* removal = RemoveManager::instance.TryGet();
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    if ((manager && manager->skillPlayIng) || (fx && !fx->checkFxingisNull()) || (fly && fly->Flying() > 0) ||
-        (drops && drops->Running()) || (removal && (removal->removeDesCor.Running() || removal->removeDesCountPool > 0)) ||
-        (grid && grid->SwapRoutinesRunning()))
-        return false;
-    if (!grid) return true;
-    for (int col = 0; col < grid->objArray.cols(); ++col)
-        for (int row = 0; row < grid->objArray.rows(); ++row) {
-            const Obj* piece = grid->PieceAt(row, col);
-            if (!piece || piece->data.type > 5 || piece->data.skillType != SkilltarvinType::None) continue;
-            if (piece->data.objState() != ObjState::None || !piece->dropPath.empty() || piece->dropEndWait.Running())
-                return false;
-        }
-    return true;
-}
-} // namespace
-
-engine::Routine GameManager::IEOpenLoseBuyStepPanel() {
-    co_await engine::WaitSeconds(1.7f);
-    while (!Settled()) co_await engine::WaitSeconds(0.5f);
-    GameUI* ui = GameUI::instance.TryGet();
-    // A win reached while the board settled (the last pieces landing on the targets) stands.
-    if (ui && ui->bwins && !ui->isWin) ui->Lose();
 }
 
 } // namespace game

@@ -92,15 +92,31 @@ public:
     // The praise of a move's cascade, once the board has settled after it.
     engine::Routine IEPraise();
 
-    // ---- what comes with the out-of-moves panel, the hints and the developer keys. STAND-IN until
-    // they land: the loss waits for the board to settle and opens the loss panel; the clock, the idle
-    // snap, the hint timer and the developer keys do nothing.
+    // ---- the watch over the board (GameManagerWatch.cpp)
+    // The last move was spent: once the board has settled, the out-of-moves offer opens, unless the
+    // level was won meanwhile.
     void OpenLoseBuyStepPanel();
     engine::Routine IEOpenLoseBuyStepPanel();
-    engine::Routine IETIME() { co_return; }
-    engine::Routine IECenter() { co_return; }
-    engine::Routine tiptishiie() { co_return; }
-    void ClearWarn() {}
+    // The clock of a timed level: one second off every second, the loss at zero, nothing after a win.
+    engine::Routine IETIME();
+    // Every 2 s, when no plain candy moves, the resting candies go back to their cells' centres.
+    engine::Routine IECenter();
+
+    // ---- hints and the dead board (GameManagerHints.cpp)
+    // The hint routine: tiptimes seconds after the last move or drop pass, the best move found is
+    // framed; a board without any move is shuffled, asked again every 0.5 s while the board refuses.
+    engine::Routine tiptishiie();
+    // The hint starts again: the frames hidden, the running routine replaced (none during a
+    // colour-bomb chain), every piece's hint shake stopped.
+    void ClearWarn();
+    void closeTip();
+    // The search of the hint routine, in the order of preference: two specials side by side, then the
+    // swaps that make a colour bomb, a T, a plane, a line special, then a plain line. Sets warnObj1,
+    // warnObj2 and warnObjs on a find; `special` tells whether any special is on the board.
+    bool FindHint(bool& special);
+    // Some move exists: a special beside a piece, or a swap that lines up three.
+    bool PD_DeadEnd() const;
+    // Developer keys. STAND-IN until they land: none.
     void updatedebug() {}
 
     // ---- set in the scene
@@ -160,6 +176,8 @@ private:
     void Release();
     // The pick was accepted in this press: only such a pick drags.
     bool pickAccepted_ = false;
+    // The out-of-moves offer came back in this press.
+    bool offeredThisPress_ = false;
 };
 
 } // namespace game

@@ -32,11 +32,6 @@ std::string FloatText(float value) {
     return out.str();
 }
 
-bool EffectsPlaying() {
-    const FxGeneration* fx = FxGeneration::instance.TryGet();
-    return fx && !fx->checkFxingisNull();
-}
-
 // The first piece of the board, columns from the left and rows from the bottom, that is not idle.
 bool AnyPieceBusy() {
     const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
@@ -164,7 +159,7 @@ void GameManager::GuideWarn() {
 // ---- the obstacles' turn
 
 engine::Routine GameManager::IEmoveStepChangeState() {
-    while (EffectsPlaying()) co_await engine::WaitSeconds(0.1f);
+    while (FxGeneration::Playing()) co_await engine::WaitSeconds(0.1f);
     const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
     if (!level) co_return;
     if (level->isNQW && !tiao) StartRoutine(IETiao());

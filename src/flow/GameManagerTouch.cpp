@@ -8,15 +8,18 @@
 #include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/GuideUI.h"
+#include "board_ui/LoseBuyStepPanel.h"
 #include "data/DataGameObj.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
+#include "flow/FxGeneration.h"
 #include "flow/GameManager.h"
 #include "match/PropsSkillBG.h"
 #include "match/SkillManager.h"
 #include "meta/DogrenwuManager.h"
 #include "platform/core/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "shell/MyUiManager.h"
 
 namespace game {
 
@@ -55,10 +58,19 @@ void GameManager::Update() {
         jiaohuanstate = false;
         isUseskill = false;
         pickAccepted_ = false;
+        offeredThisPress_ = false;
         selectObj = nextObj = nullptr;
     }
     if (engine::Input::PointerHeld()) {
-        // With no move left the out-of-moves flow takes over from the end-of-move check.
+        // With no move left a press brings the out-of-moves offer back, once per press (each showing
+        // is a new, dearer offer), once the effects have ended.
+        if (DatavelmoraManager::moveStep() <= 0 && !(ui && ui->isWin)) {
+            if (FxGeneration::Playing()) return;
+            if (ui && ui->bwins && !offeredThisPress_) {
+                offeredThisPress_ = true;
+                MyUiManager::OpenUI<LoseBuyStepPanel>();
+            }
+        }
         if (!jiaohuanstate && !isUseskill) isUseskill = Finer();
     } else if (engine::Input::PointerUp()) {
         Release();

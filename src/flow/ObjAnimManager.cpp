@@ -306,6 +306,9 @@ void ObjAnimManager::PlaySkillC_ShakcAnim() {
 }
 
 void ObjAnimManager::Close_Shake() {
+    // A piece without a state machine (none made since its set-up) has no shake to stop; making one
+    // for each piece of the board at every restart of the hint would leave them all ticking every frame.
+    if (!animator) return;
     LoadAnimator();
     animator->SetTrigger("Clear");
     for (const char* flag : {"U", "D", "L", "R", "Size"}) animator->SetBool(flag, false);

@@ -3,6 +3,7 @@
 // removal pass that takes marked pieces off the board with their hits on covers, tiles and
 // neighbouring obstacles, the final destruction of a piece with its goal credit, the leave operations
 // of the goal pieces, the removal ids and the cascade sound.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     // the piece on (row, col)); pos gets the square's diagonal cell.
     bool Pd_FSkill(int row, int col, int type, int y_row, int y_col, engine::Vec2& pos) const;
     bool Pd_XSkill(int row, int col, int type, int y_row, int y_col) const;
-    bool IsFSkill(const std::vector<engine::Vec2>& cells, int type, int n_row, int n_col, int y_row, int y_col) const;
+    bool IsFSkill(std::span<const engine::Vec2> cells, int type, int n_row, int n_col, int y_row, int y_col) const;
     static bool FindObjByList(const ObjList& list, const Obj* obj);
     // Makes the chosen piece the special it was given, crediting icount pieces; false for none.
     bool Change(Obj* obj, int icount);

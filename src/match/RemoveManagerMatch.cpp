@@ -1,6 +1,7 @@
 // The match test of one piece: its lines and 2x2 squares, the special its colour group makes and on
 // which piece, the marks on the pieces that leave and the slide of the others into the special.
 #include <algorithm>
+#include <array>
 
 #include "board/DownGeneration.h"
 #include "board/GridvelmoraGeneration.h"
@@ -196,8 +197,8 @@ SkilltarvinType RemoveManager::CheckSearchSkill(Obj* piece) {
 bool RemoveManager::Pd_FSkill(int row, int col, int type, int y_row, int y_col, Vec2& pos) const {
     if (type > 6) return false;
     for (const auto& square : kSquares) {
-        std::vector<Vec2> cells;
-        for (const auto& d : square) cells.push_back({float(row + d[0]), float(col + d[1])});
+        std::array<Vec2, 3> cells;  // on the stack: the hint search asks this for every pair of the board
+        for (size_t i = 0; i < cells.size(); ++i) cells[i] = {float(row + square[i][0]), float(col + square[i][1])};
         if (IsFSkill(cells, type, row, col, y_row, y_col)) {
             pos = cells.back();
             return true;
@@ -211,15 +212,13 @@ bool RemoveManager::Pd_XSkill(int row, int col, int type, int y_row, int y_col) 
     return Pd_FSkill(row, col, type, y_row, y_col, unused);
 }
 
-bool RemoveManager::IsFSkill(const std::vector<Vec2>& cells, int type, int n_row, int n_col, int y_row, int y_col) const {
+bool RemoveManager::IsFSkill(std::span<const Vec2> cells, int type, int n_row, int n_col, int y_row, int y_col) const {
     const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
     const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
     if (!grid) return false;
     for (const Vec2& cell : cells) {
         const int r = int(cell.x), c = int(cell.y);
         if (!grid->objArray.Has(r, c)) return false;
-        const TopObj* cover = covers ? covers->TopObjAt(r, c) : nullptr;
-        if (cover && cover->top.Key != "B") return false;
         // The cell a planned swap's piece leaves: the piece that would come there must be of the type too.
         if (r == y_row && c == y_col) {
             const Obj* coming = grid->PieceAt(n_row, n_col);
@@ -227,6 +226,8 @@ bool RemoveManager::IsFSkill(const std::vector<Vec2>& cells, int type, int n_row
         }
         const Obj* piece = grid->PieceAt(r, c);
         if (!piece || IsSpecial(*piece) || piece->data.type != type) return false;
+        const TopObj* cover = covers ? covers->TopObjAt(r, c) : nullptr;
+        if (cover && cover->top.Key != "B") return false;
     }
     return true;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/DownGeneration.h"
-#include "board/GridvelmoraGeneration.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/ShuffleData.h"
 #include "board/TopvelmoraGeneration.h"
@@ -18,23 +17,6 @@ namespace {
 bool OnBoard(int x, int y) {
     const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
     return level && x >= 0 && x < level->GribVisibleSize.height && y >= 0 && y < level->GribVisibleSize.width;
-}
-
-// The pieces below, above, left and right of a piece, on floored cells of the board.
-ObjList Neighbours(const Obj& obj) {
-    ObjList out;
-    const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
-    const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
-    if (!pieces || !floor) return out;
-    out.reserve(4);
-    const int x = int(obj.data.pos.x), y = int(obj.data.pos.y);
-    const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-    for (const auto& c : around) {
-        if (!OnBoard(c[0], c[1])) continue;
-        Obj* piece = pieces->PieceAt(c[0], c[1]);
-        if (piece && !floor->CheckFloorNull(c[0], c[1])) out.push_back(piece);
-    }
-    return out;
 }
 
 bool Free(const std::vector<engine::Vec2>& free, float row, float col) {
@@ -58,13 +40,13 @@ constexpr int kJunctions[16][3][2] = {
 
 std::optional<ObjList> Ulti::GetObjGround_NoTypeXIAOYU5(const Obj* obj) {
     if (!obj || obj->data.type > 5) return std::nullopt;
-    return Neighbours(*obj);
+    return GetObjGround_NoType(*obj);
 }
 
 ObjList Ulti::GetObjGround_SKill(const Obj* obj) {
     ObjList specials;
     if (!obj) return specials;
-    for (const engine::Ref<Obj>& piece : Neighbours(*obj))
+    for (const engine::Ref<Obj>& piece : GetObjGround_NoType(*obj))
         if (piece->data.skillType != SkilltarvinType::None) specials.push_back(piece);
     return specials;
 }

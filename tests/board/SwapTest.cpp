@@ -10,6 +10,7 @@
 #include "board/DatavelmoraManager.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/levelmanagersCandy.h"
+#include "bridge/velmorapaymanagers.h"
 #include "flow/FxGeneration.h"
 #include "flow/GameManager.h"
 #include "match/SkillManager.h"
@@ -92,6 +93,9 @@ struct Accepted {
 void Play(const Accepted& c, BoardHarness::Sketch level = Level()) {
     SCOPED_TRACE(c.name);
     BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed(c.board), level));
+    // Most of these boards have no move left after the swap: the hint's dead-board shuffle, which
+    // would lose them, waits a minute.
+    game::velmorapaymanagers::tiptimes = 60;
     ASSERT_TRUE(board.Settle());
     EXPECT_TRUE(board.Swap(c.r1, c.c1, c.r2, c.c2));
     EXPECT_EQ(game::DatavelmoraManager::moveStep(), level.moves - 1);

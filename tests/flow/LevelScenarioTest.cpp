@@ -1,12 +1,14 @@
 // Whole levels played through the engine's input: a win with its bonus, its stored values, its coins
-// and the next level unlocked on the map; moves running out into the loss panel and its two ways out;
-// a timed level won by its targets; and the same seed and swaps playing the same game.
+// and the next level unlocked on the map; moves running out into the offer of five more, then given up
+// into the loss panel and its two ways out; a timed level won by its targets, and one whose clock runs
+// out; and the same seed and swaps playing the same game.
 #include <gtest/gtest.h>
 
 #include "board/DatavelmoraManager.h"
 #include "board_ui/GameUI.h"
 #include "data/UserData.h"
 #include "flow/GameManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -79,23 +81,43 @@ TEST(LevelScenario, ScriptedSwapsWinANineByNineLevelWithItsBonusStoredValuesCoin
     EXPECT_FALSE(MapButton("Level3")->interactable());
 }
 
-TEST(LevelScenario, WhenTheMovesRunOutTheLossPanelOpensOnceTheBoardIsStillAndLeadsToTheMapOrAReplay) {
+TEST(LevelScenario, WhenTheMovesRunOutFiveMoreAreSoldThenGivingUpOpensTheLossPanelLeadingToTheMapOrAReplay) {
     for (const bool retry : {false, true}) {
         SCOPED_TRACE(retry ? "retry" : "exit");
         BoardHarness board(BoardHarness::Setup{.level = Nine(3, R"([{"A": 500}])"), .seed = 3});
         UserData::DB_BraskCrownNumber(4);
-        for (int move = 0; move < 3; ++move) {
-            ASSERT_TRUE(board.WaitUntilPlayable()) << move;
-            ASSERT_TRUE(board.RunUntilStill());
-            const auto m = board.FindMove();
-            ASSERT_TRUE(m);
-            ASSERT_TRUE(board.Swap(*m));
-        }
+        UserData::DB_Coin(500);
+        const auto play = [&board](int moves) {
+            for (int move = 0; move < moves; ++move) {
+                ASSERT_TRUE(board.WaitUntilPlayable()) << move;
+                ASSERT_TRUE(board.RunUntilStill());
+                const auto m = board.FindMove();
+                ASSERT_TRUE(m);
+
+                ASSERT_TRUE(board.Swap(*m));
+            }
+        };
+        play(3);
         EXPECT_TRUE(board.manager().gamePaused);
         EXPECT_FALSE(board.Still());  // the last move's cascade
         EXPECT_EQ(board.OpenPanel(), "");
-        ASSERT_TRUE(board.game().RunUntil([&] { return board.OpenPanel() == "LosePanel"; }, 10));
+        ASSERT_TRUE(board.game().RunUntil([&] { return board.Offer().open; }, 10));
         EXPECT_TRUE(board.Still());
+        EXPECT_EQ(board.Offer().price, 200);
+        board.RunFor(0.5f);
+        ASSERT_TRUE(board.BuyMoves());
+        EXPECT_EQ(UserData::DB_Coin(), 300);
+        EXPECT_EQ(board.MovesLeft(), 5);
+        EXPECT_FALSE(board.manager().gamePaused);
+        play(5);  // the board takes the player's swaps again
+        ASSERT_TRUE(board.game().RunUntil([&] { return board.Offer().open; }, 10));
+        EXPECT_EQ(board.Offer().price, 300);
+        EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, 0), 0);  // not lost yet
+        board.RunFor(0.5f);
+        ASSERT_TRUE(board.GiveUp());
+        EXPECT_EQ(board.EndState(), GameEndState::Lose);
+        EXPECT_EQ(board.OpenPanel(), "LosePanel");
+        EXPECT_EQ(UserData::DB_Coin(), 300);
         EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, 0), 1);
         EXPECT_EQ(UserData::DB_BraskCrownNumber(), 0);
         EXPECT_FALSE(board.IsWon());
@@ -119,7 +141,31 @@ TEST(LevelScenario, ATimedLevelShowsItsClockInsteadOfTheMovesAndIsWonByItsTarget
     ASSERT_TRUE(board.PlayToEnd());
     EXPECT_EQ(board.OpenPanel(), "WinPanel");
     EXPECT_EQ(board.EndState(), GameEndState::Win);
-    EXPECT_EQ(board.ui().timetext->text(), "00:60");  // the clock does not run yet
+    // The clock stopped at the win: it never reaches zero, and the level is not lost.
+    const std::string stopped = board.ui().timetext->text();
+    EXPECT_NE(stopped, "00:60");
+    board.RunFor(62);
+    EXPECT_EQ(board.ui().timetext->text(), stopped);
+    EXPECT_EQ(board.OpenPanel(), "WinPanel");
+}
+
+TEST(LevelScenario, ATimedLevelCountsItsSecondsThroughThePauseAndIsLostOneSecondAfterZero) {
+    BoardHarness board(BoardHarness::Setup{.level = Nine(20, R"([{"A": 500}])", 10), .seed = 2});
+    ASSERT_TRUE(board.game().RunUntil([&] { return !board.manager().Starting(); }, 2));
+    const double start = engine::Clock::Time();  // the clock's first second starts with the play
+    EXPECT_EQ(board.ui().timetext->text(), "00:60");
+    board.RunFor(1.02f);
+    EXPECT_EQ(board.ui().timetext->text(), "00:59");
+    ASSERT_TRUE(board.ClickUi("pause"));  // the pause menu does not stop the clock
+    EXPECT_TRUE(board.ui().isPaused);
+    board.RunFor(float(start + 51.02 - engine::Clock::Time()));
+    EXPECT_EQ(board.ui().timetext->text(), "00:9");
+    board.RunFor(float(start + 60.02 - engine::Clock::Time()));
+    EXPECT_EQ(board.ui().timetext->text(), "00:0");
+    EXPECT_EQ(board.OpenPanel(), "");
+    board.RunFor(1);
+    EXPECT_EQ(board.OpenPanel(), "LosePanel");  // no offer on a timed level
+    EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, 0), 1);
 }
 
 TEST(LevelScenario, TheSameSeedAndSwapsPlayTheSameGame) {

@@ -81,7 +81,7 @@ TEST(MoveCycle, TheMeterNeverEndsAMoveAboveItsCapWhichEachLossInARowRaises) {
     }
 }
 
-TEST(MoveCycle, TheLastMoveLocksTheBoardAndLeadsToTheLossOrOnTypeElevenToTheWin) {
+TEST(MoveCycle, TheLastMoveLocksTheBoardAndLeadsToTheOutOfMovesOfferOrOnTypeElevenToTheWin) {
     {
         SCOPED_TRACE("type 9");
         BoardHarness board(Board(2));
@@ -94,7 +94,9 @@ TEST(MoveCycle, TheLastMoveLocksTheBoardAndLeadsToTheLossOrOnTypeElevenToTheWin)
         EXPECT_FALSE(board.ui().isWin);
         EXPECT_EQ(DatavelmoraManager::moveStep(), 0);
         EXPECT_EQ(board.OpenPanel(), "");
-        ASSERT_TRUE(board.game().RunUntil([&] { return board.OpenPanel() == "LosePanel"; }, 5));
+        board.RunFor(1.65f);  // the board was still at once, but the offer waits 1.7 s
+        EXPECT_EQ(board.OpenPanel(), "");
+        ASSERT_TRUE(board.game().RunUntil([&] { return board.OpenPanel() == "LoseBuyStepPanel"; }, 1));
     }
     {
         SCOPED_TRACE("type 11");

@@ -268,9 +268,11 @@ TEST(PieceMotion, APieceMakesItsShakeStateMachineOnFirstUseAndASetUpDropsIt) {
     piece.Init(0, 0, "A", -1, "");
     board.RunFor(0.02f);
     EXPECT_EQ(piece.GetComponent<engine::Animator>(), nullptr);
-    piece.Close_Shake();
+    piece.Close_Shake();  // nothing to stop: no state machine is made for it
+    EXPECT_EQ(piece.GetComponent<engine::Animator>(), nullptr);
+    piece.PlaySkillC_ShakcAnim();  // the next shake makes a fresh one
     ASSERT_NE(piece.GetComponent<engine::Animator>(), nullptr);
-    EXPECT_FALSE(piece.GetComponent<engine::Animator>()->GetBool("Shake_C"));
+    for (const char* flag : {"U", "D", "L", "R", "Size"}) EXPECT_FALSE(piece.GetComponent<engine::Animator>()->GetBool(flag));
 }
 
 } // namespace

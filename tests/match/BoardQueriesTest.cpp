@@ -70,6 +70,30 @@ TEST(BoardQueries, NeighboursComeBelowAboveLeftRight) {
     EXPECT_EQ(around(1, 1), std::nullopt);
     EXPECT_EQ(around(2, 0), std::nullopt);
     EXPECT_EQ(Ulti::GetObjGround_NoTypeXIAOYU5(nullptr), std::nullopt);
+
+    // The plain neighbour list answers for any piece, and its order is the same.
+    const auto all = [&](int r, int c) { return Cells(Ulti::GetObjGround_NoType(*board.PieceAt(r, c))); };
+    EXPECT_EQ(all(2, 1), "1,1 3,1 2,0 2,2");
+    EXPECT_EQ(all(3, 1), "2,1 3,0 3,2");  // the colour bomb on the top row
+    EXPECT_EQ(all(1, 1), "2,1 1,0");      // the holes below and right of the row special are left out
+    EXPECT_EQ(all(2, 0), "1,0 3,0 2,1");  // the blocker on the left edge
+    EXPECT_EQ(all(0, 0), "1,0");
+    board.Empty(1, 0);
+    EXPECT_EQ(all(2, 0), "3,0 2,1");  // an empty cell gives nothing
+    EXPECT_EQ(Cells(*around(0, 0)), "");
+}
+
+TEST(BoardQueries, AColumnHoldsTheDropDownWhereverItStands) {
+    BoardHarness board({.level = BoardHarness::KeysLevel("A B C\nB C A\nC A B"), .rows = {piecetest::PieceRow("NXN", 9)}});
+    ASSERT_EQ(board.LoadErrorText(), "");
+    for (int col = 0; col < 3; ++col) EXPECT_FALSE(Ulti::checktopXN(col)) << col;
+    board.PutPiece(0, 1, "NXN");  // bottom row
+    board.PutPiece(2, 2, "NXN");  // top row
+    EXPECT_FALSE(Ulti::checktopXN(0));
+    EXPECT_TRUE(Ulti::checktopXN(1));
+    EXPECT_TRUE(Ulti::checktopXN(2));
+    EXPECT_FALSE(Ulti::checktopXN(3));  // off the board
+    EXPECT_FALSE(Ulti::checktopXN(-1));
 }
 
 TEST(BoardQueries, FreeCellsAreMatchedExactly) {

@@ -383,7 +383,9 @@ bool BoardHarness::Still() const {
     const game::FxGeneration* fx = game::FxGeneration::instance.TryGet();
     if (manager().Starting() || (fx && !fx->checkFxingisNull())) return false;
     const game::DropManager* drops = game::DropManager::instance.TryGet();
-    if ((drops && drops->Running()) || removal().removeDesCor.Running() || pieces().SwapRoutinesRunning()) return false;
+    if ((drops && drops->Running()) || removal().removeDesCor.Running() || pieces().SwapRoutinesRunning() ||
+        pieces().shuffleRoutine.Running())
+        return false;
     const game::SkillManager& specials = skills();
     if (manager().skillPlayIng || specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
         return false;

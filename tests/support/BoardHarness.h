@@ -140,15 +140,31 @@ public:
     bool Swap(int row1, int col1, int row2, int col2);
     bool Swap(const Move& m) { return Swap(m.row1, m.col1, m.row2, m.col2); }
     // Runs the clock until the board takes a touch: the level has started and its first passes have
-    // handed over, no busy flag is set, the level is neither won nor paused, and 400 ms have passed
-    // since the last release.
+    // handed over, no busy flag is set, the level is neither won nor paused, no panel is on screen,
+    // and 400 ms have passed since the last release.
     bool Playable() const;
     bool WaitUntilPlayable(float timeoutSeconds = 10);
     // The first swap, cells from the bottom row up and from the left, each with its right neighbour,
-    // then the one above, that lines up three (PD_CanRemove for either piece); none when there is none.
+    // then the one above, that the move finder takes for a move (PD_CanRemoveAndSkill, either piece
+    // moving: a line of three, or a special beside the other piece); none when there is none.
     std::optional<Move> FindMove() const;
-    // Plays found swaps until the win or the loss panel opens; false when the board has no move left
-    // or the level does not end within maxMoves swaps.
+    // The cells the hint frames show ("4,3 4,4"), "" while they are hidden.
+    std::string Hint() const;
+    // The dead-board test finds no move.
+    bool DeadBoard() const;
+    // The out-of-moves offer: whether it is on screen, and its price.
+    struct OfferState {
+        bool open = false;
+        int price = 0;
+    };
+    OfferState Offer() const;
+    // The offer's coin button and its give-up button, tapped through the engine's input; false when no
+    // offer is on screen. BuyMoves runs on until the panel has gone (true) or stays (false: too few
+    // coins).
+    bool BuyMoves();
+    bool GiveUp();
+    // Plays found swaps until the win or the loss panel opens, declining the out-of-moves offer; false
+    // when the board has no move left or the level does not end within maxMoves swaps.
     bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600);
 
     // The level's state.
@@ -209,7 +225,7 @@ public:
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
     // Nothing moves: the start routine is done, every effect has ended, no drop pass, removal pass,
-    // swap test or lone special's routine runs, no special plays (no busy flag, no colour-bomb run or
+    // swap test, shuffle or lone special's routine runs, no special plays (no busy flag, no colour-bomb run or
     // queued bomb, no routine of the specials), no piece moves, falls or is being removed (a special
     // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
     // pending or a tween running, and no piece waits for its collection test.

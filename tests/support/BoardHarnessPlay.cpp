@@ -14,6 +14,7 @@
 #include "data/DataGameObj.h"
 #include "flow/FlyGenervelmoraation.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/LoseBuyStepPanel.h"
 #include "flow/GameManager.h"
 #include "match/SkillManager.h"
 #include "meta/DogrenwuManager.h"
@@ -71,7 +72,9 @@ bool BoardHarness::Playable() const {
     // drag comes after that.
     const game::DropManager* drops = game::DropManager::instance.TryGet();
     if (drops && drops->Running() && m->startWaitCalls == 0) return false;
-    return !(display && (display->isWin || display->isPaused || display->bsendskilling));
+    if (display && (display->isWin || display->isPaused || display->bsendskilling)) return false;
+    // A panel on screen (or one still sliding away) takes the pointer.
+    return OpenPanel().empty();
 }
 
 bool BoardHarness::WaitUntilPlayable(float timeoutSeconds) {
@@ -109,7 +112,8 @@ std::optional<BoardHarness::Move> BoardHarness::FindMove() const {
             for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
                 game::Obj* b = PieceAt(row + dr, col + dc);
                 if (!swappable(b)) continue;
-                if (grid.PD_CanRemove(a, b->data.pos, 2) || grid.PD_CanRemove(b, a->data.pos, 2))
+                game::ObjList scratch;
+                if (grid.PD_CanRemoveAndSkill(a, b, scratch, 2) || grid.PD_CanRemoveAndSkill(b, a, scratch, 2))
                     return Move{row, col, row + dr, col + dc};
             }
         }
@@ -122,6 +126,13 @@ bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds) {
         return panel == "WinPanel" || panel == "LosePanel";
     };
     for (int i = 0; i <= maxMoves; ++i) {
+        if (!game_.RunUntil([&] { return ended() || Offer().open || Playable(); }, timeoutSeconds)) return false;
+        if (Offer().open) {
+            // Out of moves: this player buys none, but reads the offer long enough for the win check
+            // to see targets the last pieces met (the win closes the offer).
+            game_.RunUntil([this] { return !Offer().open; }, 2);
+            if (Offer().open) GiveUp();
+        }
         if (!game_.RunUntil([&] { return ended() || Playable(); }, timeoutSeconds)) return false;
         if (ended()) return true;
         // Wait for the board to come to rest, as a player looking for a move would.
@@ -133,6 +144,35 @@ bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds) {
     }
     return false;
 }
+
+std::string BoardHarness::Hint() const {
+    std::string out;
+    for (const engine::Ref<engine::GameObject>& frame : {manager().warnKuang1, manager().warnKuang2}) {
+        const engine::GameObject* f = frame.TryGet();
+        if (!f || !f->activeSelf()) continue;
+        const engine::Vec3 at = f->transform().localPosition();
+        for (int row = 0; row < objArray().rows(); ++row)
+            for (int col = 0; col < objArray().cols(); ++col)
+                if (engine::Vec3::Distance(at, game::DatavelmoraManager::GetPositionByRowCol(row, col)) < 0.01f)
+                    out += (out.empty() ? "" : " ") + std::to_string(row) + "," + std::to_string(col);
+    }
+    return out;
+}
+
+bool BoardHarness::DeadBoard() const { return !manager().PD_DeadEnd(); }
+
+BoardHarness::OfferState BoardHarness::Offer() const {
+    const auto* panel = dynamic_cast<const game::LoseBuyStepPanel*>(game::MyUiManager::GetUI(game::LoseBuyStepPanel::kUIName));
+    if (!panel || !panel->gameObject().activeInHierarchy()) return {};
+    return {true, panel->coin};
+}
+
+bool BoardHarness::BuyMoves() {
+    if (!Offer().open || !ClickUi("BuyStep")) return false;
+    game_.RunUntil([this] { return !Offer().open; }, 1);  // the panel slides away
+    return !Offer().open;
+}
+bool BoardHarness::GiveUp() { return Offer().open && ClickUi("GiveUp"); }
 
 // ---- the level's state
 
