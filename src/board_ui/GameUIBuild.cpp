@@ -103,14 +103,15 @@ void GameUI::Build(GameObject& canvas) {
     GameObject* praise = ui::MakeRect(&canvas, "animation_Good", {420, 140}, {0, 180});
     gui->animation_Good = praise->AddComponent<engine::LegacyAnimation>();
     gui->animation_Good->SetClips("goods");
-    GameObject* winShow = ui::MakeRect(&canvas, "winAnim", {600, 400}, {0, 120});
-    gui->winAnim = winShow->AddComponent<engine::LegacyAnimation>();
-    ui::MakeText(winShow, "title", "Level complete!", {600, 100}, {0, 0}, 64, kLabel);
-    winShow->SetActive(false);
-    gui->winlogo = &Picture(&canvas, "winlogo", "win_logo", {420, 160}, {0, 260})->gameObject();
-    gui->winlogo->SetActive(false);
-    gui->winlaba = &Picture(&canvas, "winlaba", "win_laba", {200, 200}, {0, 60})->gameObject();
+    // The win display, back to front over the board's upper half: confetti, the ribbon, its title.
+    gui->winlaba = &Picture(&canvas, "winlaba", "win_laba", {640, 277}, {0, 120})->gameObject();
     gui->winlaba->SetActive(false);
+    gui->winlogo = &Picture(&canvas, "winlogo", "win_logo", {600, 160}, {0, 120})->gameObject();
+    gui->winlogo->SetActive(false);
+    GameObject* winShow = ui::MakeRect(&canvas, "winAnim", {600, 160}, {0, 120});
+    gui->winAnim = winShow->AddComponent<engine::LegacyAnimation>();
+    ui::MakeText(winShow, "title", "Level complete!", {440, 90}, {0, 6}, 54, Color::White());
+    winShow->SetActive(false);
 
     // The pause menu, over everything: the music and effects switches with their "off" marks, resume,
     // exit, and the two developer buttons (shown in developer mode only).

@@ -240,6 +240,8 @@ void GameUI::WinNextOpenPlay() {
     DatavelmoraManager::moveStep(0);
     RefreshMoveStep();
     winUi = true;
+    // The bonus is over: its skip button goes with it rather than showing beside the panel.
+    if (skipAnim) skipAnim->gameObject().SetActive(false);
     MyUiManager::OpenUI<WinPanel>();
 }
 

@@ -41,8 +41,10 @@ engine::SkeletonDataRef AnimSkeleton::Load(const std::string& name, const std::s
     if (const engine::Template* t = engine::Resources::LoadTemplate(path))
         if (const auto* skeleton = t->Get<engine::SkeletonBase>()) data = skeleton->skeletonData();
     if (!data) {
-        engine::Log::Warning("no skeleton at " + path + ": \"" + name + "\" plays the default animations");
+        // The engine logs a name it finds no figure for (its animations last 1 s and nothing shows).
         data = engine::SkeletonData::Load(name);
+        if (!data->description().slots.empty())
+            engine::Log::Warning("no skeleton at " + path + ": \"" + name + "\" is built from its description");
     }
     dic[name] = data;
     return data;

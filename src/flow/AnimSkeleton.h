@@ -21,7 +21,8 @@ public:
     static engine::SkeletonAnimation* AddToObject(engine::GameObject& obj, const std::string& name);
     static engine::SkeletonGraphic* AddToObject_UI(engine::GameObject& obj, const std::string& name);
     // The data of a name, from the cache or loaded from the world (or the UI) template. A name without
-    // a template gets the engine's default data (every animation 1 s), with a log line.
+    // a template gets the engine's data of the name (for a name without a description: every animation
+    // 1 s, nothing drawn), with a log line.
     static engine::SkeletonDataRef GetSkeletonData(const std::string& name);
     static engine::SkeletonDataRef GetSkeletonData_UI(const std::string& name);
 

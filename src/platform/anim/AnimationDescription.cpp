@@ -42,7 +42,100 @@ const Json* List(const std::string& asset, const Json& node, const char* key) {
     return v;
 }
 
-AnimationClipInfo ParseClip(const std::string& asset, const Json& node) {
+// [time, a, b] keys of one timeline, `numbers` values each (the second one defaults to the first).
+std::vector<TimelineKey> ParseKeys(const std::string& asset, const Json* list, int numbers, const char* what) {
+    std::vector<TimelineKey> keys;
+    if (!list) return keys;
+    if (!list->is_array()) Fail(asset, std::string("\"") + what + "\" keys must be a list");
+    for (const Json& k : *list) {
+        if (!k.is_array() || k.size() < 2 || k.size() > size_t(numbers) + 1)
+            Fail(asset, std::string("a \"") + what + "\" key must be [time, " + (numbers == 1 ? "value]" : "x, y]"));
+        for (const Json& n : k)
+            if (!n.is_number()) Fail(asset, std::string("a \"") + what + "\" key holds numbers only");
+        TimelineKey key{k[0].get<float>(), k[1].get<float>(), k[k.size() - 1].get<float>()};
+        if (!keys.empty() && key.time < keys.back().time) Fail(asset, std::string("\"") + what + "\" keys must be in time order");
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+std::shared_ptr<const ClipTimelines> ParseTimelines(const std::string& asset, const AnimationDescription& d,
+                                                    const Json& node) {
+    auto timelines = std::make_shared<ClipTimelines>();
+    if (const Json* bones = Member(node, "bones")) {
+        if (!bones->is_object()) Fail(asset, "an animation's \"bones\" must map bone names to timelines");
+        for (auto it = bones->begin(); it != bones->end(); ++it) {
+            BoneTimeline t;
+            t.bone = d.FindBone(it.key());
+            if (t.bone < 0) Fail(asset, "an animation moves the unknown bone \"" + it.key() + "\"");
+            t.translate = ParseKeys(asset, Member(*it, "translate"), 2, "translate");
+            t.rotate = ParseKeys(asset, Member(*it, "rotate"), 1, "rotate");
+            t.scale = ParseKeys(asset, Member(*it, "scale"), 2, "scale");
+            timelines->bones.push_back(std::move(t));
+        }
+    }
+    if (const Json* slots = Member(node, "slots")) {
+        if (!slots->is_object()) Fail(asset, "an animation's \"slots\" must map slot names to timelines");
+        for (auto it = slots->begin(); it != slots->end(); ++it) {
+            SlotTimeline t;
+            t.slot = d.FindSlot(it.key());
+            if (t.slot < 0) Fail(asset, "an animation changes the unknown slot \"" + it.key() + "\"");
+            if (const Json* keys = List(asset, *it, "attachment"))
+                for (const Json& k : *keys) {
+                    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_string())
+                        Fail(asset, "an \"attachment\" key must be [time, sprite name]");
+                    t.attachment.emplace_back(k[0].get<float>(), k[1].get<std::string>());
+                }
+            t.alpha = ParseKeys(asset, Member(*it, "alpha"), 1, "alpha");
+            timelines->slots.push_back(std::move(t));
+        }
+    }
+    if (timelines->bones.empty() && timelines->slots.empty()) return nullptr;
+    return timelines;
+}
+
+void ParseFigure(const std::string& asset, const Json& root, AnimationDescription& d) {
+    if (const Json* size = Member(root, "size")) {
+        if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number())
+            Fail(asset, "\"size\" must be [width, height]");
+        d.size = {std::max(1.0f, (*size)[0].get<float>()), std::max(1.0f, (*size)[1].get<float>())};
+    }
+    if (const Json* bones = List(asset, root, "bones"))
+        for (const Json& b : *bones) {
+            if (!b.is_object()) Fail(asset, "a bone must be an object");
+            BoneInfo bone;
+            bone.name = Text(asset, b, "name");
+            if (bone.name.empty() || d.FindBone(bone.name) >= 0) Fail(asset, "a bone needs a name of its own");
+            const std::string parent = Text(asset, b, "parent");
+            bone.parent = parent.empty() ? -1 : d.FindBone(parent);
+            if (!parent.empty() && bone.parent < 0) Fail(asset, "bone \"" + bone.name + "\" names a parent not listed before it");
+            bone.x = float(Number(asset, b, "x", 0));
+            bone.y = float(Number(asset, b, "y", 0));
+            bone.rotation = float(Number(asset, b, "rotation", 0));
+            bone.scaleX = float(Number(asset, b, "scaleX", 1));
+            bone.scaleY = float(Number(asset, b, "scaleY", 1));
+            d.bones.push_back(std::move(bone));
+        }
+    if (const Json* slots = List(asset, root, "slots"))
+        for (const Json& s : *slots) {
+            if (!s.is_object()) Fail(asset, "a slot must be an object");
+            SlotInfo slot;
+            slot.name = Text(asset, s, "name");
+            if (slot.name.empty() || d.FindSlot(slot.name) >= 0) Fail(asset, "a slot needs a name of its own");
+            const std::string bone = Text(asset, s, "bone");
+            slot.bone = d.FindBone(bone);
+            if (slot.bone < 0) Fail(asset, "slot \"" + slot.name + "\" needs a listed bone");
+            slot.attachment = Text(asset, s, "attachment");
+            slot.x = float(Number(asset, s, "x", 0));
+            slot.y = float(Number(asset, s, "y", 0));
+            slot.rotation = float(Number(asset, s, "rotation", 0));
+            slot.width = float(Number(asset, s, "width", 100));
+            slot.height = float(Number(asset, s, "height", 100));
+            d.slots.push_back(std::move(slot));
+        }
+}
+
+AnimationClipInfo ParseClip(const std::string& asset, const AnimationDescription& d, const Json& node) {
     if (!node.is_object()) Fail(asset, "an animation must be an object");
     AnimationClipInfo clip;
     clip.name = Text(asset, node, "name");
@@ -61,6 +154,7 @@ AnimationClipInfo ParseClip(const std::string& asset, const Json& node) {
         }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const AnimationEventInfo& a, const AnimationEventInfo& b) { return a.time < b.time; });
+    clip.timelines = ParseTimelines(asset, d, node);
     return clip;
 }
 
@@ -118,8 +212,9 @@ AnimationDescription AnimationDescription::Parse(const std::string& assetName, c
     AnimationDescription d;
     d.assetName = assetName;
     d.found = true;
+    ParseFigure(assetName, root, d);
     if (const Json* list = List(assetName, root, "animations"))
-        for (const Json& a : *list) d.animations.push_back(ParseClip(assetName, a));
+        for (const Json& a : *list) d.animations.push_back(ParseClip(assetName, d, a));
     d.defaultState = Text(assetName, root, "defaultState");
     if (const Json* params = Member(root, "parameters")) {
         if (!params->is_object()) Fail(assetName, "\"parameters\" must be an object");
@@ -177,6 +272,18 @@ const SkinInfo* AnimationDescription::Skin(const std::string& name) const {
     for (const auto& s : skins)
         if (s.name == name) return &s;
     return nullptr;
+}
+
+int AnimationDescription::FindBone(const std::string& name) const {
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (bones[i].name == name) return int(i);
+    return -1;
+}
+
+int AnimationDescription::FindSlot(const std::string& name) const {
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].name == name) return int(i);
+    return -1;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A skeleton figure in the world: the shared skeleton player, drawn through the main camera at its
-// object's transform in its sorting order (as its stand-in sprite, see SkeletonBase), tinted by a colour.
+// object's transform in its sorting order (its figure's sprites, see SkeletonBase, at 100 figure units
+// to a world unit, as board art), tinted by a colour.
 #include "platform/core/Component.h"
 #include "platform/anim/SkeletonBase.h"
 #include "platform/tween/TweenTargets.h"
@@ -10,6 +11,8 @@ namespace engine {
 
 class SkeletonAnimation : public Component, public SkeletonBase, public WorldDrawable, public IColored, public IAlpha {
 public:
+    static constexpr float kFigureUnitsPerWorldUnit = 100;
+
     SkeletonAnimation() : SkeletonBase(this), WorldDrawable(this) {}
 
     void SetSortingOrder(int order) { sortingOrder_ = order; }

@@ -1,7 +1,9 @@
 #include "platform/anim/SkeletonBase.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/anim/SkeletonPose.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
@@ -157,7 +159,7 @@ void SkeletonBase::AdvanceTrack(size_t index, double seconds, bool frameClock) {
     }
 }
 
-// ---- stand-in picture
+// ---- the figure
 
 std::string SkeletonBase::StandInName() const {
     const std::string base = data_->name().empty() ? "skeleton" : data_->name();
@@ -166,6 +168,43 @@ std::string SkeletonBase::StandInName() const {
     return base + "/" + (skin_ ? skin_->name() : "default");
 }
 
-SpriteRef SkeletonBase::StandInSprite() const { return Resources::LoadSprite(StandInName()); }
+std::vector<SkeletonBase::FigurePart> SkeletonBase::Figure() const {
+    std::vector<FigurePart> parts;
+    const AnimationDescription& figure = data_->description();
+    if (figure.slots.empty()) return parts;
+    std::vector<SkeletonPose::Playing> playing;
+    for (const auto& t : tracks_)
+        if (t.current && t.current->started()) playing.emplace_back(&t.current->playhead_.clip(), t.current->animationTime());
+    for (PosedAttachment& a : SkeletonPose::Pose(figure, playing)) {
+        const AttachmentRef worn = GetAttachment(figure.slots[size_t(a.slot)].name, a.attachment);
+        SpriteRef sprite = worn && worn->sprite ? worn->sprite : Resources::LoadSprite(a.attachment);
+        parts.push_back({std::move(sprite), a.center, a.rotation, a.size, a.alpha});
+    }
+    return parts;
+}
+
+void SkeletonBase::AppendFigure(std::vector<DrawCommand>& out, Vec2 origin, Vec2 pixelsPerUnit, float turn,
+                                Color tint, PixelRect clip) const {
+    const float r = turn * 3.14159265f / 180.0f, cs = std::cos(r), sn = std::sin(r);
+    for (const FigurePart& part : Figure()) {
+        const bool mirrorX = (pixelsPerUnit.x < 0) != (part.size.x < 0), mirrorY = (pixelsPerUnit.y < 0) != (part.size.y < 0);
+        // Figure units (y up) to window pixels (y down), turned with the object.
+        const float px = part.center.x * pixelsPerUnit.x, py = part.center.y * pixelsPerUnit.y;
+        const Vec2 at{origin.x + cs * px - sn * py, origin.y - (sn * px + cs * py)};
+        const float w = std::fabs(part.size.x * pixelsPerUnit.x), h = std::fabs(part.size.y * pixelsPerUnit.y);
+        DrawCommand cmd;
+        cmd.kind = DrawKind::Sprite;
+        cmd.sprite = part.sprite;
+        cmd.rect = {at.x - w / 2, at.y - h / 2, w, h};
+        cmd.pivot = {0.5f, 0.5f};
+        const bool mirrored = (pixelsPerUnit.x < 0) != (pixelsPerUnit.y < 0);
+        cmd.rotationDegrees = -(turn + (mirrored ? -part.rotation : part.rotation));
+        cmd.flipX = mirrorX;
+        cmd.flipY = mirrorY;
+        cmd.color = tint.WithAlpha(tint.a * part.alpha);
+        cmd.clip = clip;
+        out.push_back(std::move(cmd));
+    }
+}
 
 } // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // What world and UI skeletons share (a mixin of their components): skeleton data by name, animation tracks on the frame clock
 // (set, queue, clear), completion and event callbacks, a time scale, and skins. Replacing or clearing
-// a track's animation drops the old one silently: its completion never fires. The figure is drawn as
-// the sprite "<data>/<animation>" (lowest busy track), else "<data>/<skin>" - a placeholder until such
-// art exists.
+// a track's animation drops the old one silently: its completion never fires. The figure is its data's
+// slots posed by the started animations of its tracks (see SkeletonPose), each attachment a sprite (the
+// worn skin's sprite for that attachment name, else the sprite of the name); a skeleton whose data has
+// no slots shows nothing.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/anim/Animated.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/render/DrawList.h"
 
 namespace engine {
 
@@ -50,9 +52,23 @@ public:
     // The worn skin's attachment, falling back to the default skin's.
     AttachmentRef GetAttachment(const std::string& slot, const std::string& key) const;
 
-    // Stand-in picture.
+    // What shows: "<data>/<animation>" of the lowest busy track, else "<data>/<skin>" (logs, tests).
     std::string StandInName() const;
-    SpriteRef StandInSprite() const;
+    // The figure now: its visible attachments in drawing order, with their sprites.
+    struct FigurePart {
+        SpriteRef sprite;
+        Vec2 center;         // figure units, y up, from the frame's centre
+        float rotation = 0;  // degrees counter-clockwise
+        Vec2 size;           // figure units
+        float alpha = 1;
+    };
+    std::vector<FigurePart> Figure() const;
+    // Appends the figure's sprites: its origin at `origin` (window pixels), `pixelsPerUnit` figure units
+    // to pixels (a negative one mirrors), turned by `turn` degrees counter-clockwise, tinted.
+    void AppendFigure(std::vector<DrawCommand>& out, Vec2 origin, Vec2 pixelsPerUnit, float turn, Color tint,
+                      PixelRect clip = {}) const;
+    // The figure's frame in its units (what a UI skeleton fits into its rectangle).
+    Vec2 figureSize() const { return data_->description().size; }
 
     void AdvanceFrame(float deltaSeconds) override;
 

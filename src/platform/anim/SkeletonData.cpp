@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
+
 namespace engine {
 
 SkeletonDataRef SkeletonData::Load(const std::string& name) {
@@ -9,6 +11,11 @@ SkeletonDataRef SkeletonData::Load(const std::string& name) {
 }
 
 SkeletonData::SkeletonData(AnimationDescriptions::Ptr description) : description_(std::move(description)) {
+    if (!name().empty() && !description_->found)
+        Log::Warning("skeleton \"" + name() + "\" is not described: its animations last 1 s and it shows nothing");
+    else if (!name().empty() && description_->slots.empty())
+        Log::Info("skeleton \"" + name() + "\" describes no figure: it plays its animations and shows nothing");
+    for (const SlotInfo& slot : description_->slots) slots_.push_back(slot.name);
     for (const SkinInfo& info : description_->skins) {
         auto skin = std::make_shared<Skin>(info.name);
         for (const auto& slot : info.slots) {

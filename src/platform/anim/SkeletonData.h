@@ -1,6 +1,6 @@
 #pragma once
-// The data of a skeleton by name, from its animation description: its animations (lengths, events),
-// its slots and its skins. A "default" skin always exists (empty when none is described).
+// The data of a skeleton by name, from its animation description: its animations (lengths, events,
+// timelines), its figure's bones and slots and its skins; a name without a figure is logged once here. A "default" skin always exists (empty when none is described).
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ public:
     AnimationClipInfo FindAnimation(const std::string& animation) const { return description_->Clip(animation); }
     bool HasAnimation(const std::string& animation) const { return description_->HasClip(animation); }
 
-    // Slots in the order the skins first name them; -1 for an unknown slot.
+    // The figure's slots in drawing order, then those only the skins name; -1 for an unknown slot.
     const std::vector<std::string>& slots() const { return slots_; }
     int FindSlotIndex(const std::string& slot) const;
     // A skin of the data by name, or none.

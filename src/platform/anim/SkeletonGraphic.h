@@ -1,6 +1,6 @@
 #pragma once
-// A skeleton figure on a UI canvas: the shared skeleton player as a UI graphic, painted as its stand-in
-// sprite (see SkeletonBase) over its rectangle in hierarchy order. Unlike other graphics it does not
+// A skeleton figure on a UI canvas: the shared skeleton player as a UI graphic, its figure (see
+// SkeletonBase) fitted into its rectangle and painted in hierarchy order. Unlike other graphics it does not
 // catch the pointer unless asked to.
 #include "platform/ui/Graphic.h"
 #include "platform/anim/SkeletonBase.h"

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cctype>
 #include <cstring>
@@ -23,9 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // How long a frame's commit waits for another connection's lock before it gives up (and retries at
-// the next frame); opening and the last commit at quit wait longer, since nothing retries them.
+// the next frame). Opening and the last commit at quit wait far longer, since nothing retries them and
+// giving up costs the run its values: two games started together hold the fresh file in turn for
+// their first transactions, whose flushes to disk can take seconds on a busy machine.
 constexpr int kBusyTimeoutMs = 100;
-constexpr int kOpenBusyTimeoutMs = 1000;
+constexpr int kOpenBusyTimeoutMs = 10000;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
@@ -321,6 +325,18 @@ Attempt ReadWithoutWriting(const std::string& path, const std::string& why) {
     return a;
 }
 
+// Switches the file to the write-ahead log. The switch turns a read into a write, so SQLite answers
+// busy at once, without waiting, while another connection writes (another game making the same fresh
+// store); it is tried again until that one is done, as long as opening waits for a lock.
+int SwitchToWal(sqlite3* db) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenBusyTimeoutMs);
+    for (int pauseMs = 1;; pauseMs = std::min(pauseMs * 2, 50)) {
+        const int rc = sqlite3_exec(db, kJournal, nullptr, nullptr, nullptr);
+        if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) return rc;
+        sqlite3_sleep(pauseMs);
+    }
+}
+
 // Opens the database at path, checks it and loads every value. On success the connection is handed
 // over in `db` with the busy timeout of the frame commits.
 Attempt TryOpen(const std::string& path, sqlite3*& db) {
@@ -338,13 +354,13 @@ Attempt TryOpen(const std::string& path, sqlite3*& db) {
         a.error = "the file is read-only";
         return a;
     }
-    if (sqlite3_exec(c.db, kJournal, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (SwitchToWal(c.db) != SQLITE_OK) {
         if (IsReadOnly(c.Code()) || (c.Code() & 0xff) == SQLITE_IOERR) {
             a.result = Opened::ReadOnly;
             a.error = c.Error();
             return a;
         }
-        // Busy: another process holds the file; the store works in the journal mode it has.
+        // Busy all along: another process holds the file; the store works in the journal mode it has.
         Log::Warning("stored values: " + path + " keeps its journal mode (" + c.Error() + ")");
     }
     sqlite3_busy_timeout(c.db, kBusyTimeoutMs);

@@ -23,8 +23,9 @@ public:
     // Opens (or creates) the SQLite store at path. Only a file that SQLite finds is not a database or
     // is malformed is moved aside as path + ".broken-<utc ms>", logged, and a fresh store is used.
     // Otherwise the run keeps its values in memory only, logged: with the values read from a file
-    // that cannot be written; with none from a file that is busy or cannot be opened, or from another
-    // program's database, which is left untouched. An empty file or database becomes a store.
+    // that cannot be written; with none from a file that stays busy for several seconds (a shorter
+    // hold, as by another game opening the same store, is waited out) or cannot be opened, or from
+    // another program's database, which is left untouched. An empty file or database becomes a store.
     static void OpenFile(const std::string& path);
     // The file the store writes to; "" while it lives in memory.
     static const std::string& FilePath();

@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -68,8 +71,8 @@ class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetEngineServices();
-        char tmpl[] = "/tmp/prefs-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = ::testing::TempDir() + "prefs-test-XXXXXX";  // TEST_TMPDIR, or /tmp
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
         path_ = (dir_ / "user" / "prefs.db").string();  // the folder does not exist yet
     }
@@ -396,12 +399,15 @@ TEST_F(PrefsTest, TwoProcessesOpeningAFreshStoreAtOnceKeepBothProcessesValues) {
                 close(go[1]);
                 char c;
                 (void)!read(go[0], &c, 1);  // both start when the parent closes the pipe
+                engine::Log::ClearRecent();
                 Prefs::OpenFile(path_);
                 for (int frame = 1; frame <= kFrames; ++frame) {
                     Prefs::SetInt("process" + std::to_string(k), frame);
                     Prefs::Commit();
                 }
                 Prefs::Close();
+                std::ofstream log(dir_ / ("process" + std::to_string(k) + ".log"));  // what it logged, for a failure
+                for (const auto& line : engine::Log::Recent()) log << line << "\n";
                 _exit(0);
             }
         }
@@ -415,8 +421,72 @@ TEST_F(PrefsTest, TwoProcessesOpeningAFreshStoreAtOnceKeepBothProcessesValues) {
         for (const auto& entry : fs::directory_iterator(dir_ / "user"))
             EXPECT_EQ(entry.path().string().find(".broken-"), std::string::npos) << entry.path();
         Prefs::OpenFile(path_);
-        EXPECT_EQ(Prefs::GetInt("process0"), kFrames);
-        EXPECT_EQ(Prefs::GetInt("process1"), kFrames);
+        EXPECT_EQ(Prefs::GetInt("process0"), kFrames) << "process 0 logged:\n" << ReadFile(dir_ / "process0.log");
+        EXPECT_EQ(Prefs::GetInt("process1"), kFrames) << "process 1 logged:\n" << ReadFile(dir_ / "process1.log");
+        Prefs::UseMemory();
+    }
+}
+
+// Another game's connection that holds the store from the moment this returns until `ms` later, from
+// a thread of its own: `take` runs first and ends holding a lock, which is then let go.
+std::thread HoldStore(const std::string& path, std::vector<std::string> take, int ms) {
+    std::promise<void> taken;
+    std::future<void> ready = taken.get_future();
+    std::thread holder([path, take = std::move(take), ms, taken = std::move(taken)]() mutable {
+        RawDb db(path);
+        for (const auto& sql : take) db.Exec(sql);
+        taken.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        db.Exec("ROLLBACK");
+    });
+    ready.wait();
+    return holder;
+}
+
+// Two games started together take the store in turn; one may hold it for a second or more while its
+// first flushes to disk crawl on a busy machine. The other waits for it rather than running without
+// its values, and its values reach the file.
+TEST_F(PrefsTest, StoreHeldForAWhileByAnotherGameIsWaitedFor) {
+    constexpr int kHoldMs = 1500;  // well beyond a frame's wait, well within an opening's
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;  // the file as the other game has left it so far
+        std::vector<std::string> take;  // how the other game holds it
+        bool atQuit;                    // held as this game quits rather than as it opens
+    };
+    const std::vector<Case> cases = {
+        {"the other game is making the fresh store", [] {}, {"BEGIN EXCLUSIVE"}, false},
+        {"the other game writes a store not yet switched to the write-ahead log",
+         [this] {
+             RawDb db(path_);
+             db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+                     " int_value INTEGER, real_value REAL, text_value TEXT) WITHOUT ROWID");
+             db.Exec("INSERT INTO prefs VALUES('music', 1, 1, NULL, NULL)");
+         },
+         {"BEGIN IMMEDIATE", "INSERT INTO prefs VALUES('other', 1, 2, NULL, NULL)"}, false},
+        {"the other game writes as this one quits", [] {}, {"BEGIN IMMEDIATE"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "user");
+        fs::create_directories(dir_ / "user");
+        c.prepare();
+        engine::Log::ClearRecent();
+        std::thread holder;
+        if (!c.atQuit) holder = HoldStore(path_, c.take, kHoldMs);
+        Prefs::OpenFile(path_);
+        EXPECT_EQ(Prefs::FilePath(), path_);
+        Prefs::SetInt("level", 8);
+        if (c.atQuit) holder = HoldStore(path_, c.take, kHoldMs);
+        Prefs::Close();
+        holder.join();
+        for (const auto& line : engine::Log::Recent()) ADD_FAILURE() << line;
+
+        Prefs::UseMemory();
+        const std::string file = ReadFile(path_);
+        EXPECT_TRUE(file.size() > 19 && file[18] == 2 && file[19] == 2) << "the file uses the write-ahead log";
+        Prefs::OpenFile(path_);
+        EXPECT_EQ(Prefs::GetInt("level"), 8);
         Prefs::UseMemory();
     }
 }

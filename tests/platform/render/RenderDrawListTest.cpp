@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/anim/AnimationDescriptions.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ClipRect2D.h"
 #include "platform/core/GameObject.h"
@@ -51,6 +52,10 @@ std::vector<std::string> SpriteNames(const DrawList& list) {
     return out;
 }
 
+// A skeleton showing one picture.
+const char* kOnePictureFigure = R"({ "bones": [ { "name": "root" } ],
+                                      "slots": [ { "name": "s", "bone": "root", "attachment": "figure" } ] })";
+
 DrawList Build() {
     DrawList list;
     Renderer::BuildDrawList(list);
@@ -66,7 +71,9 @@ TEST(RenderDrawListTest, OrderIsSortingOrderThenDepthThenCreation) {
     SpriteAt("floorNear", {0, 0, -1}, -15);
     SpriteAt("floorFar", {0, 0, 2}, -15);
     SpriteAt("coverLater", {0, 0, 0}, 0);
+    AnimationDescriptions::Register("fish", kOnePictureFigure);
     auto* skel = GameObject::Create("fish")->AddComponent<SkeletonAnimation>();
+    skel->Initialize("fish");
     skel->SetSortingOrder(999);
     auto* line = GameObject::Create("beam")->AddComponent<LineRenderer>();
     line->SetPositions({{0, 0, 0}, {1, 1, 0}});
@@ -76,7 +83,7 @@ TEST(RenderDrawListTest, OrderIsSortingOrderThenDepthThenCreation) {
     burst->SetSortingOrder(-10);
 
     EXPECT_EQ(SpriteNames(Build()), (std::vector<std::string>{"floorFar", "floorNear", "burst", "piece", "<line>",
-                                                              "cover", "coverLater", "skeleton/default"}));
+                                                              "cover", "coverLater", "figure"}));
 }
 
 TEST(RenderDrawListTest, SpritesLandOnTheirPixels) {
@@ -175,13 +182,15 @@ TEST(RenderDrawListTest, UiSkeletonsArePaintedByTheUiPassAfterTheWorld) {
     MainCamera();
     SpriteAt("world", {0, 0, 0}, 5000);
     GameObject* canvas = uitest::MakeCanvas("ui");
+    AnimationDescriptions::Register("hand", kOnePictureFigure);
     auto* hand = uitest::MakeBox(canvas, "hand", {0, 0}, {100, 100}, false)->AddComponent<SkeletonGraphic>();
+    hand->Initialize("hand");
     hand->SetAnimation(0, "tap", true);
     EXPECT_FALSE(hand->raycastTarget());
     const DrawList list = Build();
     ASSERT_EQ(list.commands.size(), 2u);
     EXPECT_EQ(list.commands[0].sprite->name, "world");
-    EXPECT_EQ(list.commands[1].sprite->name, "skeleton/tap");
+    EXPECT_EQ(list.commands[1].sprite->name, "figure");
     EXPECT_GT(list.commands[1].rect.w, 0);
 }
 
