@@ -139,7 +139,10 @@ bool GameManager::Finer() {
         nextObj = nullptr;
         return false;
     }
-    if (!next->data.b_Change) {
+    // A neighbour that may not move, or is not at rest yet (still falling or sliding in, moving, taken
+    // by a match): the pick stays, and a drag held onto it swaps once it has come to rest. A swap
+    // with a piece in mid-air would leave its partner where that piece was drawn, off its cell.
+    if (!next->data.b_Change || next->data.objState() != ObjState::None) {
         nextObj = nullptr;
         return false;
     }

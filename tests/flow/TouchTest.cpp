@@ -6,8 +6,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "board/DatavelmoraManager.h"
+#include "board/DropManager.h"
+#include "board/PoolManager.h"
 #include "board_ui/GameUI.h"
 #include "data/UserData.h"
 #include "flow/GameManager.h"
@@ -312,6 +315,108 @@ TEST(Touch, APickDoesNotOutliveTheBoardsBusySpellOrThePieceStartingToFall) {
         EXPECT_EQ(t.board.Sounds(), List{});
         t.Release();
     }
+}
+
+// What is wrong with the board at rest, "" when nothing: every piece shown stands once on the grid,
+// on the cell its record names, idle and drawn at that cell's position.
+std::string Unsound(const BoardHarness& board) {
+    std::string out;
+    const auto fault = [&out](int row, int col, const char* what) {
+        out += (out.empty() ? "" : "; ") + std::to_string(row) + "," + std::to_string(col) + " " + what;
+    };
+    std::set<const game::Obj*> onGrid;
+    for (int row = 0; row < board.objArray().rows(); ++row)
+        for (int col = 0; col < board.objArray().cols(); ++col) {
+            const game::Obj* piece = board.PieceAt(row, col);
+            if (!piece) continue;
+            if (!onGrid.insert(piece).second) fault(row, col, "twice on the grid");
+            if (piece->data.pos != Vec2{float(row), float(col)}) fault(row, col, "names another cell");
+            if (piece->data.objState() != ObjState::None) fault(row, col, "not idle");
+            const engine::Vec3 cell = game::DatavelmoraManager::GetPositionByRowCol(row, col);
+            if (engine::Vec3::Distance(piece->transform().localPosition(), cell) > 0.01f) fault(row, col, "off its cell");
+        }
+    for (const engine::Ref<engine::GameObject>& made : game::PoolManager::instance->objs) {
+        const engine::GameObject* g = made.TryGet();
+        const game::Obj* piece = g && g->activeInHierarchy() ? g->GetComponent<game::Obj>() : nullptr;
+        if (piece && !onGrid.count(piece)) out += (out.empty() ? "" : "; ") + std::string("a piece shown off the grid");
+    }
+    return out;
+}
+
+// Under a roof: the pieces of cells are taken off and the pieces above them start to fall.
+void StartFall(Touch& t, std::initializer_list<Vec2> cells) {
+    for (const Vec2 cell : cells) t.board.Empty(int(cell.x), int(cell.y));
+    t.board.game().RunFrames(1);
+    game::DropManager::instance->StartDetectDrop(false);
+}
+
+// The middle column emptied under the A on top: the A falls three cells onto the bottom row, through
+// the cell between the upper A and the C, and that C slides down into the cell below it. Dragged in
+// from the left, the falling A lines up with the A A; in the second board it lines up with nothing.
+const char* kFallLine = ". . .\n. A .\nA D C\nA B D\nB D C";
+const char* kFallBounce = ". . .\n. A .\nB D C\nA B D\nB D C";
+const std::initializer_list<Vec2> kMiddle = {{0, 1}, {1, 1}, {2, 1}};
+
+TEST(Touch, ADragOntoANeighbourStillFallingChoosesNothingAndTheBoardStaysSound) {
+    const struct {
+        const char* name;
+        const char* board;
+        std::initializer_list<Vec2> emptied;
+        float after;  // seconds into the fall
+        int row1, col1, row2, col2;
+        bool onGrid;  // the neighbour's cell already holds the falling piece
+        const char* picture;  // what the fall alone leaves
+    } cases[] = {
+        {"falling into the cell: the swap would line up", kFallLine, kMiddle, 0.1f, 0, 0, 0, 1, true,
+         ". . .\n. _ .\nA _ _\nA C D\nB A C"},
+        {"falling into the cell: the swap would bounce", kFallBounce, kMiddle, 0.1f, 0, 0, 0, 1, true,
+         ". . .\n. _ .\nB _ _\nA C D\nB A C"},
+        // Nothing can fall into the cell under the hole: the B on its left slides down into it.
+        {"sliding into the cell: the swap would line up", ". . .\nC D B\nB . B\nA E A", {{0, 1}}, 0.07f, 0, 2, 0, 1, true,
+         ". . .\n_ D B\nC . B\nA B A"},
+        {"passing the cell on its way down", kFallLine, kMiddle, 0.18f, 2, 0, 2, 1, false,
+         ". . .\n. _ .\nA _ _\nA C D\nB A C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Touch t(c.board);
+        StartFall(t, c.emptied);
+        t.board.RunFor(c.after);
+        const game::Obj* neighbour = t.board.PieceAt(c.row2, c.col2);
+        if (c.onGrid) ASSERT_TRUE(neighbour && neighbour->data.objState() == ObjState::Drop);
+        else ASSERT_FALSE(neighbour);
+        const Vec2 d = t.board.CellToScreen(c.row2, c.col2) - t.board.CellToScreen(c.row1, c.col1);
+        t.Drag(c.row1, c.col1, {d * 0.5f, d});
+        EXPECT_FALSE(t.board.manager().jiaohuanstate);
+        t.Release();
+        ASSERT_TRUE(t.board.RunUntilStill());
+        EXPECT_EQ(Unsound(t.board), "");
+        EXPECT_EQ(t.board.Picture(), c.picture);
+        EXPECT_EQ(t.Moves(), 20);
+        EXPECT_EQ(t.board.Credits(), List{});
+        EXPECT_TRUE(t.board.WaitUntilPlayable(1));
+    }
+}
+
+TEST(Touch, ADragHeldOntoAFallingNeighbourSwapsOnceItHasLanded) {
+    Touch t(kFallLine);
+    StartFall(t, kMiddle);
+    t.board.RunFor(0.1f);
+    game::Obj& falling = *t.board.PieceAt(0, 1);
+    const Vec2 d = t.board.CellToScreen(0, 1) - t.board.CellToScreen(0, 0);
+    t.Drag(0, 0, {d * 0.5f, d});
+    EXPECT_EQ(t.Moves(), 20);
+    // Held there: the swap is made as the A comes to rest, while its landing test still waits, and
+    // the line is taken once.
+    ASSERT_TRUE(t.board.game().RunUntil([&] { return t.board.manager().jiaohuanstate; }, 1));
+    EXPECT_TRUE(falling.dropEndWait.Running());
+    EXPECT_EQ(t.Moves(), 19);
+    t.Release();
+    ASSERT_TRUE(t.board.RunUntilStill());
+    EXPECT_EQ(Unsound(t.board), "");
+    EXPECT_EQ(t.board.Picture(), ". . .\n. _ .\n_ _ _\n_ _ D\nC B C");
+    EXPECT_EQ(t.board.Credits(), (List{"9 A A 0", "9 A A 0", "9 A A 0"}));
+    EXPECT_TRUE(t.board.WaitUntilPlayable(1));
 }
 
 engine::GameObject* Find(engine::GameObject* g, const std::string& name) {
