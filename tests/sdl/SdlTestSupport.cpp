@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <vector>
 
 #include "support/TestEnvironment.h"
 
@@ -56,10 +58,40 @@ void OffscreenCanvas::Paint(const engine::DrawList& list) {
 
 std::string AssetsRoot() { return testsupport::SourceRoot() + "/assets/"; }
 
+namespace {
+
+// The scratch folders of this test process, removed when it ends. Only the process that made them removes
+// them: a forked child that exits normally leaves its parent's folders alone.
+class ScratchFolders {
+public:
+    void Add(const std::filesystem::path& dir) {
+        std::lock_guard lock(mutex_);
+        dirs_.push_back(dir);
+    }
+    ~ScratchFolders() {
+        if (::getpid() != owner_) return;
+        std::error_code ec;
+        for (const auto& dir : dirs_) std::filesystem::remove_all(dir, ec);
+    }
+
+private:
+    const pid_t owner_ = ::getpid();
+    std::mutex mutex_;
+    std::vector<std::filesystem::path> dirs_;
+};
+
+ScratchFolders& Scratch() {
+    static ScratchFolders folders;
+    return folders;
+}
+
+} // namespace
+
 std::string ScratchFolder(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("candy-sdl-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    Scratch().Add(dir);
     return dir.string() + "/";
 }
 
