@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlLibraries.h"
 
 namespace engine::sdl {
 
@@ -31,18 +32,11 @@ struct Mixer {
     int PlayChannel(int channel, Mix_Chunk* chunk, int loops) const { return PlayChannelTimed(channel, chunk, loops, -1); }
 };
 
-template <class Fn>
-bool Bind(void* lib, const char* name, Fn& fn) {
-    fn = reinterpret_cast<Fn>(SDL_LoadFunction(lib, name));
-    return fn != nullptr;
-}
-
 // The mixer's functions, loaded once and kept for the process; null when the library is missing.
 const Mixer* LoadMixer() {
     static const Mixer* loaded = [] () -> const Mixer* {
-        void* lib = nullptr;
-        for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"})
-            if ((lib = SDL_LoadObject(name))) break;
+        std::string error;  // SDL_GetError still tells the device why
+        void* lib = OpenLibrary({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"}, error);
         if (!lib) return nullptr;
         static Mixer m;
         bool ok = Bind(lib, "Mix_Init", m.Init) && Bind(lib, "Mix_Quit", m.Quit) && Bind(lib, "Mix_OpenAudio", m.OpenAudio) &&

@@ -1,26 +1,22 @@
 #include "platform/sdl/SdlLibraries.h"
 
-#include <initializer_list>
 #include <string>
 #include <thread>
 
 #include "platform/core/Log.h"
 
-namespace engine::sdl::libraries {
+namespace engine::sdl {
 
-namespace {
-template <class Fn>
-bool Bind(void* lib, const char* name, Fn& fn) {
-    fn = reinterpret_cast<Fn>(SDL_LoadFunction(lib, name));
-    return fn != nullptr;
-}
-
-void* Open(std::initializer_list<const char*> names, std::string& error) {
+void* OpenLibrary(std::initializer_list<const char*> names, std::string& error) {
     for (const char* name : names)
         if (void* lib = SDL_LoadObject(name)) return lib;
     error = SDL_GetError();
     return nullptr;
 }
+
+namespace libraries {
+
+namespace {
 
 // What the helper thread found; read by the main thread once it has joined it.
 struct Loaded {
@@ -48,13 +44,13 @@ void OpenFirstFont(Loaded& out) {
 
 void LoadBoth(Loaded& out) {
     // Images first: the first frame starts rasterising its pictures before it draws its first text.
-    if (void* lib = Open({"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"}, out.imageError)) {
+    if (void* lib = OpenLibrary({"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"}, out.imageError)) {
         ImageLibrary& i = out.image;
         out.hasImage = Bind(lib, "IMG_Init", i.Init) && Bind(lib, "IMG_Quit", i.Quit) && Bind(lib, "IMG_Load", i.Load) &&
                        Bind(lib, "IMG_LoadSizedSVG_RW", i.LoadSizedSVG_RW) && Bind(lib, "IMG_SavePNG_RW", i.SavePNG_RW);
         if (!out.hasImage) out.imageError = SDL_GetError();
     }
-    if (void* lib = Open({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so", "libSDL2_ttf-2.0.0.dylib", "SDL2_ttf.dll"}, out.textError)) {
+    if (void* lib = OpenLibrary({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so", "libSDL2_ttf-2.0.0.dylib", "SDL2_ttf.dll"}, out.textError)) {
         TextLibrary& t = out.text;
         out.hasText = Bind(lib, "TTF_Init", t.Init) && Bind(lib, "TTF_Quit", t.Quit) &&
                       Bind(lib, "TTF_OpenFont", t.OpenFont) && Bind(lib, "TTF_CloseFont", t.CloseFont) &&
@@ -172,4 +168,6 @@ void QuitAll() {
     s.textStarted = s.imageStarted = false;
 }
 
-} // namespace engine::sdl::libraries
+} // namespace libraries
+
+} // namespace engine::sdl

@@ -7,9 +7,19 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace engine::sdl {
+
+// Loading a library at run time (these and the mixer): the first of `names` that loads, else null
+// with the reason in `error`; and one of its functions by name, false when it has none.
+void* OpenLibrary(std::initializer_list<const char*> names, std::string& error);
+template <class Fn>
+bool Bind(void* lib, const char* name, Fn& fn) {
+    fn = reinterpret_cast<Fn>(SDL_LoadFunction(lib, name));
+    return fn != nullptr;
+}
 
 struct ImageLibrary {
     decltype(&::IMG_Init) Init = nullptr;
