@@ -32,12 +32,11 @@ void LosePanel::ClickExit() {
 void LosePanel::BuildTemplate(engine::GameObject& root) {
     engine::RectTransform::Ensure(root).StretchToParent();
     auto* panel = root.AddComponent<LosePanel>();
-    panel->bg = ui::MakeBackdrop(&root, 0.6f);
-    engine::GameObject* content = ui::MakeRect(&root, "Content", {600, 460});
-    panel->rect = &engine::RectTransform::Ensure(*content);
-    ui::MakeImage(content, "Frame", "panel", {600, 460})->SetRaycastTarget(false);
-    panel->title = ui::MakeText(content, "Title", "", {520, 90}, {0, 150}, 52, engine::Color(0.45f, 0.15f, 0.4f, 1));
-    ui::MakeText(content, "Message", "Try again?", {520, 70}, {0, 60}, 36, engine::Color(0.45f, 0.15f, 0.4f, 1));
+    const ui::Dialog dialog = ui::MakeDialog(root, *panel, {600, 460});
+    dialog.frame->SetRaycastTarget(false);
+    engine::GameObject* content = dialog.content;
+    panel->title = ui::MakeText(content, "Title", "", {520, 90}, {0, 150}, 52, ui::kPanelInk);
+    ui::MakeText(content, "Message", "Try again?", {520, 70}, {0, 60}, 36, ui::kPanelInk);
     engine::Ref<LosePanel> ref = panel;
     ui::MakeButton(content, "Retry", "Retry", {220, 96}, {-125, -110})->AddListener([ref] {
         if (ref) ref->ClickReStart();

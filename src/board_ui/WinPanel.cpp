@@ -15,7 +15,7 @@ namespace game {
 namespace {
 engine::StaticReset reset_("WinPanel", [] { WinPanel::action.Reset(); });
 
-const engine::Color kInk(0.45f, 0.15f, 0.4f, 1);
+using ui::kPanelInk;
 const engine::Color kStarOff(0.35f, 0.3f, 0.4f, 1);
 } // namespace
 
@@ -66,11 +66,10 @@ void WinPanel::myclose() {
 void WinPanel::BuildTemplate(engine::GameObject& root) {
     engine::RectTransform::Ensure(root).StretchToParent();
     auto* panel = root.AddComponent<WinPanel>();
-    panel->bg = ui::MakeBackdrop(&root, 0.6f);
-    engine::GameObject* content = ui::MakeRect(&root, "Content", {600, 560});
-    panel->rect = &engine::RectTransform::Ensure(*content);
-    ui::MakeImage(content, "Frame", "panel", {600, 560})->SetRaycastTarget(false);
-    ui::MakeText(content, "Title", "Level complete!", {540, 90}, {0, 210}, 52, kInk);
+    const ui::Dialog dialog = ui::MakeDialog(root, *panel, {600, 560});
+    dialog.frame->SetRaycastTarget(false);
+    engine::GameObject* content = dialog.content;
+    ui::MakeText(content, "Title", "Level complete!", {540, 90}, {0, 210}, 52, kPanelInk);
     for (int i = 0; i < 3; ++i) {
         engine::Image* star = ui::MakeImage(content, "star" + std::to_string(i + 1), "hud_star", {96, 96},
                                             {-120.0f + 120.0f * float(i), 100});
@@ -78,9 +77,9 @@ void WinPanel::BuildTemplate(engine::GameObject& root) {
         panel->stars.push_back(&star->gameObject());
     }
     ui::MakeImage(content, "coinIcon", "reward_coin", {56, 56}, {-110, -10})->SetRaycastTarget(false);
-    panel->coinText = ui::MakeText(content, "coinText", "", {200, 60}, {10, -10}, 40, kInk);
-    panel->reward1text = ui::MakeText(content, "reward1text", "", {200, 60}, {0, -80}, 40, kInk);
-    panel->overtext = ui::MakeText(content, "overtext", "", {200, 60}, {170, -10}, 36, kInk);
+    panel->coinText = ui::MakeText(content, "coinText", "", {200, 60}, {10, -10}, 40, kPanelInk);
+    panel->reward1text = ui::MakeText(content, "reward1text", "", {200, 60}, {0, -80}, 40, kPanelInk);
+    panel->overtext = ui::MakeText(content, "overtext", "", {200, 60}, {170, -10}, 36, kPanelInk);
     engine::Ref<WinPanel> ref = panel;
     engine::Button* cont = ui::MakeButton(content, "continuebtn", "Continue", {280, 100}, {0, -190});
     cont->AddListener([ref] {

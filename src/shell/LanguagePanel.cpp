@@ -126,11 +126,8 @@ void LanguagePanel::BuildTemplate(engine::GameObject& root) {
     auto& rootRect = engine::RectTransform::Ensure(root);
     rootRect.StretchToParent();
     auto* panel = root.AddComponent<LanguagePanel>();
-    panel->bg = ui::MakeBackdrop(&root, 0.6f);  // the map stays visible, dimmed
-    engine::GameObject* content = ui::MakeRect(&root, "Content", {640, 1000});
-    panel->rect = &engine::RectTransform::Ensure(*content);
-    ui::MakeImage(content, "Frame", "panel", {640, 1000});
-    auto* title = ui::MakeText(content, "Title", "Language", {560, 80}, {0, 430}, 52, engine::Color(0.45f, 0.15f, 0.4f, 1));
+    engine::GameObject* content = ui::MakeDialog(root, *panel, {640, 1000}).content;  // the map stays visible, dimmed
+    auto* title = ui::MakeText(content, "Title", "Language", {560, 80}, {0, 430}, 52, ui::kPanelInk);
 
     engine::GameObject* view = ui::MakeRect(content, "Viewport", {600, 720}, {0, 20});
     view->AddComponent<engine::Mask>();

@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/io/Resources.h"
+#include "shell/MyUIBase.h"
 
 namespace game::ui {
 
@@ -61,6 +62,13 @@ engine::Image* MakeBackdrop(GameObject* parent, float dim) {
     engine::Image* img = MakeImage(backdrop, "Bg", "", {720, 1280}, {}, engine::Color(0, 0, 0, 1));
     RectTransform::Ensure(img->gameObject()).StretchToParent();
     return img;
+}
+
+Dialog MakeDialog(GameObject& root, MyUIBase& panel, Vec2 size) {
+    panel.bg = MakeBackdrop(&root, 0.6f);
+    GameObject* content = MakeRect(&root, "Content", size);
+    panel.rect = &RectTransform::Ensure(*content);
+    return {content, MakeImage(content, "Frame", "panel", size)};
 }
 
 engine::Button* MakeButton(GameObject* parent, const std::string& name, const std::string& label, Vec2 size,

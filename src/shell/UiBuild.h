@@ -11,7 +11,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+class MyUIBase;
+}
+
 namespace game::ui {
+
+// The ink of a dialog's titles and texts.
+inline const engine::Color kPanelInk(0.45f, 0.15f, 0.4f, 1);
 
 // A root canvas (screen overlay) with the 720 x 1280 reference scaler.
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder, engine::GameObject* parent = nullptr);
@@ -29,6 +36,13 @@ engine::Text* MakeText(engine::GameObject* parent, const std::string& name, cons
 // dimness belongs to the backdrop (a group at that alpha), so the panel's fade of `bg` to full
 // alpha ends at the backdrop's own dimness.
 engine::Image* MakeBackdrop(engine::GameObject* parent, float dim);
+// A dialog on `root` (a panel stretched over the screen): the backdrop at 0.6 as the panel's `bg`,
+// and a content rect of `size` at the centre as its `rect`, framed by the "panel" sprite.
+struct Dialog {
+    engine::GameObject* content;
+    engine::Image* frame;
+};
+Dialog MakeDialog(engine::GameObject& root, MyUIBase& panel, engine::Vec2 size);
 // A button: an image that takes the pointer, with a label.
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                            engine::Vec2 size, engine::Vec2 position = {}, const std::string& sprite = "button");
