@@ -175,9 +175,9 @@ std::vector<SkeletonBase::FigurePart> SkeletonBase::Figure() const {
     std::vector<SkeletonPose::Playing> playing;
     for (const auto& t : tracks_)
         if (t.current && t.current->started()) playing.emplace_back(&t.current->playhead_.clip(), t.current->animationTime());
-    for (PosedAttachment& a : SkeletonPose::Pose(figure, playing)) {
-        const AttachmentRef worn = GetAttachment(figure.slots[size_t(a.slot)].name, a.attachment);
-        SpriteRef sprite = worn && worn->sprite ? worn->sprite : Resources::LoadSprite(a.attachment);
+    for (const PosedAttachment& a : SkeletonPose::Pose(figure, playing)) {
+        const AttachmentRef worn = GetAttachment(figure.slots[size_t(a.slot)].name, *a.attachment);
+        SpriteRef sprite = worn && worn->sprite ? worn->sprite : Resources::LoadSprite(*a.attachment);
         parts.push_back({std::move(sprite), a.center, a.rotation, a.size, a.alpha});
     }
     return parts;
@@ -186,6 +186,7 @@ std::vector<SkeletonBase::FigurePart> SkeletonBase::Figure() const {
 void SkeletonBase::AppendFigure(std::vector<DrawCommand>& out, Vec2 origin, Vec2 pixelsPerUnit, float turn,
                                 Color tint, PixelRect clip) const {
     const float r = turn * 3.14159265f / 180.0f, cs = std::cos(r), sn = std::sin(r);
+    const bool mirrored = (pixelsPerUnit.x < 0) != (pixelsPerUnit.y < 0);
     for (const FigurePart& part : Figure()) {
         const bool mirrorX = (pixelsPerUnit.x < 0) != (part.size.x < 0), mirrorY = (pixelsPerUnit.y < 0) != (part.size.y < 0);
         // Figure units (y up) to window pixels (y down), turned with the object.
@@ -197,7 +198,6 @@ void SkeletonBase::AppendFigure(std::vector<DrawCommand>& out, Vec2 origin, Vec2
         cmd.sprite = part.sprite;
         cmd.rect = {at.x - w / 2, at.y - h / 2, w, h};
         cmd.pivot = {0.5f, 0.5f};
-        const bool mirrored = (pixelsPerUnit.x < 0) != (pixelsPerUnit.y < 0);
         cmd.rotationDegrees = -(turn + (mirrored ? -part.rotation : part.rotation));
         cmd.flipX = mirrorX;
         cmd.flipY = mirrorY;

@@ -27,7 +27,7 @@ struct BonePose {
 };
 
 struct SlotPose {
-    std::string attachment;
+    const std::string* attachment = nullptr;  // a name in the figure's description
     float alpha = 1;
 };
 } // namespace
@@ -53,7 +53,7 @@ std::vector<PosedAttachment> SkeletonPose::Pose(const AnimationDescription& figu
         bones[i] = {b.x, b.y, b.rotation, b.scaleX, b.scaleY};
     }
     std::vector<SlotPose> slots(figure.slots.size());
-    for (size_t i = 0; i < slots.size(); ++i) slots[i].attachment = figure.slots[i].attachment;
+    for (size_t i = 0; i < slots.size(); ++i) slots[i].attachment = &figure.slots[i].attachment;
 
     for (const auto& [clip, time] : playing) {
         if (!clip || !clip->timelines) continue;
@@ -73,7 +73,7 @@ std::vector<PosedAttachment> SkeletonPose::Pose(const AnimationDescription& figu
         for (const SlotTimeline& t : clip->timelines->slots) {
             SlotPose& p = slots[size_t(t.slot)];
             for (const auto& [at, name] : t.attachment)
-                if (at <= time + 1e-6) p.attachment = name;
+                if (at <= time + 1e-6) p.attachment = &name;
             if (!t.alpha.empty()) p.alpha = Sample(t.alpha, time, {0, 1, 1}).a;
         }
     }
@@ -95,7 +95,7 @@ std::vector<PosedAttachment> SkeletonPose::Pose(const AnimationDescription& figu
     for (size_t i = 0; i < slots.size(); ++i) {
         const SlotInfo& s = figure.slots[i];
         const SlotPose& p = slots[i];
-        if (p.attachment.empty() || p.alpha <= 0) continue;
+        if (p.attachment->empty() || p.alpha <= 0) continue;
         const size_t bone = size_t(s.bone);
         PosedAttachment a;
         a.slot = int(i);
@@ -106,7 +106,7 @@ std::vector<PosedAttachment> SkeletonPose::Pose(const AnimationDescription& figu
         // A negative size mirrors the picture.
         a.size = {s.width * scaleX[bone], s.height * scaleY[bone]};
         a.alpha = std::min(1.0f, p.alpha);
-        out.push_back(std::move(a));
+        out.push_back(a);
     }
     return out;
 }

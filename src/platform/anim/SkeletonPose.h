@@ -12,7 +12,7 @@ namespace engine {
 
 struct PosedAttachment {
     int slot = 0;
-    std::string attachment;  // the sprite's name
+    const std::string* attachment = nullptr;  // the sprite's name, held by the figure's description
     Vec2 center;
     float rotation = 0;      // degrees counter-clockwise
     Vec2 size;               // a negative width or height mirrors the picture
