@@ -167,6 +167,16 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
     data.pos = {float(row), float(col)};
     dropPath.clear();
     if (type == 6) data.skillType = SkilltarvinType::C_SKILL;
+    TakeTableRow(key);
+    if (levelmanagersCandy* level = levelmanagersCandy::instance.TryGet()) {
+        if (key == "NE") level->isNE = true;
+        if (key == "NGT") level->isGT = true;
+        if (key == "NMAOZI") level->isNMAOZI = true;
+    }
+    if (key == "NQW") data.qw = data.qwTiao = true;
+}
+
+void Obj::TakeTableRow(const std::string& key) {
     data.drop = Flag(key, DataGameObjType::b_Drop);
     data.drop2 = Flag(key, DataGameObjType::b_Drop2);
     data.b_ByGroundRemove = Flag(key, DataGameObjType::b_ByGroundRemove);
@@ -175,12 +185,6 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
     data.b_Change = Flag(key, DataGameObjType::b_Change);
     data.can_Des = Flag(key, DataGameObjType::can_Des);
     data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
-    if (levelmanagersCandy* level = levelmanagersCandy::instance.TryGet()) {
-        if (key == "NE") level->isNE = true;
-        if (key == "NGT") level->isGT = true;
-        if (key == "NMAOZI") level->isNMAOZI = true;
-    }
-    if (key == "NQW") data.qw = data.qwTiao = true;
 }
 
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {

@@ -301,6 +301,10 @@ private:
     void ShowSkill(SkilltarvinType kind);
     engine::GameObject* MakeUnder(const engine::Template* tpl);
     void ForgetLastUse();
+    // The table's falling and removal flags and the target of a key.
+    void TakeTableRow(const std::string& key);
+    // The candy becomes the table piece of key, drawn as type.
+    void BecomeTablePiece(const std::string& key, int type);
 
     int64_t serial_ = 0;
 };

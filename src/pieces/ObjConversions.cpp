@@ -5,7 +5,6 @@
 #include "board/DropManager.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/levelmanagersCandy.h"
-#include "data/DataGameObj.h"
 #include "flow/ObjAnimManager.h"
 #include "match/RemoveManager.h"
 #include "pieces/Obj.h"
@@ -18,8 +17,6 @@ namespace {
 constexpr float kCollectDelay = 0.3f;
 constexpr float kFrogLook = 0.2f;  // between looks at a busy cell above
 constexpr int kFrogLooks = 19;     // waits before the frog gives up
-
-bool Flag(const std::string& key, DataGameObjType column) { return DataGameObj::Instance().GetKeyAndType(key, column) == "1"; }
 } // namespace
 
 void Obj::Awake() {
@@ -50,34 +47,15 @@ void Obj::changeZ() {
     ShowPicture(4);
 }
 
-void Obj::changeNG() {
-    const std::string key = "NNG2";
-    data.key = key;
-    data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
-    data.type = 136;
-    ShowPicture(136);
-    data.drop = Flag(key, DataGameObjType::b_Drop);
-    data.drop2 = Flag(key, DataGameObjType::b_Drop2);
-    data.b_ByGroundRemove = Flag(key, DataGameObjType::b_ByGroundRemove);
-    data.b_RemoveByGroundSkill = Flag(key, DataGameObjType::b_RemoveByGroundSkill);
-    data.b_RemoveBySkill = Flag(key, DataGameObjType::b_RemoveBySkill);
-    data.b_Change = Flag(key, DataGameObjType::b_Change);
-    data.can_Des = Flag(key, DataGameObjType::can_Des);
-}
+void Obj::changeNG() { BecomeTablePiece("NNG2", 136); }
 
-void Obj::changeNTGH() {
-    const std::string key = "TGH1";
+void Obj::changeNTGH() { BecomeTablePiece("TGH1", 139); }
+
+void Obj::BecomeTablePiece(const std::string& key, int type) {
     data.key = key;
-    data.clearkey = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::clearkey);
-    data.type = 139;
-    ShowPicture(139);
-    data.drop = Flag(key, DataGameObjType::b_Drop);
-    data.drop2 = Flag(key, DataGameObjType::b_Drop2);
-    data.b_ByGroundRemove = Flag(key, DataGameObjType::b_ByGroundRemove);
-    data.b_RemoveByGroundSkill = Flag(key, DataGameObjType::b_RemoveByGroundSkill);
-    data.b_RemoveBySkill = Flag(key, DataGameObjType::b_RemoveBySkill);
-    data.b_Change = Flag(key, DataGameObjType::b_Change);
-    data.can_Des = Flag(key, DataGameObjType::can_Des);
+    data.type = type;
+    ShowPicture(type);
+    TakeTableRow(key);
 }
 
 void Obj::changeXN() {
