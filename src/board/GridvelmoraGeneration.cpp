@@ -129,8 +129,7 @@ Obj* GridvelmoraGeneration::PieceAt(int row, int col) const {
 }
 
 bool GridvelmoraGeneration::HasCover(int row, int col) const {
-    const TopvelmoraGeneration* top = TopvelmoraGeneration::instance.TryGet();
-    return top && top->TopObjAt(row, col) != nullptr;
+    return TopvelmoraGeneration::CoverOn(row, col) != nullptr;
 }
 
 bool GridvelmoraGeneration::FallsThrough(int row, int col) const {

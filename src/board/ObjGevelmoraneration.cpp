@@ -158,15 +158,21 @@ std::string ObjGevelmoraneration::RandomCandy(int x, int y, const std::string& m
 
 void ObjGevelmoraneration::ObjInstantiate(int row, int col, const std::string& skey, int iCreateSkillType,
                                           const std::string& index) {
-    PoolManager* pool = poolManager ? poolManager.Get() : PoolManager::instance.TryGet();
-    if (!pool) return;
-    engine::GameObject* g = pool->OutObjStack().game.TryGet();  // the key handed out is not used
-    Obj* piece = g ? g->GetComponent<Obj>() : nullptr;
+    Obj* piece = PlacePooledPiece(row, col);
     if (!piece) return;
-    g->transform().SetLocalScale(engine::Vec3::One());
-    objArray.at(row, col) = piece;
     piece->Init(row, col, skey, iCreateSkillType, index);
     piece->data.buildNotDrop = false;
+}
+
+Obj* ObjGevelmoraneration::PlacePooledPiece(int row, int col) {
+    PoolManager* pool = poolManager ? poolManager.Get() : PoolManager::instance.TryGet();
+    if (!pool || !objArray.Has(row, col)) return nullptr;
+    engine::GameObject* g = pool->OutObjStack().game.TryGet();  // the key handed out is not used
+    Obj* piece = g ? g->GetComponent<Obj>() : nullptr;
+    if (!piece) return nullptr;
+    g->transform().SetLocalScale(engine::Vec3::One());
+    objArray.at(row, col) = piece;
+    return piece;
 }
 
 // ---- keys
@@ -194,12 +200,6 @@ std::string ObjGevelmoraneration::getDropKey(int col) {
     std::string key = std::move(column.back());
     column.pop_back();
     return key;
-}
-
-// ---- the grid
-
-Obj* ObjGevelmoraneration::PieceAt(int row, int col) const {
-    return objArray.Has(row, col) ? objArray.at(row, col).TryGet() : nullptr;
 }
 
 } // namespace game

@@ -143,8 +143,9 @@ public:
     void Lose();
     engine::RoutineHandle shuffleRoutine;
 
-    // The piece on a cell, or none (also for a cell off the board, or before the grid exists).
-    Obj* PieceAt(int row, int col) const;
+    // The piece on a cell, or none (also for a cell off the board, or before the grid exists). Inline:
+    // the fall planning and the move finder ask for thousands of cells per pass.
+    Obj* PieceAt(int row, int col) const { return objArray.Has(row, col) ? objArray.at(row, col).TryGet() : nullptr; }
 
     // ---- the move finder (ObjGevelmoranerationTips.cpp): would moving obj1 into obj2's cell be a
     // move, counting only the lines obj1 makes there? Neither piece may stand under a cover. When a
@@ -276,6 +277,8 @@ private:
     // The list of a ledger entry, made on first use.
     std::vector<std::string>& Ledger(const Obj& obj) { return removeStr_List[obj.serial()]; }
     const std::string& MapKey(int x, int y) const;
+    // A piece object from the pool, entered on the cell (not yet set up); none without a pool.
+    Obj* PlacePooledPiece(int row, int col);
     bool Fits(const std::string& k, int x, int y, const std::string& mkey) const;
 
     BoardGrid<CellText> cells_;

@@ -20,14 +20,9 @@ using Cells = std::vector<engine::Vec2>;
 constexpr int kAroundRows[] = {0, 0, -1};
 constexpr int kAroundCols[] = {-1, 1, 0};
 
-const TopObj* CoverAt(int row, int col) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return covers ? covers->TopObjAt(row, col) : nullptr;
-}
-
 // A cover that shapes may not cross (ice "B" lets them).
 bool BlockingCover(int row, int col) {
-    const TopObj* cover = CoverAt(row, col);
+    const TopObj* cover = TopvelmoraGeneration::CoverOn(row, col);
     return cover && cover->top.Key != "B";
 }
 

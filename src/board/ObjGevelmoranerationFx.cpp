@@ -109,12 +109,11 @@ void ObjGevelmoraneration::FxRemoveObjEspecially(const std::string& key, Vec2 po
 // ---- a random candy becomes a special
 
 Obj* ObjGevelmoraneration::RangeChangeSkill(SkilltarvinType skillType) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
     std::vector<Obj*> candidates;
     for (int row = 0; row < objArray.rows(); ++row)
         for (int col = 0; col < objArray.cols(); ++col) {
             Obj* piece = PieceAt(row, col);
-            if (!piece || (covers && covers->TopObjAt(row, col))) continue;
+            if (!piece || TopvelmoraGeneration::CoverOn(row, col)) continue;
             if (piece->data.skillType == SkilltarvinType::None && piece->data.objState() == ObjState::None &&
                 piece->data.type >= 0 && piece->data.type <= 5)
                 candidates.push_back(piece);

@@ -26,10 +26,6 @@ bool Has(const std::string& text, const char* part) { return text.find(part) != 
 bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
     return std::any_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; });
 }
-bool Covered(int row, int col) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return covers && covers->TopObjAt(row, col);
-}
 bool Listed(const ObjList& list, const Obj* o) {
     return std::any_of(list.begin(), list.end(), [o](const engine::Ref<Obj>& m) { return m.TryGet() == o; });
 }
@@ -128,7 +124,7 @@ ObjList ObjGevelmoraneration::IsObjGround(int row, int col, const std::string& i
     for (const auto& d : kSides) {
         const int r = row + d[0], c = col + d[1];
         Obj* piece = PieceAt(r, c);
-        if (!piece || !piece->data.b_ByGroundRemove || Covered(r, c)) continue;
+        if (!piece || !piece->data.b_ByGroundRemove || TopvelmoraGeneration::CoverOn(r, c)) continue;
         const std::string& key = piece->data.key;
         if (Has(key, "NMB")) {
             if (!checkmuban(inkey1, key)) continue;

@@ -34,6 +34,14 @@ const std::vector<Budget>& Budgets() {
     return budgets;
 }
 constexpr int kLowestBudget = -4;  // a budget may go this far below 0 and still allow a piece
+
+// The colour keys of the spawn list in a random order, weights ignored.
+std::vector<std::string> ShuffledSpawnKeys() {
+    std::vector<std::string> keys;
+    for (const LevelObject& entry : levelmanagersCandy::instance->gemSpawnChance) keys.push_back(entry.key);
+    if (!keys.empty()) Ulti::Shuffle(keys, -1);
+    return keys;
+}
 } // namespace
 
 // ---- the configured key of a new cell
@@ -101,10 +109,8 @@ std::string ObjGevelmoraneration::GetDropTmpKey(int x, int y) const {
 }
 
 std::string ObjGevelmoraneration::getKeyNoCrush(int row, int col) const {
-    std::vector<std::string> keys;
-    for (const LevelObject& entry : levelmanagersCandy::instance->gemSpawnChance) keys.push_back(entry.key);
+    const std::vector<std::string> keys = ShuffledSpawnKeys();
     if (keys.empty()) return "";
-    Ulti::Shuffle(keys, -1);
     const auto T = [this](int x, int y) { return GetDropTmpKey(x, y); };
     for (const std::string& k : keys) {
         const auto same = [&](int x, int y) { return T(x, y) == k; };
@@ -120,11 +126,8 @@ std::string ObjGevelmoraneration::getKeyNoCrush(int row, int col) const {
 }
 
 std::string ObjGevelmoraneration::geteasyRandKey() const {
-    std::vector<std::string> keys;
-    for (const LevelObject& entry : levelmanagersCandy::instance->gemSpawnChance) keys.push_back(entry.key);
-    if (keys.empty()) return "";
-    Ulti::Shuffle(keys, -1);
-    return keys.front();
+    const std::vector<std::string> keys = ShuffledSpawnKeys();
+    return keys.empty() ? "" : keys.front();
 }
 
 void ObjGevelmoraneration::FullInRand() {

@@ -4,7 +4,6 @@
 
 #include "board/DatavelmoraManager.h"
 #include "board/ObjGevelmoraneration.h"
-#include "board/PoolManager.h"
 #include "pieces/Obj.h"
 
 namespace game {
@@ -76,13 +75,9 @@ void ObjGevelmoraneration::CreateTopDropKey() {
 
 Obj* ObjGevelmoraneration::ObjInstantiate_Top2(int row, int col, const std::string& key, bool centerDown) {
     (void)centerDown;  // a fed cell's piece starts above the top row as well
-    PoolManager* pool = poolManager ? poolManager.Get() : PoolManager::instance.TryGet();
-    if (!pool || !objArray.Has(row, col)) return nullptr;
-    engine::GameObject* g = pool->OutObjStack().game.TryGet();  // the key handed out is not used
-    Obj* piece = g ? g->GetComponent<Obj>() : nullptr;
+    Obj* piece = PlacePooledPiece(row, col);
     if (!piece) return nullptr;
-    g->transform().SetLocalScale(engine::Vec3::One());
-    objArray.at(row, col) = piece;
+    engine::GameObject* g = &piece->gameObject();
     const TopDropPiece made = GetTopDropPiece(key);
     piece->Init(row, col, made.key, made.createSkill, "0");
     const float extra = GetTopBuildPos(col, g);

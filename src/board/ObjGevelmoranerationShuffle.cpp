@@ -23,11 +23,6 @@ namespace {
 constexpr double kChainBlockQuietMs = 500;  // no shuffle this soon after a chain block went
 constexpr float kDealLasts = 0.6f;          // the pieces' moves take 0.5 s
 
-bool Covered(int row, int col) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return covers && covers->TopObjAt(row, col);
-}
-
 // The pieces of one colour, in pool order.
 struct Group {
     int type = 0;
@@ -85,7 +80,7 @@ engine::Routine ObjGevelmoraneration::ShuffleIE() {
             Obj* piece = PieceAt(row, col);
             if (!piece) continue;
             const bool special = piece->data.skillType != SkilltarvinType::None;
-            if (special || (piece->data.type <= 6 && !Covered(row, col))) {
+            if (special || (piece->data.type <= 6 && !TopvelmoraGeneration::CoverOn(row, col))) {
                 pool.push_back(piece);
                 cells.push_back({float(row), float(col)});
             }

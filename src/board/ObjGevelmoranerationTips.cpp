@@ -12,17 +12,9 @@ namespace game {
 
 namespace {
 
-bool Covered(const Obj& piece) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return covers && covers->TopObjAt(int(piece.data.pos.x), int(piece.data.pos.y));
-}
+bool Covered(const Obj& piece) { return TopvelmoraGeneration::CoverOn(piece.data.pos) != nullptr; }
 
 bool Special(const Obj& piece) { return piece.data.skillType != SkilltarvinType::None; }
-
-// The piece on a cell, or none; inline, since the finder asks for thousands of cells per search.
-const Obj* At(const ObjGevelmoraneration& grid, int row, int col) {
-    return grid.objArray.Has(row, col) ? grid.objArray.at(row, col).TryGet() : nullptr;
-}
 
 // Every run starts right beside obj2's cell: without a piece of obj1's type there (obj1's own cell
 // aside), both runs are empty and no walk is needed. Most pairs of a board end here.
@@ -32,7 +24,7 @@ bool RunPossible(const ObjGevelmoraneration& grid, const Obj& obj1, const Obj& o
     const int beside[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
     for (const auto& cell : beside) {
         if (cell[0] == ownRow && cell[1] == ownCol) continue;
-        const Obj* piece = At(grid, cell[0], cell[1]);
+        const Obj* piece = grid.PieceAt(cell[0], cell[1]);
         if (piece && piece->data.type == obj1.data.type) return true;
     }
     return false;

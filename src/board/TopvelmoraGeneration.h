@@ -40,6 +40,12 @@ public:
     void topflytop(const std::string& key, int row, int col) {}
     // The cover on a cell, or none (also off the board, or before the layer is built).
     TopObj* TopObjAt(int row, int col) const;
+    // The same for the level's cover layer, none also while there is no layer; a cell is (row, column).
+    static TopObj* CoverOn(int row, int col) {
+        const TopvelmoraGeneration* covers = instance.TryGet();
+        return covers ? covers->TopObjAt(row, col) : nullptr;
+    }
+    static TopObj* CoverOn(engine::Vec2 cell) { return CoverOn(int(cell.x), int(cell.y)); }
 
     // Set in the scene.
     engine::Ref<engine::GameObject> TopParent;

@@ -46,11 +46,6 @@ bool BonusSkipped() {
     return ui && ui->isSkip;
 }
 
-const TopObj* CoverAt(int row, int col) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return covers ? covers->TopObjAt(row, col) : nullptr;
-}
-
 // A piece that can fall, as the slide tests see it.
 bool Falls(const Obj* piece) { return piece && piece->data.drop; }
 } // namespace
@@ -60,7 +55,7 @@ bool Falls(const Obj* piece) { return piece && piece->data.drop; }
 bool Obj::FindAllDropPath() {
     if (PlaneInFlight() || data.portalDropIng) return false;
     const int row = int(data.pos.x), col = int(data.pos.y);
-    if (const TopObj* cover = CoverAt(row, col); cover && cover->top.Key != "NHTOP" && cover->top.Key != "NWK")
+    if (const TopObj* cover = TopvelmoraGeneration::CoverOn(row, col); cover && cover->top.Key != "NHTOP" && cover->top.Key != "NWK")
         data.drop = false;  // until the cover breaks
     const ObjState state = data.objState();
     if (!data.drop || BonusSkipped() || state == ObjState::ReMoveIng || state == ObjState::WaitRemove) return false;

@@ -10,13 +10,6 @@ namespace game {
 
 using engine::Vec3;
 
-namespace {
-bool Covered(engine::Vec2 cell) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return covers && covers->TopObjAt(int(cell.x), int(cell.y));
-}
-} // namespace
-
 // ---- moves
 
 void Obj::MoveTo(Vec3 position) {
@@ -58,12 +51,12 @@ void Obj::CloseShuffleAnimEnd() { SetOrderLayer(1, kRestOrder); }
 // ---- the picture
 
 void Obj::ObjDeviationAnim(Vec3 point) {
-    if (!data.drop || Covered(data.pos) || !animManager) return;
+    if (!data.drop || TopvelmoraGeneration::CoverOn(data.pos) || !animManager) return;
     animManager->ObjDeviationAnim(point.x, point.y);
 }
 
 void Obj::ObjDeviationAnim_HV(engine::Vec2 direction, int i) {
-    if (!data.drop || Covered(data.pos) || !animManager) return;
+    if (!data.drop || TopvelmoraGeneration::CoverOn(data.pos) || !animManager) return;
     animManager->ObjDeviationAnim_hv(direction.x, direction.y, float(i));
 }
 

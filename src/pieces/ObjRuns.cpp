@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 // A cover whose kind does not let the piece under it line up.
-bool CoverKeepsOut(const TopvelmoraGeneration* covers, int row, int col) {
-    const TopObj* cover = covers ? covers->TopObjAt(row, col) : nullptr;
+bool CoverKeepsOut(int row, int col) {
+    const TopObj* cover = TopvelmoraGeneration::CoverOn(row, col);
     return cover && DataGameTop::Instance().GetKeyAndType(cover->top.Key, DataGameTopType::b_DownMatch) != "1";
 }
 } // namespace
@@ -23,10 +23,9 @@ ObjList Obj::Walk(engine::Vec2 Pos, int type, int typeY, int dRow, int dCol) con
     const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
     const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
     const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
     if (!level || !pieces || !floor) return run;
     const int row0 = int(Pos.x), col0 = int(Pos.y);
-    if (CoverKeepsOut(covers, row0, col0)) return run;
+    if (CoverKeepsOut(row0, col0)) return run;
     const int H = level->GribVisibleSize.height, W = level->GribVisibleSize.width;
     const int ownRow = int(data.pos.x), ownCol = int(data.pos.y);
     for (int row = row0 + dRow, col = col0 + dCol;; row += dRow, col += dCol) {
@@ -35,7 +34,7 @@ ObjList Obj::Walk(engine::Vec2 Pos, int type, int typeY, int dRow, int dCol) con
         Obj* piece = pieces->PieceAt(row, col);
         if (!piece || piece->data.type != type || floor->CheckFloorNull(row, col) ||
             piece->data.skillType != SkilltarvinType::None || (typeY == 1 && piece->data.objState() != ObjState::None) ||
-            CoverKeepsOut(covers, row, col))
+            CoverKeepsOut(row, col))
             break;
         run.push_back(piece);
     }
