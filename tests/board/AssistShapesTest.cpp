@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 #include "board/ObjGevelmoraneration.h"
 #include "board/levelmanagersCandy.h"
@@ -19,20 +18,8 @@ using game::LevelObject;
 using game::ObjGevelmoraneration;
 using testsupport::BoardHarness;
 
-std::vector<std::vector<std::string>> Words(const std::string& picture) {
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream lines(picture);
-    for (std::string line; std::getline(lines, line);) {
-        std::stringstream in(line);
-        std::vector<std::string> row;
-        for (std::string w; in >> w;) row.push_back(w);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 game::BoardGrid<std::optional<CObj>> Batch(const std::string& picture) {
-    const auto rows = Words(picture);
+    const auto rows = BoardHarness::Words(picture);
     const int H = int(rows.size()), W = int(rows[0].size());
     game::BoardGrid<std::optional<CObj>> batch(H, W);
     for (int r = 0; r < H; ++r)
@@ -121,7 +108,7 @@ TEST(AssistShapes, TheMeterTheKindDrawAndTheSRequest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto rows = Words(c.batch);
+        const auto rows = BoardHarness::Words(c.batch);
         Board b(int(rows.size()), int(rows[0].size()));
         b.Run(c.batch, c.kinds, c.meter);
         EXPECT_EQ(Picture(b.grid().cobjArry), c.after);

@@ -2,10 +2,6 @@
 // flight ends a pass at once; the refill's new pieces start above their column and fall in.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "board/DatavelmoraManager.h"
 #include "board/DropManager.h"
 #include "board/GridvelmoraGeneration.h"
@@ -17,7 +13,6 @@
 #include "match/SkillManager.h"
 #include "pieces/Obj.h"
 #include "support/BoardHarness.h"
-#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -149,18 +144,10 @@ TEST(DropScheduler, RefillsTakeAColumnsScriptedKeysFromTheBottomRowUpAndPassThro
     EXPECT_EQ(board.Picture(), ". A\n. B\nC C\nD D");
 }
 
-std::string Content(const std::string& file) {
-    std::ifstream in(std::filesystem::path(testsupport::SourceRoot()) / "content" / file);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 TEST(DropScheduler, EveryShippedLevelSettlesAfterItsFirstPassAndLevel2FillsFromItsDropFile) {
     for (int n = 1; n <= 13; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
-        const std::string name = "level_" + std::to_string(n) + ".json";
-        BoardHarness board({.level = Content("levels/" + name), .drops = Content("drops/" + name), .number = n});
+        BoardHarness board(BoardHarness::Shipped(n));
         ASSERT_EQ(board.LoadErrorText(), "");
         if (n == 2) {
             // The two top rows start empty; the refill gives the cell above the board's rest the drop

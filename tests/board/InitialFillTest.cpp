@@ -2,11 +2,8 @@
 // candies that complete no line of three and no 2x2 square, and the board that cannot avoid one.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "board/GridvelmoraGeneration.h"
 #include "board/ObjGevelmoraneration.h"
@@ -14,22 +11,10 @@
 #include "pieces/Obj.h"
 #include "platform/core/Log.h"
 #include "support/BoardHarness.h"
-#include "support/TestEnvironment.h"
 
 namespace {
 
 using testsupport::BoardHarness;
-
-std::vector<std::vector<std::string>> Rows(const std::string& picture) {
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream lines(picture);
-    for (std::string line; std::getline(lines, line);) {
-        std::stringstream words(line);
-        rows.emplace_back();
-        for (std::string w; words >> w;) rows.back().push_back(w);
-    }
-    return rows;
-}
 
 TEST(InitialFill, PlacedPiecesSpecialsAndEmptyCellsAreAsTheLevelSays) {
     const struct {
@@ -65,7 +50,7 @@ TEST(InitialFill, ARandomCellNeverCompletesALineOrSquareOfItsNeighbours) {
     for (const char* picture : boards) {
         SCOPED_TRACE(picture);
         int row = 0, col = 0;
-        const auto rows = Rows(picture);
+        const auto rows = BoardHarness::Words(picture);
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t c = 0; c < rows[r].size(); ++c)
                 if (rows[r][c] == "@") row = int(rows.size() - 1 - r), col = int(c);
@@ -204,18 +189,10 @@ TEST(InitialFill, OneSeedFillsTheSameBoardAnotherSeedAnother) {
     EXPECT_NE(other.Picture(), picture);
 }
 
-std::string Content(const std::string& file) {
-    std::ifstream in(std::filesystem::path(testsupport::SourceRoot()) / "content" / file);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 TEST(InitialFill, EveryShippedLevelFills) {
     for (int n = 1; n <= 13; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
-        const std::string name = "level_" + std::to_string(n) + ".json";
-        BoardHarness board({.level = Content("levels/" + name), .drops = Content("drops/" + name), .number = n});
+        BoardHarness board(BoardHarness::Shipped(n));
         ASSERT_EQ(board.LoadErrorText(), "");
         const game::levelmanagersCandy& level = board.level();
         for (int r = 0; r < level.GribVisibleSize.height; ++r)

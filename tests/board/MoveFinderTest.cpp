@@ -13,18 +13,12 @@ namespace {
 
 using game::Obj;
 using game::ObjList;
+using piecetest::Cells;
 using game::SkilltarvinType;
 using testsupport::BoardHarness;
 
 // A blocker that may not be swapped.
 const std::pair<std::string, std::string> kBlocker = piecetest::PieceRow("NK", 20, "0");
-
-std::string Cells(const ObjList& line) {
-    std::string out;
-    for (const auto& piece : line)
-        out += (out.empty() ? "" : " ") + std::to_string(int(piece->data.pos.x)) + "," + std::to_string(int(piece->data.pos.y));
-    return out;
-}
 
 // One answer: "no", or "yes" with the highlighted cells ("yes" alone for none), "yes kept" when the
 // list was left as it was.

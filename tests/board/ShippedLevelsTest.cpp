@@ -2,30 +2,13 @@
 // builds the same board twice.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "board/GridvelmoraGeneration.h"
 #include "board/levelmanagersCandy.h"
 #include "support/BoardHarness.h"
-#include "support/TestEnvironment.h"
 
 namespace {
 
 using testsupport::BoardHarness;
-
-std::string Content(const std::string& file) {
-    std::ifstream in(std::filesystem::path(testsupport::SourceRoot()) / "content" / file);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-BoardHarness::Setup Shipped(int n, uint32_t seed = 1) {
-    const std::string name = "level_" + std::to_string(n) + ".json";
-    return {.level = Content("levels/" + name), .drops = Content("drops/" + name), .number = n, .seed = seed};
-}
 
 int Count(const std::string& picture, const std::string& part) {
     int n = 0;
@@ -62,7 +45,7 @@ TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
     };
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.n));
-        BoardHarness board(Shipped(l.n));
+        BoardHarness board(BoardHarness::Shipped(l.n));
         ASSERT_EQ(board.LoadErrorText(), "");
         const game::levelmanagersCandy& level = board.level();
         EXPECT_EQ(level.GribVisibleSize.width, l.width);
@@ -81,21 +64,21 @@ TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
 
 TEST(ShippedLevels, TheirSpecialFeaturesAreInPlace) {
     {
-        BoardHarness board(Shipped(2));
+        BoardHarness board(BoardHarness::Shipped(2));
         ASSERT_TRUE(board.level().dropdatastate);  // the top rows fill from the scripted drops
         EXPECT_EQ(board.level().dropData.size(), 8u);
         EXPECT_EQ(board.level().dropData[0].size(), 9u);
         EXPECT_EQ(game::levelmanagersCandy::GetfloorKey_0(8, 0), "K");
     }
     {
-        BoardHarness board(Shipped(4));
+        BoardHarness board(BoardHarness::Shipped(4));
         EXPECT_EQ(game::levelmanagersCandy::GetObjKey_2(4, 2), "1");
         EXPECT_EQ(game::levelmanagersCandy::GetObjKey_2(4, 6), "2");
         EXPECT_EQ(game::levelmanagersCandy::GetObjKey_2(2, 4), "3");
         EXPECT_EQ(game::levelmanagersCandy::GetObjKey_0(6, 4), "G");
     }
     {
-        BoardHarness board(Shipped(8));
+        BoardHarness board(BoardHarness::Shipped(8));
         EXPECT_TRUE(board.level().IsDownFloorHasD);
         for (int col = 2; col <= 6; ++col) {
             EXPECT_FALSE(board.grid().checkDiaoluoD(6, col)) << col;  // the cell below is filled
@@ -104,7 +87,7 @@ TEST(ShippedLevels, TheirSpecialFeaturesAreInPlace) {
         }
     }
     {
-        BoardHarness board(Shipped(9));
+        BoardHarness board(BoardHarness::Shipped(9));
         EXPECT_TRUE(game::levelmanagersCandy::_portal);
         EXPECT_FALSE(board.grid().PD_portal_B(4, 2));  // its receiving end is filled
         for (int n = 1; n <= 5; ++n) {
@@ -114,17 +97,17 @@ TEST(ShippedLevels, TheirSpecialFeaturesAreInPlace) {
         EXPECT_TRUE(board.grid().PD_portal_B(4, 2));
     }
     {
-        BoardHarness board(Shipped(10));
+        BoardHarness board(BoardHarness::Shipped(10));
         EXPECT_EQ(board.level().GetColumnRule(3)->at("key"), "SKILLHV");
         EXPECT_EQ(board.level().GetColumnRule(4)->at("val"), "5");
         EXPECT_EQ(board.level().GetColumnRule(0)->at("key"), "N");
         EXPECT_EQ(board.level().GetColumnRule(9)->at("key"), "N");
     }
-    EXPECT_EQ(BoardHarness(Shipped(11)).level().bosstime, 90);
-    EXPECT_EQ(BoardHarness(Shipped(13)).level().bosstime, 120);
+    EXPECT_EQ(BoardHarness(BoardHarness::Shipped(11)).level().bosstime, 90);
+    EXPECT_EQ(BoardHarness(BoardHarness::Shipped(13)).level().bosstime, 120);
     {
         // Every pair of specials (row, column, wrapped, plane, colour bomb) stands side by side somewhere.
-        BoardHarness board(Shipped(14));
+        BoardHarness board(BoardHarness::Shipped(14));
         const std::string picture = board.Picture();
         EXPECT_EQ(Count(picture, "*"), 30) << picture;
         EXPECT_EQ(Count(picture, "G*C G*C"), 1) << picture;
@@ -136,16 +119,16 @@ TEST(ShippedLevels, OneSeedBuildsTheSameBoardTwice) {
         std::string picture;
         uint64_t hash = 0;
         {
-            BoardHarness first(Shipped(n, 7));
+            BoardHarness first(BoardHarness::Shipped(n, 7));
             picture = first.Picture();
             hash = first.Hash();
         }
-        BoardHarness second(Shipped(n, 7));
+        BoardHarness second(BoardHarness::Shipped(n, 7));
         EXPECT_EQ(second.Picture(), picture) << n;
         EXPECT_EQ(second.Hash(), hash) << n;
     }
-    const uint64_t five = BoardHarness(Shipped(5)).Hash();
-    EXPECT_NE(BoardHarness(Shipped(6)).Hash(), five);
+    const uint64_t five = BoardHarness(BoardHarness::Shipped(5)).Hash();
+    EXPECT_NE(BoardHarness(BoardHarness::Shipped(6)).Hash(), five);
 }
 
 } // namespace

@@ -23,11 +23,8 @@ namespace {
 using game::Obj;
 using game::ObjState;
 using testsupport::BoardHarness;
+using testsupport::Level;
 using List = std::vector<std::string>;
-
-BoardHarness::Sketch Level(int type = 9, int moves = 20, const std::string& targets = R"([{"A": 10}])") {
-    return {.floor = "", .type = type, .moves = moves, .targets = targets};
-}
 
 // The skill hits so far.
 List Calls(const BoardHarness& board) { return board.HitLog(); }

@@ -13,18 +13,7 @@
 namespace matchtest {
 
 // "row,col row,col ..." in list order.
-inline std::string Cells(const std::vector<engine::Vec2>& cells) {
-    std::string out;
-    for (const engine::Vec2& c : cells)
-        out += (out.empty() ? "" : " ") + std::to_string(int(c.x)) + "," + std::to_string(int(c.y));
-    return out;
-}
-
-inline std::string Cells(const game::ObjList& pieces) {
-    std::vector<engine::Vec2> cells;
-    for (const auto& piece : pieces) cells.push_back(piece->data.pos);
-    return Cells(cells);
-}
+using piecetest::Cells;
 
 // A picture of rows x cols plain candies in which no line of three and no square stands.
 inline std::string OpenBoard(int rows, int cols) {

@@ -19,9 +19,7 @@ namespace matchtest {
 using List = std::vector<std::string>;
 using testsupport::BoardHarness;
 
-inline BoardHarness::Sketch Level(int type = 9, int moves = 20, const std::string& targets = R"([{"A": 10}])") {
-    return {.floor = "", .type = type, .moves = moves, .targets = targets};
-}
+using testsupport::Level;
 
 // A target that no scripted replay reaches: the win check would end the level and lock the board.
 inline const std::string kFarTarget = R"([{"A": 999}])";

@@ -21,9 +21,9 @@ using game::SkilltarvinType;
 using piecetest::PieceRow;
 using piecetest::SpriteName;
 using testsupport::BoardHarness;
+using testsupport::Level;
 using List = std::vector<std::string>;
 
-BoardHarness::Sketch Level() { return {.floor = "", .type = 9, .targets = R"([{"A": 10}])"}; }
 Obj& At(BoardHarness& b, int row, int col) { return *b.PieceAt(row, col); }
 
 TEST(Conversion, ASecondLineSpecialOfALineTurnsTheOtherWayWithTheLineRule) {

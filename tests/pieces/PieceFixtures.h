@@ -1,10 +1,12 @@
 #pragma once
-// Small fixtures of the piece scenarios: piece-table rows and what a piece shows.
+// Small fixtures of the piece scenarios: piece-table rows, cells as text and what a piece shows.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "pieces/Obj.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace piecetest {
@@ -18,6 +20,20 @@ inline std::pair<std::string, std::string> PieceRow(const std::string& key, int 
     const std::string f = flags;
     return {"DataGameObj", key + "|" + std::to_string(type) + "|" + key + "||||100|" + f + "|" + f + "|" + f + "|" + f +
                                "|" + f + "|" + f + "|0|" + f + "||" + anim + "|"};
+}
+
+// "row,col row,col ..." in list order: cells, or the cells of pieces.
+inline std::string Cells(const std::vector<engine::Vec2>& cells) {
+    std::string out;
+    for (const engine::Vec2& c : cells)
+        out += (out.empty() ? "" : " ") + std::to_string(int(c.x)) + "," + std::to_string(int(c.y));
+    return out;
+}
+
+inline std::string Cells(const game::ObjList& pieces) {
+    std::vector<engine::Vec2> cells;
+    for (const auto& piece : pieces) cells.push_back(piece->data.pos);
+    return Cells(cells);
 }
 
 inline std::string SpriteName(const engine::SpriteRenderer* r) {

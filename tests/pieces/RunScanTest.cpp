@@ -5,24 +5,18 @@
 #include <functional>
 
 #include "pieces/Obj.h"
+#include "pieces/PieceFixtures.h"
 #include "support/BoardHarness.h"
 
 namespace {
 
 using game::Obj;
-using game::ObjList;
+using piecetest::Cells;
 using testsupport::BoardHarness;
 
 // A cover that keeps the piece under it out of every line, and one that does not ("B" ships so).
 const std::pair<std::string, std::string> kNoMatchCover = {"DataGameTop", "NX|3|20|x||0|0|0|1|0||"};
 constexpr int A = 0, B = 1;
-
-std::string Cells(const ObjList& line) {
-    std::string out;
-    for (const auto& piece : line)
-        out += (out.empty() ? "" : " ") + std::to_string(int(piece->data.pos.x)) + "," + std::to_string(int(piece->data.pos.y));
-    return out;
-}
 
 TEST(RunScan, LinesThroughACellStopAtTheFirstPieceThatDoesNotLineUp) {
     using Prepare = std::function<void(BoardHarness&)>;

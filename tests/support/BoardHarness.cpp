@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -45,18 +44,6 @@ namespace testsupport {
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // The table text with each extra row replacing the row of its key, or added at the end.
 std::string WithRows(const std::string& text, const std::vector<std::string>& rows) {
     std::vector<std::string> lines;
@@ -74,27 +61,14 @@ std::string WithRows(const std::string& text, const std::vector<std::string>& ro
     return out;
 }
 
-// A picture's cells, top row first.
-std::vector<std::vector<std::string>> Cells(const std::string& picture) {
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream lines(picture);
-    for (std::string line; std::getline(lines, line);) {
-        std::stringstream words(line);
-        std::vector<std::string> row;
-        for (std::string cell; words >> cell;) row.push_back(cell);
-        if (!row.empty()) rows.push_back(row);
-    }
-    return rows;
-}
-
 engine::Json Layer(const std::string& picture, size_t H, size_t W, const std::string& fill) {
-    std::vector<std::vector<std::string>> cells = Cells(picture);
+    std::vector<std::vector<std::string>> cells = BoardHarness::Words(picture);
     if (cells.empty()) cells.assign(H, std::vector<std::string>(W, fill));
     return cells;
 }
 
 engine::Json PieceLayer(const std::string& picture, size_t H, size_t W) {
-    std::vector<std::vector<std::string>> cells = Cells(picture);
+    std::vector<std::vector<std::string>> cells = BoardHarness::Words(picture);
     if (cells.empty()) cells.assign(H, std::vector<std::string>(W, "@"));
     for (auto& row : cells)
         for (std::string& cell : row) cell = BoardHarness::PieceCell(cell);
@@ -116,8 +90,20 @@ const char* KindLetter(game::SkilltarvinType kind) {
 
 } // namespace
 
+std::vector<std::vector<std::string>> BoardHarness::Words(const std::string& picture) {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream lines(picture);
+    for (std::string line; std::getline(lines, line);) {
+        std::stringstream words(line);
+        std::vector<std::string> row;
+        for (std::string cell; words >> cell;) row.push_back(cell);
+        if (!row.empty()) rows.push_back(row);
+    }
+    return rows;
+}
+
 std::string BoardHarness::LevelJson(const Sketch& s) {
-    const auto floor = Cells(s.floor);
+    const auto floor = BoardHarness::Words(s.floor);
     const size_t H = floor.size(), W = floor.empty() ? 0 : floor[0].size();
     engine::Json settings = {{"moves", s.moves}, {"type", s.type}, {"target", engine::ParseJson(s.targets)}};
     if (s.type == 10) settings["bosstime"] = 60;
@@ -151,7 +137,7 @@ std::string BoardHarness::PieceCell(const std::string& word) {
 
 std::string BoardHarness::KeysLevel(const std::string& picture, Sketch base) {
     std::string floor, pieces;
-    for (const auto& row : Cells(picture)) {
+    for (const auto& row : BoardHarness::Words(picture)) {
         for (size_t c = 0; c < row.size(); ++c) {
             const bool hole = row[c] == ".";
             floor += (c ? " " : "") + std::string(hole ? "N" : "X");
@@ -168,11 +154,11 @@ std::string BoardHarness::KeysLevel(const std::string& picture, Sketch base) {
 std::string BoardHarness::KeysLevel(const std::string& picture) { return KeysLevel(picture, Sketch{.floor = ""}); }
 
 std::string BoardHarness::Drops(const std::string& picture) {
-    return engine::Json{{"obj", Cells(picture)}}.dump(2);
+    return engine::Json{{"obj", BoardHarness::Words(picture)}}.dump(2);
 }
 
 std::string BoardHarness::Roofed(const std::string& picture) {
-    const auto rows = Cells(picture);
+    const auto rows = BoardHarness::Words(picture);
     std::string roof;
     for (size_t c = 0; c < (rows.empty() ? 0 : rows[0].size()); ++c) roof += (c ? " ." : ".");
     return roof + "\n" + picture;
@@ -183,6 +169,13 @@ std::string BoardHarness::Uniform(int rows, int cols, const std::string& cell) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) out += cell + (c + 1 < cols ? " " : "\n");
     return out;
+}
+
+BoardHarness::Setup BoardHarness::Shipped(int number, uint32_t seed) {
+    const fs::path content = fs::path(SourceRoot()) / "content";
+    const std::string name = "level_" + std::to_string(number) + ".json";
+    return {.level = ReadFile(content / "levels" / name), .drops = ReadFile(content / "drops" / name), .number = number,
+            .seed = seed};
 }
 
 BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {

@@ -76,6 +76,8 @@ public:
         std::string weights = R"({"A": 1, "B": 1, "C": 1, "D": 1, "E": 1})";
     };
     static std::string LevelJson(const Sketch& sketch);
+    // A picture's cells, top row first (blank lines left out).
+    static std::vector<std::vector<std::string>> Words(const std::string& picture);
     // A level whose board is a picture in the form Picture() shows: "." a hole, "_" an empty cell, "@"
     // a random candy, else a piece as in a Sketch's pieces. The other settings come from `base`.
     static std::string KeysLevel(const std::string& picture, Sketch base);
@@ -90,6 +92,9 @@ public:
     static std::string Roofed(const std::string& picture);
     // A picture of rows x cols cells, all `cell`.
     static std::string Uniform(int rows, int cols, const std::string& cell = "X");
+
+    // The shipped level of that number with its drop file, as the game packs them.
+    static Setup Shipped(int number, uint32_t seed = 1);
 
     explicit BoardHarness(Setup setup);
     explicit BoardHarness(std::string levelJson) : BoardHarness(Setup{.level = std::move(levelJson)}) {}
@@ -248,5 +253,10 @@ private:
     size_t soundsFrom_ = 0, creditsFrom_ = 0, petsFrom_ = 0;
     int dropsFrom_ = 0;
 };
+
+// The settings of a level written as a picture (BoardHarness::KeysLevel): its type, moves and targets.
+inline BoardHarness::Sketch Level(int type = 9, int moves = 20, const std::string& targets = R"([{"A": 10}])") {
+    return {.floor = "", .type = type, .moves = moves, .targets = targets};
+}
 
 } // namespace testsupport

@@ -2,7 +2,6 @@
 // did (its sounds, credit requests, pet log and drop requests), with the silent sounds that let the
 // recording audio device hear every sound the board plays.
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -31,31 +30,17 @@ namespace fs = std::filesystem;
 
 namespace testsupport {
 
-namespace {
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-} // namespace
-
 void BoardHarness::UseSilentSounds(const std::string& root) {
     const fs::path assets = fs::path(SourceRoot()) / "assets", mine = root;
     fs::create_directories(mine);
     for (const auto& entry : fs::directory_iterator(assets))
         if (entry.path().filename() != "sounds") fs::create_directory_symlink(fs::absolute(entry.path()), mine / entry.path().filename());
-    std::stringstream table(ReadText(fs::path(SourceRoot()) / "content" / "tables" / "DataGameAudio.txt"));
+    std::stringstream table(ReadFile(fs::path(SourceRoot()) / "content" / "tables" / "DataGameAudio.txt"));
     const std::string clip = WavBytes(1000, 1, 8, 100, '\x80');
     int line = 0;
     for (std::string row; std::getline(table, row);)
         if (++line > 2 && row.find('|') != std::string::npos)
-            WriteBytes(mine / "sounds" / "velmorasd" / ("velmorasound" + row.substr(row.find('|') + 1) + ".wav"), clip);
+            WriteFile(mine / "sounds" / "velmorasd" / ("velmorasound" + row.substr(row.find('|') + 1) + ".wav"), clip);
     engine::Resources::SetAssetsRoot(mine.string());
 }
 

@@ -1,6 +1,8 @@
 #include "support/TestEnvironment.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "platform/core/Clock.h"
 #include "platform/io/DataFolder.h"
@@ -19,6 +21,18 @@ std::string DataFolderPath() {
 std::string SourceRoot() {
     const char* p = std::getenv("GAME_ROOT");
     return p ? p : ".";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 void ResetEngineServices(int64_t utcMs, int localOffsetMinutes, uint32_t seed) {

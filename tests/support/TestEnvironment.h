@@ -2,6 +2,7 @@
 // Puts the engine's process-wide services into a known state for a test: statics reset, stored values
 // in memory, a virtual wall clock at a chosen instant, the packed data folder of this build.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace testsupport {
@@ -14,5 +15,9 @@ void ResetEngineServices(int64_t utcMs = kDefaultUtcMs, int localOffsetMinutes =
 // The packed data folder of the build (GAME_DATA), and the source tree (GAME_ROOT).
 std::string DataFolderPath();
 std::string SourceRoot();
+
+// A file's bytes ("" when it cannot be read), and a file written whole, its folders made first.
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 } // namespace testsupport
