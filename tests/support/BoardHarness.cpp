@@ -205,7 +205,7 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
         throw std::runtime_error("the board's data do not pack:" + all);
     }
     engine::DataFolder::SetRoot(data.string());
-    UseSilentSounds((root / "assets").string());
+    UseSilentSounds();
 
     engine::Screen::SetSize(540, 960);
     game::UserData::DB_SelectLevel(setup.number);

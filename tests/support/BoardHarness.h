@@ -242,9 +242,9 @@ public:
     GameHarness& game() { return game_; }
 
 private:
-    // A private assets folder: the shipped art, and a short silent clip for every sound of the sound
-    // table, so that every sound the board plays is heard by the recording audio device.
-    void UseSilentSounds(const std::string& root);
+    // An assets folder of the shipped art and a short silent clip for every sound of the sound table, so
+    // that every sound the board plays is heard by the recording audio device.
+    static void UseSilentSounds();
 
     GameHarness game_;
     std::optional<double> actionTime_;

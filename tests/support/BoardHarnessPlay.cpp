@@ -1,6 +1,8 @@
 // The board harness's scenario side: swaps as a player makes them, playing a level to its end, and what the board
 // did (its sounds, credit requests, pet log and drop requests), with the silent sounds that let the
 // recording audio device hear every sound the board plays.
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -30,18 +32,40 @@ namespace fs = std::filesystem;
 
 namespace testsupport {
 
-void BoardHarness::UseSilentSounds(const std::string& root) {
-    const fs::path assets = fs::path(SourceRoot()) / "assets", mine = root;
-    fs::create_directories(mine);
-    for (const auto& entry : fs::directory_iterator(assets))
-        if (entry.path().filename() != "sounds") fs::create_directory_symlink(fs::absolute(entry.path()), mine / entry.path().filename());
-    std::stringstream table(ReadFile(fs::path(SourceRoot()) / "content" / "tables" / "DataGameAudio.txt"));
-    const std::string clip = WavBytes(1000, 1, 8, 100, '\x80');
-    int line = 0;
-    for (std::string row; std::getline(table, row);)
-        if (++line > 2 && row.find('|') != std::string::npos)
-            WriteFile(mine / "sounds" / "velmorasd" / ("velmorasound" + row.substr(row.find('|') + 1) + ".wav"), clip);
-    engine::Resources::SetAssetsRoot(mine.string());
+namespace {
+// The shipped art and the silent clips, in a folder of this test process: every board uses the same, so
+// it is made once and removed when the process ends (by the process that made it, not a forked child).
+class SilentAssets {
+public:
+    SilentAssets() {
+        fs::remove_all(path_);
+        const fs::path assets = fs::path(SourceRoot()) / "assets";
+        fs::create_directories(path_);
+        for (const auto& entry : fs::directory_iterator(assets))
+            if (entry.path().filename() != "sounds")
+                fs::create_directory_symlink(fs::absolute(entry.path()), path_ / entry.path().filename());
+        std::stringstream table(ReadFile(fs::path(SourceRoot()) / "content" / "tables" / "DataGameAudio.txt"));
+        const std::string clip = WavBytes(1000, 1, 8, 100, '\x80');
+        int line = 0;
+        for (std::string row; std::getline(table, row);)
+            if (++line > 2 && row.find('|') != std::string::npos)
+                WriteFile(path_ / "sounds" / "velmorasd" / ("velmorasound" + row.substr(row.find('|') + 1) + ".wav"), clip);
+    }
+    ~SilentAssets() {
+        std::error_code ec;
+        if (getpid() == owner_) fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    const pid_t owner_ = getpid();
+    const fs::path path_ = fs::temp_directory_path() / ("board_harness_" + std::to_string(owner_) + "_assets");
+};
+} // namespace
+
+void BoardHarness::UseSilentSounds() {
+    static const SilentAssets assets;
+    engine::Resources::SetAssetsRoot(assets.path().string());
 }
 
 // ---- playing as a player
