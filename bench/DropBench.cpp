@@ -3,12 +3,12 @@
 // at 3.0), and the new pieces start their falls. It must stay under 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
 
+#include "BenchGame.h"
 #include "board/DropManager.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/levelmanagersCandy.h"
@@ -17,17 +17,10 @@
 #include "data/UserData.h"
 #include "flow/GameManager.h"
 #include "pieces/Obj.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Statics.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/io/DataFolder.h"
 #include "platform/io/Json.h"
-#include "platform/io/Prefs.h"
-#include "shell/GameBoot.h"
 #include "shell/SceneType.h"
 
 namespace {
@@ -62,8 +55,7 @@ std::string HalfEmptyLevel() {
 
 // The shipped data folder with the bench level added.
 std::string DataWithLevel() {
-    const char* shipped = std::getenv("GAME_DATA");
-    const fs::path from = shipped ? fs::path(shipped) : fs::read_symlink("/proc/self/exe").parent_path() / "data";
+    const fs::path from = bench::ShippedDataFolder();
     const fs::path to = fs::temp_directory_path() / ("drop_bench_" + std::to_string(::getpid()));
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
@@ -74,16 +66,8 @@ std::string DataWithLevel() {
 }
 
 void BM_DropPassWithRefillAndAssist(benchmark::State& state) {
-    engine::Engine::Reset();
-    engine::Statics::ResetAll();
-    engine::Log::SetEcho(false);
-    engine::Prefs::UseMemory();
-    engine::Clock::Reset();
-    engine::Clock::UseVirtualWallClock(1773576000000, 0);
     const std::string folder = DataWithLevel();
-    engine::DataFolder::SetRoot(folder);
-    engine::Screen::SetSize(540, 960);
-    game::GameBoot::RegisterAll();
+    bench::StartGame(folder);
     game::UserData::DB_SelectLevel(kLevel);
     engine::headless::HeadlessRunner runner;
     const std::string scene = game::SceneName(game::SceneType::velmoragamein);

@@ -4,16 +4,17 @@
 
 #include <string>
 
+#include "BenchGame.h"
 #include "match/RemoveManager.h"
 #include "support/BoardHarness.h"
 
 namespace {
 
-// Five colours laid so that no three line up and no 2x2 square forms.
+// A full board of the no-match colours.
 std::string NoMatchBoard(int size) {
     std::string picture;
     for (int row = 0; row < size; ++row) {
-        for (int col = 0; col < size; ++col) picture += std::string(col ? " " : "") + char('A' + (row + 2 * col) % 5);
+        for (int col = 0; col < size; ++col) picture += std::string(col ? " " : "") + bench::NoMatchColour(row, col);
         picture += "\n";
     }
     return picture;

@@ -3,60 +3,34 @@
 // 0.1 ms); and the shuffle that such a board gets, its 81 pieces dealt anew (under 1 ms).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
+#include "BenchGame.h"
 #include "board/ObjGevelmoraneration.h"
 #include "data/Ulti.h"
-#include "data/UserData.h"
 #include "flow/GameManager.h"
 #include "pieces/Obj.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Statics.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/io/DataFolder.h"
-#include "platform/io/Prefs.h"
-#include "shell/GameBoot.h"
-#include "shell/SceneType.h"
 
 namespace {
 
 using game::Obj;
 using game::ObjGevelmoraneration;
-using game::ObjList;
-using game::SkilltarvinType;
 using game::Ulti;
 
 // Level 1 started, its candies recoloured so that no swap lines anything up or closes a square.
 bool StartDeadBoard(engine::headless::HeadlessRunner& runner) {
-    engine::Engine::Reset();
-    engine::Statics::ResetAll();
-    engine::Log::SetEcho(false);
-    engine::Prefs::UseMemory();
-    engine::Clock::Reset();
-    engine::Clock::UseVirtualWallClock(1773576000000, 0);
-    const char* folder = std::getenv("GAME_DATA");
-    engine::DataFolder::SetRoot(folder ? std::string(folder)
-                                       : (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data").string());
-    engine::Screen::SetSize(540, 960);
-    game::GameBoot::RegisterAll();
-    game::UserData::DB_SelectLevel(1);
-    engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
-    runner.RunFrame();
-    if (!game::GameManager::instance || game::GameManager::instance->startError) return false;
+    if (!bench::StartLevel(runner, 1)) return false;
     const ObjGevelmoraneration& grid = *ObjGevelmoraneration::instance;
-    const char* keys[5] = {"A", "B", "C", "D", "E"};
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
             Obj* piece = grid.PieceAt(r, c);
             if (!piece || piece->data.objState() != game::ObjState::None || Ulti::CheckObjNull_Top(r, c, false))
                 return false;  // every piece idle and uncovered, so that every run is walked
-            piece->data.type = (r + 2 * c) % 5;
-            piece->data.key = keys[piece->data.type];
+            const char colour = bench::NoMatchColour(r, c);
+            piece->data.type = colour - 'A';
+            piece->data.key = std::string(1, colour);
         }
     return true;
 }

@@ -3,49 +3,18 @@
 // run scans the match test makes from every cell of a full board (under 50 us).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "BenchGame.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/PoolManager.h"
 #include "board/levelmanagersCandy.h"
-#include "data/UserData.h"
-#include "flow/GameManager.h"
 #include "pieces/Obj.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Statics.h"
+#include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/io/DataFolder.h"
-#include "platform/io/Prefs.h"
-#include "shell/GameBoot.h"
-#include "shell/SceneType.h"
 
 namespace {
 
 using game::ObjGevelmoraneration;
-
-// The board scene of level 1, started.
-bool StartLevelOne(engine::headless::HeadlessRunner& runner) {
-    engine::Engine::Reset();
-    engine::Statics::ResetAll();
-    engine::Log::SetEcho(false);
-    engine::Prefs::UseMemory();
-    engine::Clock::Reset();
-    engine::Clock::UseVirtualWallClock(1773576000000, 0);
-    const char* folder = std::getenv("GAME_DATA");
-    engine::DataFolder::SetRoot(folder ? std::string(folder)
-                                       : (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data").string());
-    engine::Screen::SetSize(540, 960);
-    game::GameBoot::RegisterAll();
-    game::UserData::DB_SelectLevel(1);
-    engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
-    runner.RunFrame();
-    return game::GameManager::instance && !game::GameManager::instance->startError;
-}
 
 // Every piece object goes, so that the next fill makes its pieces anew.
 void ClearPieces(engine::headless::HeadlessRunner& runner) {
@@ -65,9 +34,8 @@ int Pieces() {
     return n;
 }
 
-void BM_FillLevelOneWithItsPieces(benchmark::State& state) {
-    engine::headless::HeadlessRunner runner;
-    if (!StartLevelOne(runner)) return state.SkipWithError("level 1 did not start");
+// Each round clears the board's pieces (not timed) and fills the board anew.
+void MeasureFills(benchmark::State& state, engine::headless::HeadlessRunner& runner) {
     for (auto _ : state) {
         state.PauseTiming();
         ClearPieces(runner);
@@ -76,27 +44,26 @@ void BM_FillLevelOneWithItsPieces(benchmark::State& state) {
     }
     if (Pieces() != 81) state.SkipWithError("the board is not full");
     engine::Engine::Reset();
+}
+
+void BM_FillLevelOneWithItsPieces(benchmark::State& state) {
+    engine::headless::HeadlessRunner runner;
+    if (!bench::StartLevel(runner, 1)) return state.SkipWithError("level 1 did not start");
+    MeasureFills(state, runner);
 }
 BENCHMARK(BM_FillLevelOneWithItsPieces)->Unit(benchmark::kMicrosecond);
 
 void BM_FillAOneColourBoard(benchmark::State& state) {
     engine::headless::HeadlessRunner runner;
-    if (!StartLevelOne(runner)) return state.SkipWithError("level 1 did not start");
+    if (!bench::StartLevel(runner, 1)) return state.SkipWithError("level 1 did not start");
     game::levelmanagersCandy::instance->gemSpawnChance = {{.key = "A", .value = 1}};
-    for (auto _ : state) {
-        state.PauseTiming();
-        ClearPieces(runner);
-        state.ResumeTiming();
-        ObjGevelmoraneration::instance->Init();
-    }
-    if (Pieces() != 81) state.SkipWithError("the board is not full");
-    engine::Engine::Reset();
+    MeasureFills(state, runner);
 }
 BENCHMARK(BM_FillAOneColourBoard)->Unit(benchmark::kMillisecond);
 
 void BM_RunScansFromEveryCell(benchmark::State& state) {
     engine::headless::HeadlessRunner runner;
-    if (!StartLevelOne(runner)) return state.SkipWithError("level 1 did not start");
+    if (!bench::StartLevel(runner, 1)) return state.SkipWithError("level 1 did not start");
     const ObjGevelmoraneration& grid = *ObjGevelmoraneration::instance;
     for (auto _ : state) {
         size_t found = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "data/Ulti.h"
 #include "match/SkillManager.h"
 #include "pieces/Obj.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr int kSize = 12;
 constexpr int kCentre = 5;
 
-// Five colours laid so that no three line up and no 2x2 square forms.
-std::string Key(int row, int col) { return std::string(1, char('A' + (row + 2 * col) % 5)); }
+// The no-match colour of a cell, as a piece key.
+std::string Key(int row, int col) { return std::string(1, bench::NoMatchColour(row, col)); }
 
 // The board before the step: every cell a candy, six specials inside the area (create ids: 1 row,
 // 2 column, 3 wrapped), the pair's cells emptied as the combination leaves them.

@@ -4,10 +4,10 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "BenchGame.h"
 #include "data/DataGameObj.h"
 #include "data/DataPacker.h"
 #include "data/MyvelmoraData.h"
@@ -21,10 +21,7 @@ namespace {
 
 void UseShippedData() {
     engine::Prefs::UseMemory();
-    const char* folder = std::getenv("GAME_DATA");
-    // Without GAME_DATA, the build's data folder beside the executable.
-    engine::DataFolder::SetRoot(folder ? std::string(folder)
-                                       : (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data").string());
+    engine::DataFolder::SetRoot(bench::ShippedDataFolder());
 }
 
 // A piece table of n rows, every column filled the way the shipped rows are.
