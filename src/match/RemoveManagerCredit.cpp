@@ -24,6 +24,11 @@ using engine::Vec2;
 
 FlyGenervelmoraation* Fly() { return FlyGenervelmoraation::instance.TryGet(); }
 Vec2 PictureAt(const Obj& piece) { return piece.GetImgPostion().xy(); }
+
+// A goal piece's plain flight from its picture to the goal of its kind.
+void FlyFrom(const Obj& piece, LevelsType kind) {
+    if (FlyGenervelmoraation* fly = Fly()) fly->NewFlyObj(kind, PictureAt(piece), nullptr, "", nullptr, nullptr, 0);
+}
 } // namespace
 
 // ---- removal ids and spreading tiles
@@ -122,7 +127,7 @@ void RemoveManager::DesJObj(int row, int col) {
     Obj* piece = LeavingPiece(row, col);
     if (!piece) return;
     AudioManage::Play3DME("quoltobj_cherry_out");
-    if (FlyGenervelmoraation* fly = Fly()) fly->NewFlyObj(LevelsType::_3, PictureAt(*piece), nullptr, "", nullptr, nullptr, 0);
+    FlyFrom(*piece, LevelsType::_3);
     Leave(piece);
 }
 
@@ -137,7 +142,7 @@ void RemoveManager::DesHObj(int row, int col) {
 void RemoveManager::DesS4Obj(int row, int col) {
     Obj* piece = LeavingPiece(row, col);
     if (!piece) return;
-    if (FlyGenervelmoraation* fly = Fly()) fly->NewFlyObj(LevelsType::_5, PictureAt(*piece), nullptr, "", nullptr, nullptr, 0);
+    FlyFrom(*piece, LevelsType::_5);
     Leave(piece);
 }
 
@@ -145,14 +150,14 @@ void RemoveManager::DesYUObj(int row, int col) {
     Obj* piece = LeavingPiece(row, col);
     if (!piece) return;
     AudioManage::Play3DME("quoltobj_fish_out");
-    if (FlyGenervelmoraation* fly = Fly()) fly->NewFlyObj(LevelsType::_7, PictureAt(*piece), nullptr, "", nullptr, nullptr, 0);
+    FlyFrom(*piece, LevelsType::_7);
     Leave(piece);
 }
 
 void RemoveManager::DesMBObj(int row, int col) {
     Obj* piece = LeavingPiece(row, col);
     if (!piece) return;
-    if (FlyGenervelmoraation* fly = Fly()) fly->NewFlyObj(LevelsType::_8, PictureAt(*piece), nullptr, "", nullptr, nullptr, 0);
+    FlyFrom(*piece, LevelsType::_8);
 }
 
 void RemoveManager::DesXNObj(int row, int col, const std::string& NXNkey) {
