@@ -198,18 +198,19 @@ void ObjAnimManager::DropPortal() {
     if (!piece) return;
     AudioManage::Play3DME("obj_portal");
     piece->data.objState(ObjState::Drop);
+    const Vec3 p = transform().localPosition();
+    PortalStep({p.x, p.y - DatavelmoraManager::gridGap, p.z}, &ObjAnimManager::PortalJump);
+}
+
+void ObjAnimManager::PortalStep(Vec3 to, void (ObjAnimManager::*then)()) {
     Ref<ObjAnimManager> self(this);
     auto done = std::make_shared<bool>(false);
-    auto next = [self, done] {
+    auto next = [self, done, then] {
         if (*done || !self) return;
         *done = true;
-        self->PortalJump();
+        (self.Get()->*then)();
     };
-    const Vec3 p = transform().localPosition();
-    Tweens::LocalMove(&gameObject(), {p.x, p.y - DatavelmoraManager::gridGap, p.z}, 0.1f)
-        .SetEase(Ease::Linear)
-        .OnComplete(next)
-        .OnPause(next);
+    Tweens::LocalMove(&gameObject(), to, 0.1f).SetEase(Ease::Linear).OnComplete(next).OnPause(next);
 }
 
 void ObjAnimManager::PortalJump() {
@@ -221,17 +222,7 @@ void ObjAnimManager::PortalJump() {
     transform().SetLocalPosition(DatavelmoraManager::GetPositionByRowCol(row + 1, col));
     piece->data.portalPos = {-1, -1};
     piece->dropPath.clear();
-    Ref<ObjAnimManager> self(this);
-    auto done = std::make_shared<bool>(false);
-    auto next = [self, done] {
-        if (*done || !self) return;
-        *done = true;
-        self->PortalArrive();
-    };
-    Tweens::LocalMove(&gameObject(), DatavelmoraManager::GetPositionByRowCol(row, col), 0.1f)
-        .SetEase(Ease::Linear)
-        .OnComplete(next)
-        .OnPause(next);
+    PortalStep(DatavelmoraManager::GetPositionByRowCol(row, col), &ObjAnimManager::PortalArrive);
 }
 
 void ObjAnimManager::PortalArrive() {

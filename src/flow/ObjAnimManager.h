@@ -70,6 +70,8 @@ private:
     // Where a portal pass continues: the exit cell, then a further fall or the match test.
     void PortalJump();
     void PortalArrive();
+    // One 0.1 s step of a portal pass to a local position; its end or a pause runs `then` once.
+    void PortalStep(engine::Vec3 to, void (ObjAnimManager::*then)());
 };
 
 } // namespace game
