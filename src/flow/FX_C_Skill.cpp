@@ -22,8 +22,6 @@ constexpr float kBurstLasts = 2.0f;
 constexpr int kGlowOrder = 110;
 
 Obj* Same(const engine::Ref<Obj>& ref, int64_t serial) { return SkillManager::SamePiece(ref, serial); }
-
-engine::Vec2 CellOf(const Obj& o) { return {float(int(o.data.pos.x)), float(int(o.data.pos.y))}; }
 } // namespace
 
 void FX_C_Skill::BuildTemplate(engine::GameObject& g) {
@@ -56,7 +54,7 @@ void FX_C_Skill::Fx_C_Skill(Obj* bomb, ObjList targets, SkilltarvinType skillTyp
     }
     obj = bomb;
     bombSerial_ = bomb->serial();
-    bombCell_ = CellOf(*bomb);
+    bombCell_ = SkillManager::CellOf(*bomb);
     objs = std::move(targets);
     objs.push_back(targetObj);
     serials_.clear();
@@ -137,7 +135,7 @@ void FX_C_Skill::SetDownAffect(const ObjList& desObjs, const std::vector<engine:
     for (const engine::Ref<Obj>& ref : desObjs)
         if (Obj* piece = ref.TryGet()) {
             piece->SetRemoveStr(id);
-            cells.push_back(CellOf(*piece));
+            cells.push_back(SkillManager::CellOf(*piece));
         }
     for (const engine::Vec2& head : vector2s)
         if (std::none_of(cells.begin(), cells.end(), [head](engine::Vec2 c) { return c.x == head.x && c.y == head.y; }))

@@ -30,7 +30,6 @@ engine::StaticReset reset_("SkillManager", [] {
 
 constexpr double kFreshSpecialMs = 800;  // a special younger than this neither fires nor goes
 
-engine::Vec2 CellOf(const Obj& o) { return {float(int(o.data.pos.x)), float(int(o.data.pos.y))}; }
 bool IsSpecial(const Obj& o) { return o.data.skillType != SkilltarvinType::None; }
 
 bool Covered(const Obj& o) {
@@ -62,6 +61,10 @@ SkillManager::Special SkillManager::Special::Of(Obj* piece) {
 Obj* SkillManager::Special::Record() const {
     Obj* piece = obj.TryGet();
     return piece && piece->serial() == serial ? piece : nullptr;
+}
+
+engine::Vec2 SkillManager::CellOf(const Obj& piece) {
+    return {float(int(piece.data.pos.x)), float(int(piece.data.pos.y))};
 }
 
 Obj* SkillManager::SamePiece(const engine::Ref<Obj>& ref, int64_t serial) {

@@ -69,6 +69,8 @@ public:
     // The piece a routine started for, while it is still that piece on the board: the same set-up,
     // not removed, standing in the grid at its cell; else none.
     static Obj* SamePiece(const engine::Ref<Obj>& ref, int64_t serial);
+    // The whole cell a piece stands on.
+    static engine::Vec2 CellOf(const Obj& piece);
 
     // ---- hits and firing (SkillManager.cpp)
     // One skill hit on a live piece from the special obj (none: no source piece): a special older than
@@ -184,6 +186,8 @@ private:
     void Watch(engine::Vec2 cell, SkilltarvinType kind, const std::string& id, const Obj* source, SkillHit::How how);
     // The routines of a row or column clear and of a wrapped blast for a special.
     engine::Routine LineClear(Special obj, Cells cells, AllSkillvelmoraType kind);
+    engine::Routine LineWalk(engine::Vec3 from, engine::Vec2 cell, Cells cells, AllSkillvelmoraType kind, std::string id,
+                             Special own);
     engine::Routine SquareBlast(Special obj, Cells cells, AllSkillvelmoraType kind);
     // A fresh skill id: the prefix, the millisecond, and "-" with a number from 10 to 99 unless bare.
     static std::string NewSkillId(const std::string& prefix, bool withNumber = true);

@@ -38,17 +38,25 @@ engine::Routine SkillManager::SkillRemoveIE_LT(engine::Ref<Obj> obj, Cells targe
 // ---- a row or column special
 
 engine::Routine SkillManager::LineClear(Special obj, Cells cells, AllSkillvelmoraType kind) {
-    if (obj.serial == 0) co_return;
+    if (obj.serial == 0) return {};
     // A special keeps its own id for its line, so an obstacle it crosses twice counts it once.
-    const std::string id = obj.skillid.empty() || obj.skillid == "0" ? NewSkillId("HV") : obj.skillid;
-    BuildSkillFx(Flat(obj.World()), obj.cell, kind, 1, 1);
+    std::string id = obj.skillid.empty() || obj.skillid == "0" ? NewSkillId("HV") : obj.skillid;
+    const engine::Vec3 from = obj.World();
+    const engine::Vec2 cell = obj.cell;
+    return LineWalk(from, cell, std::move(cells), kind, std::move(id), std::move(obj));
+}
+
+// The line's own special (none for a line without a piece) leaves first and is the source of its hits.
+engine::Routine SkillManager::LineWalk(engine::Vec3 from, engine::Vec2 cell, Cells cells, AllSkillvelmoraType kind,
+                                       std::string id, Special own) {
+    BuildSkillFx(Flat(from), cell, kind, 1, 1);
     co_await engine::WaitSeconds(kLineFirstWait);
-    RemoveOwn(obj, SkilltarvinType::H_SKILL, id);
+    RemoveOwn(own, SkilltarvinType::H_SKILL, id);
     ClearFrogs(cells);
-    if (levelmanagersCandy::_affect) SetDownAffect(Ulti::getObjforList(cells), {obj.cell, obj.cell});
-    for (const engine::Vec2& cell : cells) {
+    if (levelmanagersCandy::_affect) SetDownAffect(Ulti::getObjforList(cells), {cell, cell});
+    for (const engine::Vec2& hit : cells) {
         co_await engine::WaitSeconds(kLineStep);
-        HitCell(cell, obj.Record(), SkilltarvinType::H_SKILL, id);
+        HitCell(hit, own.Record(), SkilltarvinType::H_SKILL, id);
     }
     co_await engine::WaitSeconds(kLineTail);
     co_await engine::WaitForEndOfFrame();
@@ -74,17 +82,7 @@ engine::Routine SkillManager::SquareBlast(Special obj, Cells cells, AllSkillvelm
 
 engine::Routine SkillManager::SkillRemoveIE_THVBIG(engine::Vec3 pos3, engine::Vec2 pos, Cells targetObjs,
                                                    AllSkillvelmoraType skillType, std::string skillid) {
-    BuildSkillFx(Flat(pos3), pos, skillType, 1, 1);
-    co_await engine::WaitSeconds(kLineFirstWait);
-    ClearFrogs(targetObjs);
-    if (levelmanagersCandy::_affect) SetDownAffect(Ulti::getObjforList(targetObjs), {pos, pos});
-    for (const engine::Vec2& cell : targetObjs) {
-        co_await engine::WaitSeconds(kLineStep);
-        HitCell(cell, nullptr, SkilltarvinType::H_SKILL, skillid);
-    }
-    co_await engine::WaitSeconds(kLineTail);
-    co_await engine::WaitForEndOfFrame();
-    TriggerSkillEnd();
+    return LineWalk(pos3, pos, std::move(targetObjs), skillType, std::move(skillid), {});
 }
 
 engine::Routine SkillManager::FlaySkillRemoveIE_LT(engine::Vec3 worldPos, engine::Vec2 pos, Cells targetObjs,
