@@ -5,7 +5,6 @@
 #include "board/DatavelmoraManager.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/TopvelmoraGeneration.h"
-#include "board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/GuideUI.h"
 #include "board_ui/LoseBuyStepPanel.h"
@@ -181,13 +180,9 @@ void GameManager::DisXY() {
 }
 
 void GameManager::GetSelectObj(Obj* piece, int dRow, int dCol) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
     const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
     const int row = int(piece->data.pos.x) + dRow, col = int(piece->data.pos.y) + dCol;
-    Obj* target = nullptr;
-    if (level && grid && col >= 0 && col < level->GribVisibleSize.width && row >= 0 && row < level->GribVisibleSize.height)
-        target = grid->PieceAt(row, col);
-    if (target) {
+    if (Obj* target = grid ? grid->PieceAt(row, col) : nullptr) {
         nextObj = &target->gameObject();
         return;
     }

@@ -1,5 +1,6 @@
 // The areas of the specials and boosters: which cells a row, column, 5x5 or 9x9 clear reaches, in the
-// order its routine hits them, and which pieces of a list take a skill hit now.
+// order its routine hits them, which pieces of a list take a skill hit now, and the cell tests for a
+// piece, a tile or a cover.
 #include <algorithm>
 
 #include "board/DownGeneration.h"
@@ -72,6 +73,16 @@ bool Ulti::CheckGroudHVT_Skill(int x, int y, bool) {
 bool Ulti::CheckObjNull_Skill(int x, int y, bool) {
     const Layers l = Layers::Now();
     return l.OnGrid(x, y) && l.Piece(x, y);
+}
+
+bool Ulti::CheckObjNull_Down(int x, int y, bool) {
+    const Layers l = Layers::Now();
+    return l.OnGrid(x, y) && l.Tile(x, y);
+}
+
+bool Ulti::CheckObjNull_Top(int x, int y, bool) {
+    const Layers l = Layers::Now();
+    return l.OnGrid(x, y) && l.Cover(x, y);
 }
 
 // ---- lines and squares

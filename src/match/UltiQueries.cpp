@@ -1,23 +1,15 @@
-// The board's questions about a piece's neighbours, about cells with tiles or covers, and the
-// junctions the shuffle can plant: a cell one swap away from a line of three.
+// The board's questions about a piece's neighbours and the junctions the shuffle can plant: a cell one
+// swap away from a line of three.
 #include <algorithm>
 
-#include "board/DownGeneration.h"
 #include "board/ObjGevelmoraneration.h"
 #include "board/ShuffleData.h"
-#include "board/TopvelmoraGeneration.h"
-#include "board/levelmanagersCandy.h"
 #include "data/Ulti.h"
 #include "pieces/Obj.h"
 
 namespace game {
 
 namespace {
-
-bool OnBoard(int x, int y) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    return level && x >= 0 && x < level->GribVisibleSize.height && y >= 0 && y < level->GribVisibleSize.width;
-}
 
 bool Free(const std::vector<engine::Vec2>& free, float row, float col) {
     return std::any_of(free.begin(), free.end(), [&](const engine::Vec2& c) { return c.x == row && c.y == col; });
@@ -49,18 +41,6 @@ ObjList Ulti::GetObjGround_SKill(const Obj* obj) {
     for (const engine::Ref<Obj>& piece : GetObjGround_NoType(*obj))
         if (piece->data.skillType != SkilltarvinType::None) specials.push_back(piece);
     return specials;
-}
-
-// ---- tiles and covers
-
-bool Ulti::CheckObjNull_Down(int x, int y, bool) {
-    const DownGeneration* downs = DownGeneration::instance.TryGet();
-    return OnBoard(x, y) && downs && downs->downArray.Get(x, y, {}).TryGet();
-}
-
-bool Ulti::CheckObjNull_Top(int x, int y, bool) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return OnBoard(x, y) && covers && covers->TopObjAt(x, y);
 }
 
 // ---- junctions for the shuffle
