@@ -1,6 +1,5 @@
 #include "flow/FlyGenervelmoraation.h"
 
-#include <cmath>
 #include <functional>
 #include <map>
 
@@ -139,8 +138,7 @@ void FlyGenervelmoraation::sendSkillWin(engine::GameObject* StartT, Obj* obj) {
     static constexpr SkilltarvinType kKinds[] = {SkilltarvinType::H_SKILL, SkilltarvinType::V_SKILL, SkilltarvinType::T_SKILL};
     const SkilltarvinType kind = kKinds[Ulti::RandomInt(0, 3)];
     const engine::Vec3 from = GameUI::UiToWorld(*StartT), to = obj->transform().position();
-    const float dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
-    const float seconds = std::sqrt(dx * dx + dy * dy + dz * dz) / 40;
+    const float seconds = engine::Vec3::Distance(from, to) / 40;
     const engine::Ref<Obj> piece = obj;
     const int64_t serial = obj->serial();
     const MyResources* res = MyResources::instance.TryGet();

@@ -113,6 +113,11 @@ void SkillManager::HitCell(engine::Vec2 cell, Obj* source, SkilltarvinType kind,
         RemoveObj(piece, source, kind, id);
         return;
     }
+    HitTile(cell, source, kind, id);
+}
+
+void SkillManager::HitTile(engine::Vec2 cell, const Obj* source, SkilltarvinType kind, const std::string& id) {
+    const int row = int(cell.x), col = int(cell.y);
     DownGeneration* downs = DownGeneration::instance.TryGet();
     if (downs && downs->DownAt(row, col)) {
         Watch(cell, kind, id, source, SkillHit::Tile);

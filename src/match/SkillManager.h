@@ -178,6 +178,8 @@ private:
     void Run(engine::Routine routine, engine::RoutineHandle& into);
     // One listed cell is hit: the piece standing there now, else the under-tile there.
     void HitCell(engine::Vec2 cell, Obj* source, SkilltarvinType kind, const std::string& id);
+    // The under-tile of a cell without a piece takes the hit, if it has one.
+    void HitTile(engine::Vec2 cell, const Obj* source, SkilltarvinType kind, const std::string& id);
     // A routine removes a piece it started for, unless that piece has gone meanwhile.
     void RemoveOwn(const Special& s, SkilltarvinType kind, const std::string& id);
     // A cell of a double bomb's ring or a bottle burst: its piece goes without firing, else its tile

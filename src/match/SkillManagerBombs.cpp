@@ -181,11 +181,7 @@ void SkillManager::RingHit(engine::Vec2 cell, const std::string& id) {
             removal->Remove(piece, false, SkilltarvinType::CC_SKILL, true, id, -1, -1, 0);
         return;
     }
-    DownGeneration* downs = DownGeneration::instance.TryGet();
-    if (downs && downs->DownAt(row, col)) {
-        Watch(cell, SkilltarvinType::CC_SKILL, id, nullptr, SkillHit::Tile);
-        downs->DesDownObj(row, col);
-    }
+    HitTile(cell, nullptr, SkilltarvinType::CC_SKILL, id);
 }
 
 engine::Routine SkillManager::CC_Des(Rings list) {
