@@ -117,7 +117,7 @@ void GameUI::Build(GameObject& canvas) {
     // exit, and the two developer buttons (shown in developer mode only).
     GameObject* menu = ui::MakeRect(&canvas, "pausedMenu", {480, 600});
     Picture(menu, "frame", "panel", {480, 600}, {});
-    ui::MakeText(menu, "title", "Paused", {400, 80}, {0, 220}, 52, Color(0.45f, 0.15f, 0.4f, 1));
+    ui::MakeText(menu, "title", "Paused", {400, 80}, {0, 220}, 52, ui::kPanelInk);
     engine::Button* music = ui::MakeButton(menu, "Music", "Music", {190, 90}, {-105, 105});
     OnClick(music, ref, [](GameUI& u) { u.ClickE(); });
     gui->pausedERed = &Picture(&music->gameObject(), "pausedERed", "", {170, 12}, {}, kOff)->gameObject();

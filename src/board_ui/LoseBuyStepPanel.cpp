@@ -12,8 +12,6 @@ namespace game {
 
 namespace {
 engine::StaticReset reset_("LoseBuyStepPanel", [] { LoseBuyStepPanel::showCount = 0; });
-
-const engine::Color kInk(0.45f, 0.15f, 0.4f, 1);
 } // namespace
 
 int LoseBuyStepPanel::Price(int k, int passLevel) {
@@ -60,14 +58,13 @@ void LoseBuyStepPanel::BuildTemplate(engine::GameObject& root) {
     engine::RectTransform::Ensure(root).StretchToParent();
     auto* panel = root.AddComponent<LoseBuyStepPanel>();
     panel->canEesClose = false;  // the back key does not give up for the player
-    panel->bg = ui::MakeBackdrop(&root, 0.6f);
-    engine::GameObject* content = ui::MakeRect(&root, "Content", {600, 560});
-    panel->rect = &engine::RectTransform::Ensure(*content);
-    ui::MakeImage(content, "Frame", "panel", {600, 560})->SetRaycastTarget(false);
-    ui::MakeText(content, "Title", "Out of moves!", {540, 90}, {0, 210}, 52, kInk);
-    ui::MakeText(content, "Offer", "+" + std::to_string(kMoves) + " moves", {540, 80}, {0, 110}, 46, kInk);
+    const ui::Dialog dialog = ui::MakeDialog(root, *panel, {600, 560});
+    dialog.frame->SetRaycastTarget(false);
+    engine::GameObject* content = dialog.content;
+    ui::MakeText(content, "Title", "Out of moves!", {540, 90}, {0, 210}, 52, ui::kPanelInk);
+    ui::MakeText(content, "Offer", "+" + std::to_string(kMoves) + " moves", {540, 80}, {0, 110}, 46, ui::kPanelInk);
     ui::MakeImage(content, "coinIcon", "reward_coin", {56, 56}, {-110, 20})->SetRaycastTarget(false);
-    panel->MycoinTexts = ui::MakeText(content, "MycoinTexts", "", {200, 60}, {10, 20}, 40, kInk);
+    panel->MycoinTexts = ui::MakeText(content, "MycoinTexts", "", {200, 60}, {10, 20}, 40, ui::kPanelInk);
     engine::Ref<LoseBuyStepPanel> ref = panel;
     engine::Button* buy = ui::MakeButton(content, "BuyStep", "", {280, 100}, {0, -80});
     buy->AddListener([ref] {

@@ -28,11 +28,6 @@ Obj* PieceOf(const engine::Ref<engine::GameObject>& obj) {
     return g ? g->GetComponent<Obj>() : nullptr;
 }
 
-bool Covered(const Obj& piece) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return covers && covers->TopObjAt(int(piece.data.pos.x), int(piece.data.pos.y));
-}
-
 // The object table lets the player move pieces of this key.
 bool TableSwappable(const Obj& piece) {
     return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
@@ -112,13 +107,13 @@ bool GameManager::Finer() {
         if (!piece) return false;
         if (finerskill(piece)) return true;
         // A refused pick stays touched for the release, but never drags.
-        if (!TableSwappable(*piece) || Covered(*piece) || piece->data.objState() != ObjState::None) return false;
+        if (!TableSwappable(*piece) || TopvelmoraGeneration::CoverOn(piece->data.pos) || piece->data.objState() != ObjState::None) return false;
         startFingerPos = Pointer();
         pickAccepted_ = true;
     }
     if (isUseskill || !selectObj || nextObj) return false;
     Obj* piece = PieceOf(selectObj);
-    if (!piece || Covered(*piece) || !piece->data.b_Change || !pickAccepted_) return false;
+    if (!piece || TopvelmoraGeneration::CoverOn(piece->data.pos) || !piece->data.b_Change || !pickAccepted_) return false;
     // A picked piece that starts to fall or is taken by a match is no longer the finger's: the next
     // frame picks again under the pointer.
     if (piece->data.objState() != ObjState::None) {
@@ -145,7 +140,7 @@ bool GameManager::Finer() {
         nextObj = nullptr;
         return false;
     }
-    if (!TableSwappable(*next) || Covered(*next)) {
+    if (!TableSwappable(*next) || TopvelmoraGeneration::CoverOn(next->data.pos)) {
         DropPick();
         return false;
     }

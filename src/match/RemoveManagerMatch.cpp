@@ -19,12 +19,6 @@ namespace game {
 namespace {
 using engine::Vec2;
 
-bool Covered(int row, int col) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return covers && covers->TopObjAt(row, col);
-}
-bool Covered(const Obj& o) { return Covered(int(o.data.pos.x), int(o.data.pos.y)); }
-
 bool Listed(const ObjList& list, const Obj* o) {
     return std::any_of(list.begin(), list.end(), [o](const engine::Ref<Obj>& m) { return m.TryGet() == o; });
 }
@@ -58,7 +52,7 @@ bool RemoveManager::CheckObj(Obj* piece) {
 bool RemoveManager::NewCheckObj(Obj* piece) {
     const int row = int(piece->data.pos.x), col = int(piece->data.pos.y);
     const int type = piece->data.type;
-    if (Covered(row, col) || piece->data.buildNotDrop || type > 6 ||
+    if (TopvelmoraGeneration::CoverOn(row, col) || piece->data.buildNotDrop || type > 6 ||
         DataGameObj::Instance().GetKeyAndType(piece->data.key, DataGameObjType::b_Change) != "1")
         return false;
     ObjGevelmoraneration& grid = *ObjGevelmoraneration::instance;
@@ -75,7 +69,7 @@ bool RemoveManager::NewCheckObj(Obj* piece) {
     ObjList line, specials;
     const auto sort = [&](Obj* member) {
         if (member->data.skillType == SkilltarvinType::C_SKILL) return;
-        if (IsSpecial(*member) && !Covered(*member)) AddOnce(specials, member);
+        if (IsSpecial(*member) && !TopvelmoraGeneration::CoverOn(member->data.pos)) AddOnce(specials, member);
         else AddOnce(line, member);
     };
     for (const ObjList* list : {&rowList, &colList})
@@ -127,7 +121,7 @@ bool RemoveManager::NewCheckObj(Obj* piece) {
         for (size_t i = 0; i < line.size(); ++i) {
             Obj* m = line[i].TryGet();
             if (!m) continue;
-            if (!IsSpecial(*m) && !Covered(*m)) {
+            if (!IsSpecial(*m) && !TopvelmoraGeneration::CoverOn(m->data.pos)) {
                 m->data.objState(ObjState::WaitRemove);
                 m->ChangeSkillMove(at.x, at.y, int(i));
             } else {

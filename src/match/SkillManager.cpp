@@ -32,11 +32,6 @@ constexpr double kFreshSpecialMs = 800;  // a special younger than this neither 
 
 bool IsSpecial(const Obj& o) { return o.data.skillType != SkilltarvinType::None; }
 
-bool Covered(const Obj& o) {
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    return covers && covers->TopObjAt(int(o.data.pos.x), int(o.data.pos.y));
-}
-
 void PetCountsSkill() {
     if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->TriggerSkill();
 }
@@ -151,7 +146,7 @@ void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkilltarvinType isSkill, con
         desObj->data.objStateDirect(ObjState::None);  // even out of WaitRemove: it waits for a later hit
         return;
     }
-    if (obj != desObj && IsSpecial(*desObj) && desObj->data.objState() != ObjState::ReMoveIng && !Covered(*desObj)) {
+    if (obj != desObj && IsSpecial(*desObj) && desObj->data.objState() != ObjState::ReMoveIng && !TopvelmoraGeneration::CoverOn(desObj->data.pos)) {
         if (desObj->data.skillType != SkilltarvinType::C_SKILL) {
             TriggerSkill(desObj);
         } else if (!desObj->data.isAddQueueC) {
