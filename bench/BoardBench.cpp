@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "board/GridvelmoraGeneration.h"
+#include "play/board/GridvelmoraGeneration.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/headless/HeadlessRunner.h"

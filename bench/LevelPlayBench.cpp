@@ -3,9 +3,9 @@
 // or loss panel. Goal: 10 plays or more per CPU-second.
 #include <benchmark/benchmark.h>
 
-#include "board/DatavelmoraManager.h"
+#include "play/board/DatavelmoraManager.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/SceneManager.h"
 #include "shell/SceneType.h"

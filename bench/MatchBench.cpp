@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "match/RemoveManager.h"
+#include "play/match/RemoveManager.h"
 #include "support/BoardHarness.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "board/ObjGevelmoraneration.h"
+#include "play/board/ObjGevelmoraneration.h"
 #include "data/Ulti.h"
-#include "flow/GameManager.h"
-#include "pieces/Obj.h"
+#include "play/flow/GameManager.h"
+#include "play/pieces/Obj.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessRunner.h"
 

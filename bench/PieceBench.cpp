@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "board/ObjGevelmoraneration.h"
-#include "board/PoolManager.h"
-#include "board/levelmanagersCandy.h"
-#include "pieces/Obj.h"
+#include "play/board/ObjGevelmoraneration.h"
+#include "play/board/PoolManager.h"
+#include "play/board/levelmanagersCandy.h"
+#include "play/pieces/Obj.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessRunner.h"

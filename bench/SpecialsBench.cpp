@@ -7,8 +7,8 @@
 
 #include "BenchGame.h"
 #include "data/Ulti.h"
-#include "match/SkillManager.h"
-#include "pieces/Obj.h"
+#include "play/match/SkillManager.h"
+#include "play/pieces/Obj.h"
 #include "support/BoardHarness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "board_ui/GameStarTop.h"
 
-#include "board/DatavelmoraManager.h"
-#include "board/levelmanagersCandy.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/levelmanagersCandy.h"
 #include "platform/tween/Tweens.h"
 #include "shell/AudioManage.h"
 #include "shell/UiBuild.h"

@@ -1,7 +1,7 @@
 #include "board_ui/GameUI.h"
 
-#include "board/DatavelmoraManager.h"
-#include "board/LevelDataError.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/LevelDataError.h"
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GuideUI.h"
 #include "board_ui/LosePanel.h"
@@ -10,7 +10,7 @@
 #include "bridge/velmorasdk.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/levelmanagersCandy.h"
+#include "play/board/levelmanagersCandy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/anim/SkeletonGraphic.h"

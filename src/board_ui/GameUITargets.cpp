@@ -3,9 +3,9 @@
 // win test.
 #include <algorithm>
 
-#include "board/DatavelmoraManager.h"
-#include "board/ObjGevelmoraneration.h"
-#include "board/PoolManager.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/ObjGevelmoraneration.h"
+#include "play/board/PoolManager.h"
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "board/DatavelmoraManager.h"
-#include "board/DropManager.h"
-#include "board/ObjGevelmoraneration.h"
-#include "board/TopvelmoraGeneration.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/DropManager.h"
+#include "play/board/ObjGevelmoraneration.h"
+#include "play/board/TopvelmoraGeneration.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/TargetItem.h"
@@ -19,9 +19,9 @@
 #include "bridge/velmorasdk.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
-#include "flow/FlyGenervelmoraation.h"
-#include "flow/GameManager.h"
-#include "match/SkillManager.h"
+#include "play/flow/FlyGenervelmoraation.h"
+#include "play/flow/GameManager.h"
+#include "play/match/SkillManager.h"
 #include "meta/DogrenwuManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"

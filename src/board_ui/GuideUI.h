@@ -3,7 +3,7 @@
 // grid stays empty, and the calls that advance it or lower its highlight do nothing.
 #include <string>
 
-#include "board/BoardGrid.h"
+#include "play/board/BoardGrid.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "board_ui/LoseBuyStepPanel.h"
 
-#include "board/DatavelmoraManager.h"
+#include "play/board/DatavelmoraManager.h"
 #include "board_ui/GameUI.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
 #include "shell/UiBuild.h"

@@ -2,7 +2,7 @@
 
 #include "board_ui/GameUI.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "shell/AudioManage.h"
 #include "shell/Transition.h"
 #include "shell/UiBuild.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/DropManager.h"
-#include "board/ObjGevelmoraneration.h"
-#include "board/levelmanagersCandy.h"
+#include "play/board/DropManager.h"
+#include "play/board/ObjGevelmoraneration.h"
+#include "play/board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "bridge/velmorasdk.h"
-#include "flow/AnimSkeleton.h"
-#include "match/RemoveManager.h"
+#include "play/flow/AnimSkeleton.h"
+#include "play/match/RemoveManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/AudioManage.h"

@@ -1,10 +1,10 @@
 #include "board_ui/WinPanel.h"
 
-#include "board/levelmanagersCandy.h"
+#include "play/board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "bridge/velmorasdk.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
 #include "shell/Transition.h"

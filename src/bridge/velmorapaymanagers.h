@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameEndState.h"
+#include "play/flow/GameEndState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

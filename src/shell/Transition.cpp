@@ -1,7 +1,7 @@
 #include "shell/Transition.h"
 
 #include "bridge/velmorapaymanagers.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board/DatavelmoraManager.h"
-#include "board/LevelDataError.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/LevelDataError.h"
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
 #include "bridge/velmorapaymanagers.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"

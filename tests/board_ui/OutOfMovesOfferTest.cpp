@@ -2,11 +2,11 @@
 // coins, and giving up. Each button is tapped through the engine's input.
 #include <gtest/gtest.h>
 
-#include "board/DatavelmoraManager.h"
+#include "play/board/DatavelmoraManager.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/LoseBuyStepPanel.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "shell/MyUiManager.h"
 #include "support/BoardHarness.h"
 

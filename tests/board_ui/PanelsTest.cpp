@@ -7,7 +7,7 @@
 #include "board_ui/WinPanel.h"
 #include "bridge/velmorapaymanagers.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/Prefs.h"
 #include "shell/MyUiManager.h"

@@ -3,13 +3,13 @@
 // target's leftovers.
 #include <gtest/gtest.h>
 
-#include "board/DatavelmoraManager.h"
-#include "board/PoolManager.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/PoolManager.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
-#include "flow/AnimSkeleton.h"
-#include "match/RemoveManager.h"
-#include "pieces/Obj.h"
+#include "play/flow/AnimSkeleton.h"
+#include "play/match/RemoveManager.h"
+#include "play/pieces/Obj.h"
 #include "platform/render/Camera.h"
 #include "support/BoardHarness.h"
 

@@ -3,12 +3,12 @@
 // pause menu's switches.
 #include <gtest/gtest.h>
 
-#include "board/DatavelmoraManager.h"
+#include "play/board/DatavelmoraManager.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
 #include "bridge/velmorapaymanagers.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/io/Prefs.h"
 #include "shell/AudioManage.h"
 #include "support/BoardHarness.h"

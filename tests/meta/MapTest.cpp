@@ -4,7 +4,7 @@
 
 #include "board_ui/GameUI.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "meta/LevelSceneUI.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"

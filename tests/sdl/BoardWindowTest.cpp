@@ -9,12 +9,12 @@
 #include <string>
 
 #include "SdlTestSupport.h"
-#include "board/DatavelmoraManager.h"
-#include "board/DropManager.h"
-#include "board/ObjGevelmoraneration.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/DropManager.h"
+#include "play/board/ObjGevelmoraneration.h"
 #include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"

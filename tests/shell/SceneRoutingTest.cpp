@@ -5,7 +5,7 @@
 
 #include "bridge/velmorapaymanagers.h"
 #include "data/UserData.h"
-#include "flow/GameManager.h"
+#include "play/flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/io/Prefs.h"
 #include "platform/core/SceneManager.h"

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoardGrid.h"
-#include "flow/GameEndState.h"
+#include "play/board/BoardGrid.h"
+#include "play/flow/GameEndState.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "support/GameHarness.h"

@@ -1,0 +1,181 @@
+// The level's cells: the fields of the layer texts, the checks that every text the builders read is
+// sound, and the counts and marks taken from the layers.
+#include "play/board/LevelDataError.h"
+#include "play/board/levelmanagersCandy.h"
+#include "data/DataErrors.h"
+#include "data/DataGameFloor.h"
+#include "data/DataGameTop.h"
+#include "data/TableText.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kRandomCandy = "@#@#0#@#";
+} // namespace
+
+std::vector<std::string> levelmanagersCandy::SplitCell(const std::string& text) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t hash; (hash = text.find('#', start)) != std::string::npos; start = hash + 1)
+        fields.push_back(text.substr(start, hash - start));
+    fields.push_back(text.substr(start));
+    return fields;
+}
+
+// ---- counts and marks
+
+int levelmanagersCandy::GetTargetCount() {
+    const int H = GribVisibleSize.height, W = GribVisibleSize.width;
+    int count = 0;
+    for (int r = 0; r < H; ++r)
+        for (int c = 0; c < W; ++c) {
+            switch (levelsType) {
+            case LevelsType::_1:
+                count += CellField(LevelLayer::down, r, c, 0) == "D";
+                break;
+            case LevelsType::_2:
+                count += CellField(LevelLayer::collect, r, c, 0) != "N";
+                break;
+            case LevelsType::_3:
+                if (CellField(LevelLayer::obj, r, c, 0) != "J") break;
+                if (CellField(LevelLayer::top, r, c, 0) != "N") count++;
+                else obj.at(r, c) = kRandomCandy;  // an uncovered cherry is just a random candy
+                break;
+            case LevelsType::_5: {
+                const std::string key = CellField(LevelLayer::obj, r, c, 0);
+                count += key == "S1" || key == "S2" || key == "S3" || key == "S4";
+                break;
+            }
+            case LevelsType::_6:
+                if (CellField(LevelLayer::obj, r, c, 0) == "CM" && CellField(LevelLayer::obj, r, c, 1) == "1") count += 9;
+                break;
+            default:
+                return 0;
+            }
+        }
+    return count;
+}
+
+int levelmanagersCandy::GetTotalDownAffectTargetCount() const {
+    if (levelsType != LevelsType::_1) return 0;
+    int count = 0;
+    for (int r = 0; r < GribVisibleSize.height; ++r)
+        for (int c = 0; c < GribVisibleSize.width; ++c) {
+            const std::string key = CellField(LevelLayer::floor, r, c, 0);
+            count += key != "N" && key != "E";
+        }
+    return count;
+}
+
+void levelmanagersCandy::Modle() {
+    for (int r = 0; r < GribVisibleSize.height; ++r)
+        for (int c = 0; c < GribVisibleSize.width; ++c) {
+            if (CellField(LevelLayer::chuansong, r, c, 0) != "N") _portal = true;
+            const std::string downKey = CellField(LevelLayer::down, r, c, 0);
+            if (downKey == "NDD1" || CellField(LevelLayer::obj, r, c, 0).find("MFG") != std::string::npos) _affect = true;
+            if (downKey.find("ICE") != std::string::npos) _iceDown = true;
+        }
+}
+
+void levelmanagersCandy::CheckLayerCells() const {
+    DataGameFloor& floors = DataGameFloor::Instance();
+    DataGameTop& covers = DataGameTop::Instance();
+    for (int r = 0; r < GribVisibleSize.height; ++r)
+        for (int c = 0; c < GribVisibleSize.width; ++c) {
+            const std::string floorKey = CellField(LevelLayer::floor, r, c, 0);
+            bool hole = false;
+            try {
+                hole = floors.GetKeyAndType(floorKey, DataGameFloorType::isnull) == "Y";
+            } catch (const MissingKeyError&) {
+                FailCell(LevelLayer::floor, r, c, "no floor of the floor table");
+            }
+            const std::string coverKey = CellField(LevelLayer::top, r, c, 0);
+            if (!hole && coverKey != "N") {
+                try {
+                    covers.GetKeyAndType(coverKey, DataGameTopType::type);
+                } catch (const MissingKeyError&) {
+                    FailCell(LevelLayer::top, r, c, "no cover of the cover table");
+                }
+            }
+            if (CellField(LevelLayer::collect, r, c, 0) != "N") CellField(LevelLayer::collect, r, c, 1);
+            // The fill reads fields 0 to 3 of every piece cell but the holes and the random cells on
+            // "K"; field 2 of a placed piece is its create-special id.
+            const std::string pieceKey = CellField(LevelLayer::obj, r, c, 0);
+            if (!hole && !(floorKey == "K" && pieceKey == "@")) {
+                CellField(LevelLayer::obj, r, c, 3);
+                const std::string createId = CellField(LevelLayer::obj, r, c, 2);
+                if (pieceKey != "@" && createId != "@") {
+                    try {
+                        TableText::ParseInt(createId);
+                    } catch (const CellFormatError&) {
+                        FailCell(LevelLayer::obj, r, c, "field 2 is no create-special id");
+                    }
+                }
+            }
+            const std::string& portal = chuansong.at(r, c);
+            if ((portal.find('A') != std::string::npos && floorKey == "W") || portal.find('B') != std::string::npos)
+                PortalNumber(r, c);
+        }
+}
+
+// ---- cells
+
+const BoardGrid<std::string>& levelmanagersCandy::Layer(LevelLayer layer) const {
+    switch (layer) {
+    case LevelLayer::floor: return floor;
+    case LevelLayer::top: return top;
+    case LevelLayer::down: return down;
+    case LevelLayer::obj: return obj;
+    case LevelLayer::collect: return collect;
+    case LevelLayer::chuansong: break;
+    }
+    return chuansong;
+}
+
+void levelmanagersCandy::FailCell(LevelLayer layer, int row, int col, const std::string& what) const {
+    const int fileRow = GribVisibleSize.height - 1 - row;
+    throw LevelDataError(layoutFile_,
+                         layerPath_[int(layer)] + "[" + std::to_string(fileRow) + "][" + std::to_string(col) + "] \"" +
+                             Layer(layer).at(row, col) + "\" (row " + std::to_string(row) + ", column " +
+                             std::to_string(col) + ")",
+                         what);
+}
+
+std::string levelmanagersCandy::CellField(LevelLayer layer, int row, int col, int index) const {
+    std::vector<std::string> fields = SplitCell(Layer(layer).at(row, col));
+    if (index < 0 || index >= int(fields.size())) FailCell(layer, row, col, "has no field " + std::to_string(index));
+    return std::move(fields[size_t(index)]);
+}
+
+int levelmanagersCandy::PortalNumber(int row, int col) const {
+    const std::string field = CellField(LevelLayer::chuansong, row, col, 1);
+    try {
+        return TableText::ParseInt(field);
+    } catch (const CellFormatError&) {
+        FailCell(LevelLayer::chuansong, row, col, "field 1 is no portal number");
+    }
+}
+
+const std::map<std::string, std::string>* levelmanagersCandy::GetColumnRule(int col) const {
+    auto it = topDownData.find(col);
+    return it == topDownData.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+std::string levelmanagersCandy::GetfloorKey_0(int row, int col) {
+    const levelmanagersCandy& l = *instance;
+    return l.floor.Has(row, col) ? l.CellField(LevelLayer::floor, row, col, 0) : "";
+}
+std::string levelmanagersCandy::GetTopKey_0(int row, int col) { return instance->CellField(LevelLayer::top, row, col, 0); }
+std::string levelmanagersCandy::GetDownKey_0(int row, int col) { return instance->CellField(LevelLayer::down, row, col, 0); }
+std::string levelmanagersCandy::GetCollectKey_0(int row, int col) {
+    return instance->CellField(LevelLayer::collect, row, col, 0);
+}
+std::string levelmanagersCandy::GetPortalKey_0(int row, int col) {
+    return instance->CellField(LevelLayer::chuansong, row, col, 0);
+}
+std::string levelmanagersCandy::GetObjKey_0(int row, int col) { return instance->CellField(LevelLayer::obj, row, col, 0); }
+std::string levelmanagersCandy::GetObjKey_1(int row, int col) { return instance->CellField(LevelLayer::obj, row, col, 1); }
+std::string levelmanagersCandy::GetObjKey_2(int row, int col) { return instance->CellField(LevelLayer::obj, row, col, 2); }
+std::string levelmanagersCandy::GetObjKey_3(int row, int col) { return instance->CellField(LevelLayer::obj, row, col, 3); }
+
+} // namespace game

@@ -1,0 +1,246 @@
+// The board's touch: once per frame the pointer becomes a swap of two neighbours, a tap on a special
+// that fires it, or a booster tap. Window pixels grow downwards; a drag upwards goes to the row above.
+#include <cmath>
+
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/ObjGevelmoraneration.h"
+#include "play/board/TopvelmoraGeneration.h"
+#include "board_ui/GameUI.h"
+#include "board_ui/GuideUI.h"
+#include "board_ui/LoseBuyStepPanel.h"
+#include "data/DataGameObj.h"
+#include "data/Ulti.h"
+#include "data/UserData.h"
+#include "play/flow/FxGeneration.h"
+#include "play/flow/GameManager.h"
+#include "play/match/PropsSkillBG.h"
+#include "play/match/SkillManager.h"
+#include "meta/DogrenwuManager.h"
+#include "platform/core/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "shell/MyUiManager.h"
+
+namespace game {
+
+namespace {
+Obj* PieceOf(const engine::Ref<engine::GameObject>& obj) {
+    engine::GameObject* g = obj.TryGet();
+    return g ? g->GetComponent<Obj>() : nullptr;
+}
+
+// The object table lets the player move pieces of this key.
+bool TableSwappable(const Obj& piece) {
+    return DataGameObj::Instance().GetKeyAndType(piece.data.key, DataGameObjType::b_Change) == "1";
+}
+
+engine::Vec3 Pointer() {
+    const engine::Vec2 p = engine::Input::PointerPosition();
+    return {p.x, p.y, 0};
+}
+} // namespace
+
+void GameManager::Update() {
+    if (CheckQuic()) return;
+    updatedebug();
+    if (engine::Input::PointerDown()) {
+        // The pick lives within one press: nothing of an earlier one is kept, not even of a press let
+        // go while the board was busy.
+        jiaohuanstate = false;
+        isUseskill = false;
+        pickAccepted_ = false;
+        offeredThisPress_ = false;
+        selectObj = nextObj = nullptr;
+    }
+    const GameUI* ui = GameUI::instance.TryGet();
+    if (wait || gamePaused || shufflePlayIng || skillPlayIng || (ui && (ui->isWin || ui->isPaused || ui->bsendskilling))) {
+        // A busy board moves and takes pieces: a pick not yet dragged is dropped, and a finger still
+        // down picks again under itself once the board takes touches.
+        if (!nextObj && !jiaohuanstate) DropPick();
+        return;
+    }
+    // A press that began on a button or a panel belongs to the UI, whole.
+    if (engine::EventSystem::PointerOverUI()) return;
+    if (engine::Input::PointerHeld()) {
+        // With no move left a press brings the out-of-moves offer back, once per press (each showing
+        // is a new, dearer offer), once the effects have ended.
+        if (DatavelmoraManager::moveStep() <= 0 && !(ui && ui->isWin)) {
+            if (FxGeneration::Playing()) return;
+            if (ui && ui->bwins && !offeredThisPress_) {
+                offeredThisPress_ = true;
+                MyUiManager::OpenUI<LoseBuyStepPanel>();
+            }
+        }
+        if (!jiaohuanstate && !isUseskill) isUseskill = Finer();
+    } else if (engine::Input::PointerUp()) {
+        Release();
+    }
+}
+
+void GameManager::Release() {
+    if (isUseskill) {
+        isUseskill = false;
+        return;
+    }
+    uptime = Ulti::gethaomiao();
+    if (checkSendSkill()) return;
+    // A tap on a special fires it; a piece that is not idle (falling, or already claimed by a
+    // combination) is left alone.
+    if (Obj* piece = PieceOf(selectObj); piece && !jiaohuanstate && piece->data.skillType != SkilltarvinType::None &&
+                                          piece->data.objState() == ObjState::None) {
+        if (SkillManager* skills = SkillManager::insance.TryGet()) skills->Skill_ClickPoint(piece);
+        selectObj = nullptr;
+        ObjWait();
+    }
+    jiaohuanstate = false;
+    pickAccepted_ = false;
+    selectObj = nextObj = nullptr;
+}
+
+bool GameManager::CheckQuic() const { return Ulti::gethaomiao() - uptime < kReleaseGuardMs; }
+
+bool GameManager::Finer() {
+    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    if (!grid) return false;
+    if (!selectObj) {
+        selectObj = grid->GetTouchObj(Pointer());
+        Obj* piece = PieceOf(selectObj);
+        if (!piece) return false;
+        if (finerskill(piece)) return true;
+        // A refused pick stays touched for the release, but never drags.
+        if (!TableSwappable(*piece) || TopvelmoraGeneration::CoverOn(piece->data.pos) || piece->data.objState() != ObjState::None) return false;
+        startFingerPos = Pointer();
+        pickAccepted_ = true;
+    }
+    if (isUseskill || !selectObj || nextObj) return false;
+    Obj* piece = PieceOf(selectObj);
+    if (!piece || TopvelmoraGeneration::CoverOn(piece->data.pos) || !piece->data.b_Change || !pickAccepted_) return false;
+    // A picked piece that starts to fall or is taken by a match is no longer the finger's: the next
+    // frame picks again under the pointer.
+    if (piece->data.objState() != ObjState::None) {
+        DropPick();
+        return false;
+    }
+    // The developer modes act here once the developer keys land.
+
+    nowFingerPos = Pointer();
+    xMoveDis = std::fabs(nowFingerPos.x - startFingerPos.x);
+    yMoveDis = std::fabs(nowFingerPos.y - startFingerPos.y);
+    DisXY();
+    Obj* next = PieceOf(nextObj);
+    if (!next) return false;
+    if (GuideUI::isGuideIng && GuideUI::GuideObj.rows() > 0 &&
+        GuideUI::GuideObj.Get(int(next->data.pos.x), int(next->data.pos.y), "0") != "2") {
+        nextObj = nullptr;
+        return false;
+    }
+    // A neighbour that may not move, or is not at rest yet (still falling or sliding in, moving, taken
+    // by a match): the pick stays, and a drag held onto it swaps once it has come to rest. A swap
+    // with a piece in mid-air would leave its partner where that piece was drawn, off its cell.
+    if (!next->data.b_Change || next->data.objState() != ObjState::None) {
+        nextObj = nullptr;
+        return false;
+    }
+    if (!TableSwappable(*next) || TopvelmoraGeneration::CoverOn(next->data.pos)) {
+        DropPick();
+        return false;
+    }
+    if (!grid->DistanceChecker(selectObj.Get(), nextObj.Get())) return false;
+    if (grid->RuleChecker(selectObj.Get(), nextObj.Get())) {
+        jiaohuanstate = true;
+        if (GuideUI::isGuideIng) GuideUI::ClearGridHightLayer();
+        ObjWait();
+    } else if (GuideUI::isGuideIng) {
+        GuideUI::ClickNextStep();
+        GuideUI::ClearGridHightLayer();
+    }
+    return false;
+}
+
+void GameManager::DisXY() {
+    Obj* piece = PieceOf(selectObj);
+    if (!piece) return;
+    int dRow = 0, dCol = 0;
+    if (xMoveDis > yMoveDis) {
+        const float d = nowFingerPos.x - startFingerPos.x;
+        if (d > kDragPixels) dCol = 1;
+        else if (d < -kDragPixels) dCol = -1;
+        else return;
+    } else {
+        const float d = startFingerPos.y - nowFingerPos.y;  // upwards on screen
+        if (d > kDragPixels) dRow = 1;
+        else if (d < -kDragPixels) dRow = -1;
+        else return;
+    }
+    GetSelectObj(piece, dRow, dCol);
+}
+
+void GameManager::GetSelectObj(Obj* piece, int dRow, int dCol) {
+    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const int row = int(piece->data.pos.x) + dRow, col = int(piece->data.pos.y) + dCol;
+    if (Obj* target = grid ? grid->PieceAt(row, col) : nullptr) {
+        nextObj = &target->gameObject();
+        return;
+    }
+    // Off the board or onto an empty cell: the pick is dropped.
+    DropPick();
+}
+
+void GameManager::DropPick() {
+    selectObj = nextObj = nullptr;
+    pickAccepted_ = false;
+}
+
+bool GameManager::checkSendSkill() const {
+    const GameUI* ui = GameUI::instance.TryGet();
+    return ui && ui->propsSkillReadyIng && ui->propsSkillBG && ui->propsSkillBG->PD(PropsSkillType::PropsSkill_2);
+}
+
+bool GameManager::finerskill(Obj* piece) {
+    GameUI* ui = GameUI::instance.TryGet();
+    if (!ui || !ui->propsSkillReadyIng) return false;
+    if (!piece->data.b_RemoveBySkill) {
+        selectObj = nextObj = nullptr;
+        return true;
+    }
+    if (GuideUI::isGuideIng && GuideUI::GuideType == "6" &&
+        GuideUI::GuideObj.Get(int(piece->data.pos.x), int(piece->data.pos.y), "0") == "1")
+        GuideUI::ClickNextStep();
+    SkillManager* skills = SkillManager::insance.TryGet();
+    DogrenwuManager* pet = DogrenwuManager::instance.TryGet();
+    const PropsSkillType type = ui->propsSkillBG ? ui->propsSkillBG->currentPropsSkillType : PropsSkillType::PropsSkill_0;
+    // A booster is free on the level that unlocks it.
+    const auto spend = [](PropsSkillType t) {
+        if (UserData::DB_SelectLevel() != UserData::GetPropsOpenLevel(t)) UserData::DB_PropsSkill(t, true, -1);
+    };
+    const engine::Ref<Obj> target = piece;
+    switch (type) {
+    case PropsSkillType::PropsSkill_2:
+        if (pet) pet->UseProp();
+        if (skills) skills->StartRoutine(skills->Skill_LittleHV_PropsSkillUse(target, true));
+        selectObj = nullptr;
+        spend(type);
+        ui->CloseLastPropsSkill();
+        break;
+    case PropsSkillType::PropsSkill_1:
+        if (skills) skills->StartRoutine(skills->Skill_LittleHV_PropsSkillUse(target, false));
+        selectObj = nullptr;
+        spend(type);
+        ui->CloseLastPropsSkill();
+        if (pet) pet->UseProp();
+        break;
+    case PropsSkillType::PropsSkill_0:
+        if (skills) skills->StartRoutine(skills->Skill_PointRemove(target));
+        selectObj = nullptr;
+        spend(type);
+        ui->CloseLastPropsSkill();
+        break;
+    default: return false;
+    }
+    // The booster costs no move, but its move goes through the whole move cycle.
+    DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() + 1);
+    ObjWait();
+    if (type == PropsSkillType::PropsSkill_0 && pet) pet->UseProp();
+    return true;
+}
+
+} // namespace game

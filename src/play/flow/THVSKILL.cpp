@@ -1,0 +1,16 @@
+#include "play/flow/THVSKILL.h"
+
+#include "platform/anim/Animator.h"
+
+namespace game {
+
+void THVSKILL::BuildTemplate(engine::GameObject& g) {
+    auto* thv = g.AddComponent<THVSKILL>();
+    thv->THVAnimator = g.AddComponent<engine::Animator>();
+}
+
+void THVSKILL::initSetDir(int index) {
+    if (engine::Animator* animator = THVAnimator.TryGet()) animator->SetInteger("dir", index);
+}
+
+} // namespace game

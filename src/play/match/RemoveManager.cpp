@@ -1,0 +1,276 @@
+// The removal pass, the removal of one piece with its hits around it, the final and the silent
+// destruction of a piece, the removal ids and the cascade sound.
+#include "play/match/RemoveManager.h"
+
+#include <algorithm>
+
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/DownGeneration.h"
+#include "play/board/DropManager.h"
+#include "play/board/GridvelmoraGeneration.h"
+#include "play/board/ObjGevelmoraneration.h"
+#include "play/board/PoolManager.h"
+#include "play/board/TopvelmoraGeneration.h"
+#include "play/board/levelmanagersCandy.h"
+#include "board_ui/GameUI.h"
+#include "data/DataGameObj.h"
+#include "data/Ulti.h"
+#include "play/flow/FxGeneration.h"
+#include "meta/DogrenwuManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Statics.h"
+#include "platform/tween/Tweens.h"
+#include "shell/AudioManage.h"
+
+namespace game {
+
+namespace {
+engine::StaticReset reset_("RemoveManager", [] {
+    RemoveManager::instance.Reset();
+    RemoveManager::removeNumber = 0;
+});
+
+constexpr int kMostCascade = 12;
+constexpr float kShrink = 0.4f;  // a plain piece shrinks away, then its object goes
+
+int RowOf(const Obj& o) { return int(o.data.pos.x); }
+int ColOf(const Obj& o) { return int(o.data.pos.y); }
+
+bool IsCandyKey(const std::string& key) { return key.size() == 1 && key[0] >= 'A' && key[0] <= 'E'; }
+
+ObjGevelmoraneration* Grid() { return ObjGevelmoraneration::instance.TryGet(); }
+
+// The covers beside the cell that a match on it damages take a hit with the id.
+void HitCoversAround(int row, int col, const std::string& id) {
+    TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    if (!covers) return;
+    const std::vector<engine::Ref<TopObj>> around = covers->IsTopGround(row, col);
+    if (!around.empty()) covers->DesTopObj(around, id, false);
+}
+} // namespace
+
+PoolManager* RemoveManager::Pool() const {
+    return poolManager ? poolManager.Get() : PoolManager::instance.TryGet();
+}
+
+// ---- removal ids and the cascade sound
+
+int RemoveManager::GetRemoveNumber() {
+    const int id = removeNumber;
+    removeNumber = id + 1;
+    if (RemoveManager* self = instance.TryGet()) self->removeNumber_____ = removeNumber;
+    return id;
+}
+
+void RemoveManager::Clear() {
+    removeNumber = 0;
+    removeNumber_____ = 0;
+    comboCount = 0;
+}
+
+void RemoveManager::removesound() {
+    comboCount = std::min(comboCount + 1, kMostCascade);
+    AudioManage::Play3DME("quoltcombo_sound" + std::to_string(comboCount));
+}
+
+// ---- the removal pass
+
+void RemoveManager::AddRemobeDes() {
+    removeDesCountPool = 1;
+    // The handle is in place before the pass's first sweep, so that a request made during the sweep
+    // only raises the flag.
+    if (!removeDesCor) StartRoutine(RemoveDes(), removeDesCor);
+}
+
+engine::Routine RemoveManager::RemoveDes() {
+    // After a skipped bonus the handle stays: no pass runs again in this level.
+    if (const GameUI* ui = GameUI::instance.TryGet(); ui && ui->isSkip) co_return;
+    removeDesCountPool -= 1;
+    if (ObjGevelmoraneration* grid = Grid()) {
+        const int H = grid->objArray.rows(), W = grid->objArray.cols();
+        for (int col = 0; col < W; ++col)
+            for (int row = 0; row < H; ++row)
+                if (Obj* piece = grid->PieceAt(row, col);
+                    piece && std::find(removing_.begin(), removing_.end(), piece) == removing_.end())
+                    Remove(piece, false, SkilltarvinType::None, true, "0", -1, -1, 0);
+    }
+    co_await engine::WaitForEndOfFrame();
+    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+    co_await engine::WaitForEndOfFrame();
+    if (removeDesCountPool <= 0) {
+        removeDesCor.Reset();
+        co_return;
+    }
+    StartRoutine(RemoveDes(), removeDesCor);
+}
+
+// ---- one piece
+
+bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, bool playfx, const std::string& skillid,
+                           int downx, int downy, int crushindex) {
+    DownGeneration* downs = DownGeneration::instance.TryGet();
+    if (downx != -1) {
+        if (downs) downs->DesDownObj(downx, downy);
+        return false;
+    }
+    ObjGevelmoraneration* grid = Grid();
+    if (!mObj || !grid) return false;
+    Obj& piece = *mObj;
+    const int row = RowOf(piece), col = ColOf(piece);
+    const std::string key = piece.data.key;
+    TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    const bool covered = covers && covers->TopObjAt(row, col);
+    const bool plainOrBomb = isSkill == SkilltarvinType::None || isSkill == SkilltarvinType::C_SKILL;
+
+    // Goal pieces that leave at the bottom are never removed here; every pass sets them idle.
+    if (key == "NXN" || key == "NQW") {
+        if (piece.data.objState() == ObjState::ReMoveIng) {
+            if (covered) {
+                covers->DesTopObj(row, col, piece.data.removeStr, false);
+                piece.Close_Shake();
+            } else if (plainOrBomb) {
+                HitCoversAround(row, col, piece.data.removeStr);
+            }
+        }
+        piece.data.objState(ObjState::None);
+        return false;
+    }
+    if (piece.data.objState() != ObjState::ReMoveIng) return false;
+    removing_.push_back(&piece);
+    const struct Done {
+        std::vector<const Obj*>& list;
+        ~Done() { list.pop_back(); }
+    } done{removing_};
+    if (levelmanagersCandy::instance && levelmanagersCandy::instance->isNQW) ClearQW(row, col);
+    const std::string id = piece.data.removeStr;
+    DownObj* tile = downs ? downs->DownAt(row, col) : nullptr;
+    // A piece other than a candy shields the tile under it for a while.
+    if (!IsCandyKey(key) && tile) tile->down.crushtime = Ulti::gethaomiao();
+    if (covered) {
+        // The cover takes the hit and the piece stays. It is idle before the hit, so that a match the
+        // freed piece makes when its cover goes keeps its mark.
+        piece.data.objState(ObjState::None);
+        piece.Close_Shake();
+        covers->DesTopObj(row, col, id, isSkill == SkilltarvinType::X_SKILL);
+        return false;
+    }
+    if (plainOrBomb) HitCoversAround(row, col, id);
+    if (tile) {
+        downs->DesDownObj(row, col);
+        // A buried collectable freed of its last ice leaves with it.
+        const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+        const CollectObj* buried = floor && floor->collectArray.Has(row, col) ? floor->collectArray.at(row, col).TryGet() : nullptr;
+        if ((levelmanagersCandy::_affect || levelmanagersCandy::_iceDown) && buried && buried->PD_IsClear())
+            DesCollectObj(row, col);
+    }
+    if (playfx)
+        if (FxGeneration* fx = FxGeneration::instance.TryGet()) fx->Fx_ObjRemove(piece.transform().position(), piece.data.type);
+    // A plain removal hits the neighbours it damages; specials never do.
+    if (isSkill == SkilltarvinType::None && !piece.data.b_ByGroundRemove) {
+        const ObjList around = grid->IsObjGround(row, col, key, SkilltarvinType::None, "");
+        if (!around.empty()) grid->DesGroundObjObj(key, around, id, SkilltarvinType::None, "");
+    }
+    if (!grid->DesObjObj(key, &piece, id, isSkill, skillid)) {
+        piece.data.objState(ObjState::None);
+        return false;
+    }
+    if (levelmanagersCandy::levelsType == LevelsType::_5 && key == "S4") {
+        DesS4Obj(row, col);
+        return false;
+    }
+    if (key == "CM") {
+        piece.data.objState(ObjState::None);
+        const engine::Vec2 anchor = piece.GetStrawberryObjPos();
+        if (Obj* bush = grid->PieceAt(int(anchor.x), int(anchor.y))) grid->DesObjObj(bush->data.key, bush, id, isSkill, skillid);
+        return false;
+    }
+    const std::string sound = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::s_SoundName);
+    if (!sound.empty()) AudioManage::Play3DME(sound);
+    DesObjGame(&piece, "", crushindex, isSkill);
+    return true;
+}
+
+void RemoveManager::ClearQW(int x, int y) {
+    const ObjGevelmoraneration* grid = Grid();
+    if (!grid) return;
+    for (int row = std::max(x, 0); row < grid->objArray.rows(); ++row)
+        if (Obj* piece = grid->PieceAt(row, y); piece && piece->data.qw) piece->data.qwTiao = false;
+}
+
+// ---- final destruction
+
+void RemoveManager::DesObjGame(Obj* obj, const std::string& lastKey, int crushindex, SkilltarvinType skilltype) {
+    if (!obj || obj->data.objState() == ObjState::RemoveOK) return;
+    const int row = RowOf(*obj), col = ColOf(*obj);
+    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    if (level && level->isNQW) ClearQW(row, col);
+    const std::string key = obj->data.key;
+    if (key == "NZHUA1" || (key == "NZHUA2" && skilltype == SkilltarvinType::WJJ_SKILL))
+        KeyEffectStandIn(obj, crushindex, skilltype);  // the grass spreads
+    RenwuNewFly(obj, crushindex);
+
+    // The key's own effect, the first that applies.
+    if (key == "MB") {
+        if (levelmanagersCandy::levelsType == LevelsType::_8) DesMBObj(row, col);
+    } else if (key == "YU1" && levelmanagersCandy::levelsType == LevelsType::_7) {
+        DesYUObj(row, col);
+    } else if (key == "MQ" || key == "NMAOZI" || key == "SJ5" || key == "SJ10" || key == "MFG1") {
+        KeyEffectStandIn(obj, crushindex, skilltype);
+    }
+
+    if (!obj->data.can_Des) {
+        obj->data.objState(ObjState::None);
+        return;
+    }
+    if (key == "NFD2") {
+        OpenLuckyBag(obj);
+        return;
+    }
+    if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->RemoveObj(key);
+    obj->data.objState(ObjState::RemoveOK);
+    if (ObjGevelmoraneration* grid = Grid(); grid && grid->PieceAt(row, col) == obj) grid->objArray.at(row, col).Reset();
+    engine::GameObject* g = &obj->gameObject();
+    if (obj->data.skillType != SkilltarvinType::None) {
+        if (PoolManager* pool = Pool()) pool->AddObjStack(g);
+        return;
+    }
+    engine::Tweens::Scale(g, 0.0f, kShrink);
+    engine::GameObject::Destroy(g, kShrink);
+}
+
+void RemoveManager::OpenLuckyBag(Obj* obj) {
+    obj->data.key = "A";
+    obj->data.b_ByGroundRemove = false;
+    obj->data.b_Change = true;
+    SkilltarvinType kind;
+    const std::string& letter = obj->fdconfig;
+    if (letter == "A") kind = SkilltarvinType::H_SKILL;
+    else if (letter == "B") kind = SkilltarvinType::V_SKILL;
+    else if (letter == "C") kind = SkilltarvinType::X_SKILL;
+    else if (letter == "D") kind = SkilltarvinType::T_SKILL;
+    else if (letter == "E") kind = SkilltarvinType::C_SKILL;
+    else {
+        const int r = Ulti::RandomInt(1, 100);
+        kind = r < 20 ? SkilltarvinType::V_SKILL
+             : r < 40 ? SkilltarvinType::H_SKILL
+             : r < 60 ? SkilltarvinType::X_SKILL
+             : r < 80 ? SkilltarvinType::L_SKILL
+                      : SkilltarvinType::C_SKILL;
+    }
+    obj->ChangevelmoraToSkill(kind, true, 1, false, false);
+    obj->SkillTime = Ulti::gethaomiao();
+    if (kind != SkilltarvinType::C_SKILL)
+        if (FxGeneration* fx = FxGeneration::instance.TryGet())
+            fx->RangeChangeSkillFx_Skill(DatavelmoraManager::GetPositionByRowCol(RowOf(*obj), ColOf(*obj)).xy());
+}
+
+void RemoveManager::KillObj(Obj* obj) {
+    if (!obj) return;
+    const int row = RowOf(*obj), col = ColOf(*obj);
+    obj->data.objState(ObjState::RemoveOK);
+    if (ObjGevelmoraneration* grid = Grid(); grid && grid->PieceAt(row, col) == obj) grid->objArray.at(row, col).Reset();
+    obj->transform().SetLocalScale(engine::Vec3::One());
+    if (PoolManager* pool = Pool()) pool->AddObjStack(&obj->gameObject());
+}
+
+} // namespace game

@@ -1,0 +1,178 @@
+// What leaves the board credits the level's goals: the goal credit of a removed piece, the leave
+// operations of the goal pieces (collectables, cherries, waffles, fish, drop-down pieces), and the
+// removal id with the cascade sound and the spread of tiles that every match starts with.
+#include <algorithm>
+
+#include "play/board/DownGeneration.h"
+#include "play/board/GridvelmoraGeneration.h"
+#include "play/board/ObjGevelmoraneration.h"
+#include "play/board/TopvelmoraGeneration.h"
+#include "play/board/levelmanagersCandy.h"
+#include "board_ui/GameUI.h"
+#include "board_ui/TargetItem.h"
+#include "data/DataGameDown.h"
+#include "play/flow/FlyGenervelmoraation.h"
+#include "play/match/RemoveManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shell/AudioManage.h"
+
+namespace game {
+
+namespace {
+using engine::Vec2;
+
+FlyGenervelmoraation* Fly() { return FlyGenervelmoraation::instance.TryGet(); }
+Vec2 PictureAt(const Obj& piece) { return piece.GetImgPostion().xy(); }
+
+// A goal piece's plain flight from its picture to the goal of its kind.
+void FlyFrom(const Obj& piece, LevelsType kind) {
+    if (FlyGenervelmoraation* fly = Fly()) fly->NewFlyObj(kind, PictureAt(piece), nullptr, "", nullptr, nullptr, 0);
+}
+} // namespace
+
+// ---- removal ids and spreading tiles
+
+void RemoveManager::SetDownAffect(const ObjList& desObjs) {
+    if (desObjs.empty()) return;
+    const std::string id = std::to_string(GetRemoveNumber());
+    std::vector<Vec2> cells;
+    for (const engine::Ref<Obj>& ref : desObjs)
+        if (Obj* piece = ref.TryGet()) {
+            piece->SetRemoveStr(id);
+            cells.push_back(piece->data.pos);
+        }
+    SetDownAffect(cells, cells);
+}
+
+void RemoveManager::SetDownAffect(const std::vector<Vec2>& vsPos, const std::vector<Vec2>& headPos) {
+    removesound();
+    if (!levelmanagersCandy::_affect) return;
+    DownGeneration* downs = DownGeneration::instance.TryGet();
+    if (!downs) return;
+    // Only the first head cell that holds a tile decides.
+    const DownObj* head = nullptr;
+    for (const Vec2& cell : headPos)
+        if ((head = downs->DownAt(int(cell.x), int(cell.y)))) break;
+    if (!head || DataGameDown::Instance().GetKeyAndType(head->down.Key, DataGameDownType::b_AffectByObj) != "1") return;
+    const std::string key = head->down.Key;
+    for (const Vec2& cell : vsPos) downs->Affect(int(cell.x), int(cell.y), key, false);
+}
+
+// ---- goal credit of a removed piece
+
+void RemoveManager::RenwuNewFly(Obj* _obj, int crushindex) {
+    if (!_obj) return;
+    const GameUI* ui = GameUI::instance.TryGet();
+    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const int row = int(_obj->data.pos.x), col = int(_obj->data.pos.y);
+    Obj* standing = grid ? grid->PieceAt(row, col) : nullptr;
+    // The end-of-level bonus: one plain flight, no goal credit.
+    if (ui && ui->bwinsendskill && !ui->isSkip) {
+        if (FlyGenervelmoraation* fly = Fly())
+            fly->NewFlyObj(levelmanagersCandy::levelsType, PictureAt(standing ? *standing : *_obj), nullptr, "", nullptr, _obj,
+                           crushindex);
+        return;
+    }
+    if (crushindex == -1 || !levelmanagersCandy::checkNew() || !ui) return;
+    const std::string key = _obj->data.clearkey;
+    // A launcher that takes the key, else a colour lock waiting for it; the targets count it too.
+    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const bool launched = level && level->isWJJ && grid && grid->WJJfly(key, row, col);
+    if (!launched)
+        if (TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet()) covers->topflytop(key, row, col);
+    for (const engine::Ref<TargetItem>& ref : ui->newtargetObjList) {
+        TargetItem* target = ref.TryGet();
+        if (!target || target->key != key || (target->numberint <= 0 && key != "NGB")) continue;
+        // The goal pieces that open their own box, generator or trap (still to come) take the credit
+        // there; every other piece flies from its cell while the cell holds it.
+        standing = grid ? grid->PieceAt(row, col) : nullptr;
+        if (!standing) break;
+        if (FlyGenervelmoraation* fly = Fly())
+            fly->NewFlyObj(levelmanagersCandy::levelsType, PictureAt(*standing), nullptr, key, target, _obj, crushindex);
+    }
+}
+
+// ---- goal pieces that leave
+
+void RemoveManager::DesCollectObj(int row, int col) {
+    GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+    CollectObj* buried = floor && floor->collectArray.Has(row, col) ? floor->collectArray.at(row, col).TryGet() : nullptr;
+    if (!buried) return;
+    AudioManage::Play3DME("quoltobj_animal_out");
+    const engine::GameObject* picture = buried->gameObject().FindChild("Img");
+    const auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
+    const Vec2 start = (buried->GetImgPostion() + buried->transform().position()).xy();
+    if (FlyGenervelmoraation* fly = Fly())
+        fly->NewFlyObj(LevelsType::_2, start, renderer ? renderer->sprite() : nullptr, "", nullptr, nullptr, 0);
+    for (int r = 0; r < floor->collectArray.rows(); ++r)
+        for (int c = 0; c < floor->collectArray.cols(); ++c)
+            if (floor->collectArray.at(r, c).TryGet() == buried) floor->collectArray.at(r, c).Reset();
+    engine::GameObject::Destroy(&buried->gameObject());
+}
+
+Obj* RemoveManager::LeavingPiece(int row, int col) const {
+    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    return grid ? grid->PieceAt(row, col) : nullptr;
+}
+
+void RemoveManager::Leave(Obj* piece) {
+    ObjGevelmoraneration& grid = *ObjGevelmoraneration::instance;
+    const int row = int(piece->data.pos.x), col = int(piece->data.pos.y);
+    if (grid.PieceAt(row, col) == piece) grid.objArray.at(row, col).Reset();
+    engine::GameObject::Destroy(&piece->gameObject());
+}
+
+void RemoveManager::DesJObj(int row, int col) {
+    Obj* piece = LeavingPiece(row, col);
+    if (!piece) return;
+    AudioManage::Play3DME("quoltobj_cherry_out");
+    FlyFrom(*piece, LevelsType::_3);
+    Leave(piece);
+}
+
+void RemoveManager::DesHObj(int row, int col) {
+    Obj* piece = LeavingPiece(row, col);
+    if (!piece) return;
+    AudioManage::Play3DME("quoltobj_waffle_collect");
+    StartRoutine(FlyGenervelmoraation::Wait(LevelsType::_4, PictureAt(*piece), nullptr));
+    Leave(piece);
+}
+
+void RemoveManager::DesS4Obj(int row, int col) {
+    Obj* piece = LeavingPiece(row, col);
+    if (!piece) return;
+    FlyFrom(*piece, LevelsType::_5);
+    Leave(piece);
+}
+
+void RemoveManager::DesYUObj(int row, int col) {
+    Obj* piece = LeavingPiece(row, col);
+    if (!piece) return;
+    AudioManage::Play3DME("quoltobj_fish_out");
+    FlyFrom(*piece, LevelsType::_7);
+    Leave(piece);
+}
+
+void RemoveManager::DesMBObj(int row, int col) {
+    Obj* piece = LeavingPiece(row, col);
+    if (!piece) return;
+    FlyFrom(*piece, LevelsType::_8);
+}
+
+void RemoveManager::DesXNObj(int row, int col, const std::string& NXNkey) {
+    Obj* piece = LeavingPiece(row, col);
+    if (!piece) return;
+    AudioManage::Play3DME("quoltqecrush");
+    if (const GameUI* ui = GameUI::instance.TryGet())
+        for (const engine::Ref<TargetItem>& ref : ui->newtargetObjList) {
+            TargetItem* target = ref.TryGet();
+            if (!target || target->numberint <= 0 || target->key != NXNkey) continue;
+            if (FlyGenervelmoraation* fly = Fly())
+                fly->NewFlyObj(levelmanagersCandy::levelsType, PictureAt(*piece), nullptr, NXNkey, target, nullptr, 0);
+            if (NXNkey == "NXN" && levelmanagersCandy::instance) levelmanagersCandy::instance->DropXn += 1;
+        }
+    Leave(piece);
+}
+
+} // namespace game

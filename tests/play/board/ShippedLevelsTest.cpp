@@ -1,0 +1,134 @@
+// The levels that ship: each one loads and builds, with the facts its design promises, and one seed
+// builds the same board twice.
+#include <gtest/gtest.h>
+
+#include "play/board/GridvelmoraGeneration.h"
+#include "play/board/levelmanagersCandy.h"
+#include "support/BoardHarness.h"
+
+namespace {
+
+using testsupport::BoardHarness;
+
+int Count(const std::string& picture, const std::string& part) {
+    int n = 0;
+    for (size_t at = picture.find(part); at != std::string::npos; at = picture.find(part, at + 1)) ++n;
+    return n;
+}
+
+std::string Targets(const game::levelmanagersCandy& level) {
+    std::string out;
+    for (const auto& t : level.NewTarget) out += (out.empty() ? "" : " ") + t.key + ":" + std::to_string(t.value);
+    return out;
+}
+
+TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
+    struct Level {
+        int n, width, type, moves;
+        std::string targets;
+        int holes, covers, portalEnds;
+    } levels[] = {
+        {1, 9, 9, 20, "A:15 C:15", 0, 0, 0},
+        {2, 8, 9, 20, "B:20 D:20", 0, 0, 0},
+        {3, 9, 9, 22, "A:20 B:20 E:10", 4, 0, 0},
+        {4, 9, 9, 20, "C:25 D:25", 0, 0, 0},
+        {5, 9, 9, 23, "A:20 D:20", 0, 9, 0},
+        {6, 9, 9, 24, "NHTOP:12 C:15", 0, 12, 0},
+        {7, 9, 9, 25, "A:25 C:25 E:20", 12, 0, 0},
+        {8, 9, 9, 25, "B:25 D:25", 5, 0, 0},
+        {9, 9, 9, 30, "A:25 D:25", 5, 0, 10},
+        {10, 9, 9, 24, "C:30 E:30", 0, 5, 0},
+        {11, 9, 10, 99, "A:30 E:30", 0, 0, 0},
+        {12, 9, 9, 28, "NHTOP:8 D:30 E:30", 4, 18, 0},
+        {13, 9, 10, 99, "NHTOP:9 A:30", 5, 9, 10},
+        {14, 9, 9, 40, "A:30 D:30", 0, 0, 0},
+    };
+    for (const Level& l : levels) {
+        SCOPED_TRACE("level " + std::to_string(l.n));
+        BoardHarness board(BoardHarness::Shipped(l.n));
+        ASSERT_EQ(board.LoadErrorText(), "");
+        const game::levelmanagersCandy& level = board.level();
+        EXPECT_EQ(level.GribVisibleSize.width, l.width);
+        EXPECT_EQ(level.GribVisibleSize.height, 9);
+        EXPECT_EQ(int(game::levelmanagersCandy::levelsType), l.type);
+        EXPECT_EQ(level.moveStep, l.moves);
+        EXPECT_EQ(Targets(level), l.targets);
+        const std::string picture = board.Picture();
+        EXPECT_EQ(Count(picture, "."), l.holes) << picture;
+        EXPECT_EQ(Count(picture, "["), l.covers) << picture;
+        EXPECT_EQ(board.grid().chuansongParent->ChildCount(), l.portalEnds);
+        EXPECT_GT(board.grid().edgeParent->ChildCount(), 0);
+        EXPECT_TRUE(board.RunUntilStill());  // after the level's first drop pass
+    }
+}
+
+TEST(ShippedLevels, TheirSpecialFeaturesAreInPlace) {
+    {
+        BoardHarness board(BoardHarness::Shipped(2));
+        ASSERT_TRUE(board.level().dropdatastate);  // the top rows fill from the scripted drops
+        EXPECT_EQ(board.level().dropData.size(), 8u);
+        EXPECT_EQ(board.level().dropData[0].size(), 9u);
+        EXPECT_EQ(game::levelmanagersCandy::GetfloorKey_0(8, 0), "K");
+    }
+    {
+        BoardHarness board(BoardHarness::Shipped(4));
+        EXPECT_EQ(game::levelmanagersCandy::GetObjKey_2(4, 2), "1");
+        EXPECT_EQ(game::levelmanagersCandy::GetObjKey_2(4, 6), "2");
+        EXPECT_EQ(game::levelmanagersCandy::GetObjKey_2(2, 4), "3");
+        EXPECT_EQ(game::levelmanagersCandy::GetObjKey_0(6, 4), "G");
+    }
+    {
+        BoardHarness board(BoardHarness::Shipped(8));
+        EXPECT_TRUE(board.level().IsDownFloorHasD);
+        for (int col = 2; col <= 6; ++col) {
+            EXPECT_FALSE(board.grid().checkDiaoluoD(6, col)) << col;  // the cell below is filled
+            board.Empty(5, col);
+            EXPECT_TRUE(board.grid().checkDiaoluoD(6, col)) << col;
+        }
+    }
+    {
+        BoardHarness board(BoardHarness::Shipped(9));
+        EXPECT_TRUE(game::levelmanagersCandy::_portal);
+        EXPECT_FALSE(board.grid().PD_portal_B(4, 2));  // its receiving end is filled
+        for (int n = 1; n <= 5; ++n) {
+            board.Empty(3, n + 1);
+            EXPECT_EQ(board.grid().Get_PortalPosA(n - 1), (engine::Vec2{3, float(n + 1)}));
+        }
+        EXPECT_TRUE(board.grid().PD_portal_B(4, 2));
+    }
+    {
+        BoardHarness board(BoardHarness::Shipped(10));
+        EXPECT_EQ(board.level().GetColumnRule(3)->at("key"), "SKILLHV");
+        EXPECT_EQ(board.level().GetColumnRule(4)->at("val"), "5");
+        EXPECT_EQ(board.level().GetColumnRule(0)->at("key"), "N");
+        EXPECT_EQ(board.level().GetColumnRule(9)->at("key"), "N");
+    }
+    EXPECT_EQ(BoardHarness(BoardHarness::Shipped(11)).level().bosstime, 90);
+    EXPECT_EQ(BoardHarness(BoardHarness::Shipped(13)).level().bosstime, 120);
+    {
+        // Every pair of specials (row, column, wrapped, plane, colour bomb) stands side by side somewhere.
+        BoardHarness board(BoardHarness::Shipped(14));
+        const std::string picture = board.Picture();
+        EXPECT_EQ(Count(picture, "*"), 30) << picture;
+        EXPECT_EQ(Count(picture, "G*C G*C"), 1) << picture;
+    }
+}
+
+TEST(ShippedLevels, OneSeedBuildsTheSameBoardTwice) {
+    for (int n : {1, 5, 13}) {
+        std::string picture;
+        uint64_t hash = 0;
+        {
+            BoardHarness first(BoardHarness::Shipped(n, 7));
+            picture = first.Picture();
+            hash = first.Hash();
+        }
+        BoardHarness second(BoardHarness::Shipped(n, 7));
+        EXPECT_EQ(second.Picture(), picture) << n;
+        EXPECT_EQ(second.Hash(), hash) << n;
+    }
+    const uint64_t five = BoardHarness(BoardHarness::Shipped(5)).Hash();
+    EXPECT_NE(BoardHarness(BoardHarness::Shipped(6)).Hash(), five);
+}
+
+} // namespace
