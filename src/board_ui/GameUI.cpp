@@ -91,8 +91,8 @@ void GameUI::Init() {
         animaiconAnim->AddAnimation(0, "loopdog", true, 0);
     }
     if (levelText) levelText->SetText("Lv." + std::to_string(UserData::DB_SelectLevel() + UserData::PassLevelOld1()));
-    if (GameManager::gameEndState == GameEndState::Win) GameManager::gameEndState = GameEndState::No;
-    GameEndData& end = GameManager::gameEndData;
+    if (LevelResult::gameEndState == GameEndState::Win) LevelResult::gameEndState = GameEndState::No;
+    GameEndData& end = LevelResult::gameEndData;
     end.coin = end.star = end.key = end.jingzhuCoin = 0;
     KeepLevel(level_LoseCount, UserData::DB_SelectLevel());
     KeepLevel(level_Lose5Count, UserData::DB_SelectLevel());
@@ -148,8 +148,8 @@ void GameUI::LoseData() {
     // A lost level stays lost: pieces still landing on the targets (a timed level's clock ran out
     // under a cascade) no longer win it.
     bwins = false;
-    GameManager::isLose = true;
-    GameManager::isLoseCount += 1;
+    LevelResult::isLose = true;
+    LevelResult::isLoseCount += 1;
     UserData::DB_BraskCrownNumber(0);
     UserData::DB_BraskLastCrownNumber(0);
 }

@@ -107,11 +107,11 @@ void GameUI::Win() {
 }
 
 void GameUI::SetUserData() {
-    GameManager::gameEndState = GameEndState::Win;
-    GameManager::gameEndData.jingzhuCoin = 200;
+    LevelResult::gameEndState = GameEndState::Win;
+    LevelResult::gameEndData.jingzhuCoin = 200;
     UserData::DB_BraskKeyWinCount(UserData::DB_BraskKeyWinCount() + 1);
     if (UserData::BraskIsInCrownActiveIng()) UserData::DB_BraskCrownNumber(UserData::DB_BraskCrownNumber() + 1);
-    if (UserData::BraskIsInKeyBoxActiveIng()) GameManager::gameEndData.key = 1;
+    if (UserData::BraskIsInKeyBoxActiveIng()) LevelResult::gameEndData.key = 1;
     // Every win raises the pass level by one, a replay of an earlier level too.
     UserData::DB_PassLevel(UserData::DB_PassLevel() + 1);
     UserData::DB_SelectLevel(UserData::DB_PassLevel());
@@ -197,7 +197,7 @@ engine::Routine GameUI::WinSkillingIE() {
     SetWinflytime(0);
     isWinMoveEnd = true;
     while (Ulti::gethaomiao() - winflytime <= 1000) co_await engine::WaitSeconds(0.1f);
-    GameManager::gameEndData.coin = CounterValue(NewTargetWinText);
+    LevelResult::gameEndData.coin = CounterValue(NewTargetWinText);
     CLickauto = true;
     ClickSkip();
 }
@@ -212,7 +212,7 @@ void GameUI::ClickSkip() {
         int specials = 0;
         ForUncoveredPieces([&specials](Obj& piece) { specials += IsSpecial(piece) ? 1 : 0; });
         const int coin = (specials + DatavelmoraManager::moveStep()) * 5 + CounterValue(NewTargetWinText);
-        GameManager::gameEndData.coin = coin;
+        LevelResult::gameEndData.coin = coin;
         if (NewTargetWinText) NewTargetWinText->SetText(std::to_string(coin));
     }
     isSkip = true;
@@ -234,7 +234,7 @@ void GameUI::WinNextOpenPlay() {
     } else {
         RefreshScore();
     }
-    GameManager::gameEndData.star = DatavelmoraManager::star;
+    LevelResult::gameEndData.star = DatavelmoraManager::star;
     if (UserData::DB_LevelStar(nowplaylevel, false, 0) < DatavelmoraManager::star)
         UserData::DB_LevelStar(nowplaylevel, true, DatavelmoraManager::star);
     DatavelmoraManager::moveStep(0);

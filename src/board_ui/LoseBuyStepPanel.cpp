@@ -47,7 +47,7 @@ void LoseBuyStepPanel::Reward() {
 }
 
 void LoseBuyStepPanel::ClickClose() {
-    GameManager::gameEndState = GameEndState::Lose;
+    LevelResult::gameEndState = GameEndState::Lose;
     Close();
     const int level = UserData::DB_SelectLevel();
     if (auto it = GameUI::level_Lose5Count.find(level); it != GameUI::level_Lose5Count.end()) it->second += 1;

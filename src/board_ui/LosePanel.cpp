@@ -16,7 +16,7 @@ void LosePanel::Show(const UIArgs& objs) {
 }
 
 void LosePanel::ClickReStart() {
-    GameManager::gameEndState = GameEndState::Restart;
+    LevelResult::gameEndState = GameEndState::Restart;
     // The level again; the panel goes, as a start panel's play does once the board is asked for.
     Transition::LoadLevel(SceneType::velmoragamein, 1, nullptr, true);
     Close();
@@ -25,7 +25,7 @@ void LosePanel::ClickReStart() {
 void LosePanel::ClickExit() {
     Close();
     AudioManage::Bt();
-    GameManager::gameEndState = GameEndState::Exit;
+    LevelResult::gameEndState = GameEndState::Exit;
     if (GameUI* ui = GameUI::instance.TryGet()) ui->Exit();
 }
 

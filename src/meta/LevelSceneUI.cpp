@@ -26,7 +26,7 @@ void LevelSceneUI::Start() {
     if (levelText)
         levelText->SetText(DataMathLangauge::Instance().GetKeyAndType("Level") +
                            std::to_string(UserData::DB_PassLevel() + UserData::PassLevelOld1()));
-    GameManager::gameEndState = GameEndState::No;
+    LevelResult::gameEndState = GameEndState::No;
     AudioManage::BG_PlayLevel();
     LayOutLevels();
 }

@@ -26,11 +26,7 @@ namespace game {
 namespace {
 engine::StaticReset reset_("GameManager", [] {
     GameManager::instance.Reset();
-    GameManager::gameEndState = GameEndState::Exit;
-    GameManager::gameEndData = {};
     GameManager::playCrown = false;
-    GameManager::isLose = false;
-    GameManager::isLoseCount = 0;
 });
 } // namespace
 

@@ -7,8 +7,7 @@
 #include <exception>
 #include <vector>
 
-#include "play/flow/GameEndData.h"
-#include "play/flow/GameEndState.h"
+#include "data/LevelResult.h"
 #include "play/pieces/Obj.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
@@ -30,12 +29,13 @@ class obj_GT;
 class GameManager : public engine::Component {
 public:
     static inline engine::Ref<GameManager> instance;
-    // The end of the last board visit and its rewards, kept across scenes.
-    static inline GameEndState gameEndState = GameEndState::Exit;
-    static inline GameEndData gameEndData;
+    // The end of the last board visit and its rewards, and the losses of the run: the level result,
+    // which lives below the board so that the scene change and the bridge read it.
+    static inline GameEndState& gameEndState = LevelResult::gameEndState;
+    static inline GameEndData& gameEndData = LevelResult::gameEndData;
+    static inline bool& isLose = LevelResult::isLose;
+    static inline int& isLoseCount = LevelResult::isLoseCount;
     static inline bool playCrown = false;  // the crown's start specials are due on this level
-    static inline bool isLose = false;     // some level of this run was lost
-    static inline int isLoseCount = 0;     // levels lost in this run
 
     static constexpr const char* kLoseGameKey = "Velmoralosegame";  // levels lost in a row
     static constexpr double kReleaseGuardMs = 400;  // no press is taken this soon after a release
