@@ -1,16 +1,17 @@
 #include "board_ui/GameUI.h"
 
-#include "play/board/DatavelmoraManager.h"
-#include "play/board/LevelDataError.h"
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GuideUI.h"
 #include "board_ui/LosePanel.h"
 #include "board_ui/TargetItem.h"
-#include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "data/LevelResult.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/LevelControl.h"
+#include "play/PlayEvents.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/LevelDataError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -96,7 +97,7 @@ void GameUI::Init() {
     end.coin = end.star = end.key = end.jingzhuCoin = 0;
     KeepLevel(level_LoseCount, UserData::DB_SelectLevel());
     KeepLevel(level_Lose5Count, UserData::DB_SelectLevel());
-    velmorapaymanagers::EnterGame();
+    PlayEvents::LevelStarted();
     Transition::currentSceneType = SceneType::velmoragamein;
     const bool timed = levelmanagersCandy::levelsType == LevelsType::_10;
     SetActive(bosstimeobj, timed);
@@ -126,11 +127,7 @@ void GameUI::InitTargets() {
     targetItemTemplate->Init(type, target.value, MyResources::instance->GetTargetSprite(type - 1));
 }
 
-LevelObject* GameUI::currentTarget() const {
-    levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    if (!level || levelmanagersCandy::checkNew() || !level->ObjTarget_Queue) return nullptr;
-    return &*level->ObjTarget_Queue;
-}
+LevelObject* GameUI::currentTarget() const { return levelmanagersCandy::currentTarget(); }
 
 void GameUI::RefreshMoveStep() {
     if (levelmanagersCandy::levelsType == LevelsType::_10) {
@@ -158,7 +155,7 @@ void GameUI::Lose() {
     LoseData();
     AudioManage::PlayME("quoltui_lose");
     MyUiManager::OpenUI<LosePanel>();
-    velmorapaymanagers::GameLose();
+    PlayEvents::LevelLost();
 }
 
 void GameUI::ReStart() {
@@ -172,8 +169,7 @@ void GameUI::Exit() {
 }
 
 void GameUI::ClickPaused() {
-    const GameManager* manager = GameManager::instance.TryGet();
-    if (isWin || (manager && (manager->gamePaused || manager->wait)) || GuideUI::isGuideIng) return;
+    if (isWin || LevelControl::BoardLocked() || GuideUI::isGuideIng) return;
     AudioManage::Bt();
     isPaused = !isPaused;
     if (pausedAnim) {

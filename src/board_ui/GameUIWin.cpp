@@ -7,22 +7,18 @@
 #include <cstdint>
 #include <functional>
 
-#include "play/board/DatavelmoraManager.h"
-#include "play/board/DropManager.h"
-#include "play/board/ObjGevelmoraneration.h"
-#include "play/board/TopvelmoraGeneration.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/TargetItem.h"
 #include "board_ui/WinPanel.h"
-#include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "data/LevelResult.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
-#include "play/flow/FlyGenervelmoraation.h"
-#include "play/flow/GameManager.h"
-#include "play/match/SkillManager.h"
-#include "meta/DogrenwuManager.h"
+#include "play/LevelControl.h"
+#include "play/PlayEvents.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/pieces/Obj.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "shell/AudioManage.h"
@@ -48,12 +44,10 @@ int CounterValue(const engine::Ref<engine::Text>& text) {
 template <class F>
 void ForUncoveredPieces(F visit) {
     const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    if (!level || !grid) return;
+    if (!level) return;
     for (int row = 0; row < level->GribVisibleSize.height; ++row)
         for (int col = 0; col < level->GribVisibleSize.width; ++col)
-            if (Obj* piece = grid->PieceAt(row, col); piece && !(covers && covers->TopObjAt(row, col))) visit(*piece);
+            if (Obj* piece = LevelControl::PieceAt(row, col); piece && !LevelControl::CoveredAt(row, col)) visit(*piece);
 }
 
 bool IsSpecial(const Obj& piece) { return piece.data.skillType != SkilltarvinType::None; }
@@ -94,9 +88,9 @@ engine::Routine GameUI::IEWin() {
 void GameUI::Win() {
     if (winSkill) return;
     AudioManage::Play3DME("velmorasoundwin1");
-    GameManager::winclearLose();
+    LevelControl::winclearLose();
     winSkill = true;
-    velmorapaymanagers::GameWin();
+    PlayEvents::LevelWon();
     if (winAnim) winAnim->gameObject().SetActive(true);
     Show(winlogo);
     AudioManage::StopAllMg();
@@ -159,7 +153,7 @@ engine::Routine GameUI::WinSkillingIE() {
     co_await engine::WaitSeconds(0.5f);
     Show(winlaba);
     co_await engine::WaitSeconds(0.5f);
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+    LevelControl::StartDetectDrop(false);
     co_await engine::WaitSeconds(2.3f);
 
     bwinsendskill = true;
@@ -177,8 +171,7 @@ engine::Routine GameUI::WinSkillingIE() {
         RefreshMoveStep();
         AddScore(100 * (i + 1));
         AudioManage::Play3DME("quoltmadness_collect_fly");
-        if (FlyGenervelmoraation* fly = FlyGenervelmoraation::instance.TryGet(); fly && stepText)
-            fly->sendSkillWin(&stepText->gameObject(), candidates[size_t(i)].TryGet());
+        if (stepText) LevelControl::sendSkillWin(&stepText->gameObject(), candidates[size_t(i)].TryGet());
         co_await engine::WaitSeconds(0.3f);
     }
     co_await engine::WaitSeconds(1);
@@ -187,10 +180,9 @@ engine::Routine GameUI::WinSkillingIE() {
     const int rows = level ? level->GribVisibleSize.height : 0, cols = level ? level->GribVisibleSize.width : 0;
     for (int row = 0; row < rows && !isSkip; ++row)
         for (int col = 0; col < cols && !isSkip; ++col) {
-            ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-            Obj* piece = grid ? grid->PieceAt(row, col) : nullptr;
+            Obj* piece = LevelControl::PieceAt(row, col);
             if (!piece || !IsSpecial(*piece)) continue;
-            if (SkillManager* skills = SkillManager::insance.TryGet()) skills->RemoveObj(piece, nullptr, SkilltarvinType::None, "0");
+            LevelControl::FireSpecial(piece);
             co_await engine::WaitSeconds(0.05f);
         }
     co_await engine::WaitSeconds(1);
@@ -222,7 +214,7 @@ void GameUI::ClickSkip() {
 
 void GameUI::WinNextOpenPlay() {
     if (winUi) return;
-    if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->GetStar(3);
+    PlayEvents::StarsCounted(3);
     // The moves not converted score what the conversion would have given them.
     const int m = DatavelmoraManager::moveStep();
     const int L = converted_ ? winLeftStep : m;

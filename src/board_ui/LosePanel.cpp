@@ -1,8 +1,9 @@
 #include "board_ui/LosePanel.h"
 
 #include "board_ui/GameUI.h"
+#include "data/LevelResult.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/LevelControl.h"
 #include "shell/AudioManage.h"
 #include "shell/Transition.h"
 #include "shell/UiBuild.h"
@@ -12,7 +13,7 @@ namespace game {
 void LosePanel::Show(const UIArgs& objs) {
     MyUIBase::Show(objs);
     if (title) title->SetText("Level " + std::to_string(UserData::DB_SelectLevel()));
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->LoseGame();
+    LevelControl::LoseGame();
 }
 
 void LosePanel::ClickReStart() {

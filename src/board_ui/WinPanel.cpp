@@ -1,10 +1,10 @@
 #include "board_ui/WinPanel.h"
 
-#include "play/board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "bridge/velmorasdk.h"
+#include "data/LevelResult.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/board/levelmanagersCandy.h"
 #include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
 #include "shell/Transition.h"

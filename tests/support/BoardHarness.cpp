@@ -212,7 +212,7 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     game::GameBoot::RegisterAll();
     if (setup.displayFirst)
         engine::SceneManager::Register(game::SceneName(game::SceneType::velmoragamein), [] {
-            game::GameUI* display = game::BoardScene::BuildDisplay();
+            engine::GameObject* display = game::BoardScene::BuildDisplay();
             game::BoardScene::Wire(game::BoardScene::BuildBoard(), display);
         });
     engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));

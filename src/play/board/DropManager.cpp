@@ -6,7 +6,7 @@
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
+#include "play/LevelSession.h"
 #include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
@@ -25,10 +25,7 @@ bool PlaneInFlight() {
     return skills && skills->skillXFlying;
 }
 
-bool ChainBlockJustWent() {
-    const GameUI* ui = GameUI::instance.TryGet();
-    return ui && Ulti::gethaomiao() - ui->nttime < kChainBlockPauseMs;
-}
+bool ChainBlockJustWent() { return Ulti::gethaomiao() - LevelSession::Current().nttime < kChainBlockPauseMs; }
 } // namespace
 
 void DropManager::StartDetectDrop(bool isPdBz) {
@@ -45,16 +42,14 @@ void DropManager::Launch(bool isPdBz) {
 }
 
 engine::Routine DropManager::DetectDrop(bool isPdBz) {
-    const GameUI* ui = GameUI::instance.TryGet();
-    const bool bonusBeingSent = ui && ui->bwinsendskill;
+    const bool bonusBeingSent = LevelSession::Current().bwinsendskill;
     if (bonusBeingSent) {
         co_await engine::WaitSeconds(0.2f);
     }
-    ui = GameUI::instance.TryGet();
-    const bool collectorFilling = ui && ui->wjjing;
+    const bool collectorFilling = LevelSession::Current().wjjing;
     if (collectorFilling) {
         co_await engine::WaitSeconds(1.5f);
-        if (GameUI* later = GameUI::instance.TryGet()) later->wjjing = false;
+        LevelSession::Current().wjjing = false;
     }
     while (ChainBlockJustWent()) {
         co_await engine::WaitSeconds(0.2f);

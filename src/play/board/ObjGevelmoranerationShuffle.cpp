@@ -4,10 +4,11 @@
 // they can. A board where no junction fits, or no colour has three movable pieces, is lost.
 #include <algorithm>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
-#include "board_ui/GameUI.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
 #include "play/flow/FxGeneration.h"
@@ -52,8 +53,7 @@ void Forget(std::vector<engine::Vec2>& cells, engine::Vec2 cell) {
 
 bool ObjGevelmoraneration::xipai() {
     if (FxGeneration::Playing()) return false;
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (ui && Ulti::gethaomiao() - ui->nttime < kChainBlockQuietMs) return false;
+    if (Ulti::gethaomiao() - LevelSession::Current().nttime < kChainBlockQuietMs) return false;
     const SkillManager* skills = SkillManager::insance.TryGet();
     if (skills && skills->isCCSillIng) return false;
     // One shuffle at a time: a second one would deal the grid again under the first one's moves.
@@ -131,8 +131,9 @@ engine::Routine ObjGevelmoraneration::ShuffleIE() {
 }
 
 void ObjGevelmoraneration::Lose() {
-    GameUI::level_LoseCount[UserData::DB_SelectLevel()] += 1;
-    if (GameUI* ui = GameUI::instance.TryGet()) ui->Lose();
+    BoardHud& hud = BoardHud::Get();
+    hud.CountDeadBoardLoss();
+    hud.Lose();
     if (GameManager* manager = GameManager::instance.TryGet()) manager->wait = true;
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "play/BoardHud.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
 #include "data/DataGameTop.h"
 #include "data/Ulti.h"
@@ -138,7 +138,7 @@ void TopvelmoraGeneration::DesTopObj(int row, int col, const std::string& remove
     const std::string sound = Has(key, "NSUO") ? "" : table.GetKeyAndType(key, DataGameTopType::s_SoundName);
     const std::string next = Has(key, "NSUO") ? "" : table.GetKeyAndType(key, DataGameTopType::s_NextLevel);
 
-    if (GameUI* ui = GameUI::instance.TryGet()) ui->RefreshTargetNumber_FlyEnd(key);
+    BoardHud::Get().RefreshTargetNumber_FlyEnd(key);
     if (Has(key, "NSUO")) return;  // a colour lock counts its hits down itself
     if (!sound.empty()) AudioManage::Play3DME(sound);
     if (!next.empty()) {

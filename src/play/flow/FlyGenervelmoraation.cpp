@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/DatavelmoraManager.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/TargetItem.h"
 #include "data/DataGameObj.h"
 #include "data/Ulti.h"
 #include "play/pieces/Obj.h"
@@ -14,6 +14,7 @@
 #include "platform/tween/Tweens.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
+#include "shell/UiBuild.h"
 
 namespace game {
 
@@ -69,18 +70,18 @@ void FlyGenervelmoraation::Fly(engine::Vec2 startPos, engine::SpriteRef icon, en
 }
 
 void FlyGenervelmoraation::NewFlyObj(LevelsType levelsType, engine::Vec2 startPos, engine::SpriteRef sprite,
-                                     const std::string& key, TargetItem* target, Obj* piece, int crushindex) {
+                                     const std::string& key, const BoardHud::Target* target, Obj* piece, int crushindex) {
     requests.push_back({int(levelsType), key, target ? target->key : "", crushindex});
-    GameUI* ui = GameUI::instance.TryGet();
-    if (!ui) return;
+    BoardHud& hud = BoardHud::Get();
+    if (!hud.Present()) return;
     // The end-of-level bonus: every call is a coin for the bonus counter, whatever it carries.
-    if (ui->bwinsendskill && !ui->isSkip) {
+    if (const LevelSession& session = LevelSession::Current(); session.bwinsendskill && !session.isSkip) {
         FlyCoin(startPos, crushindex);
         return;
     }
     if (levelsType != levelmanagersCandy::levelsType) return;
     if (Ulti::isNotFly(key)) {
-        ui->RefreshTargetNumber_FlyEnd(key);
+        hud.RefreshTargetNumber_FlyEnd(key);
         return;
     }
     engine::SpriteRef icon;
@@ -88,11 +89,11 @@ void FlyGenervelmoraation::NewFlyObj(LevelsType levelsType, engine::Vec2 startPo
     if (!levelmanagersCandy::checkNew()) {
         icon = sprite;
         if (!icon && MyResources::instance) icon = MyResources::instance->GetTargetSprite(int(levelmanagersCandy::levelsType) - 1);
-        const engine::Vec2 at = ui->GetTargetPos();
+        const engine::Vec2 at = hud.GetTargetPos();
         to = {at.x, at.y, 0};
     } else {
         icon = KeyIcon(key);
-        if (target) to = GameUI::UiToWorld(target->gameObject());
+        if (target) to = hud.TargetWorldPos(target->index);
     }
     int row = 0, col = 0;
     if (piece && piece->data.type < 6) {
@@ -101,30 +102,27 @@ void FlyGenervelmoraation::NewFlyObj(LevelsType levelsType, engine::Vec2 startPo
     }
     AudioManage::Play3DME("quolttarget_fly");
     AudioManage::Play3DME("quoltmadness_collect_fly");
-    const engine::Ref<GameUI> display = ui;
     const float seconds = (levelmanagersCandy::checkNew() && !target) ? 0 : GoalTime(row, col, VisibleHeight(), crushindex);
-    Fly(startPos, icon, to, seconds, [display, key] {
+    Fly(startPos, icon, to, seconds, [key] {
         AudioManage::Play3DME("quoltrw0");
-        if (GameUI* u = display.TryGet()) u->RefreshTargetNumber_FlyEnd(key);
+        if (BoardHud& landing = BoardHud::Get(); landing.Present()) landing.RefreshTargetNumber_FlyEnd(key);
     });
 }
 
 void FlyGenervelmoraation::FlyCoin(engine::Vec2 startPos, int crushindex) {
-    GameUI* ui = GameUI::instance.TryGet();
-    if (!ui) return;
-    const engine::Vec3 to = ui->NewTargetWinGB ? GameUI::UiToWorld(*ui->NewTargetWinGB) : engine::Vec3{0, 0, 0};
+    BoardHud& hud = BoardHud::Get();
+    if (!hud.Present()) return;
+    const engine::Vec3 to = hud.BonusCounterPos().value_or(engine::Vec3{0, 0, 0});
     AudioManage::Play3DME("quolttarget_fly");
     const float seconds = CoinTime(VisibleHeight(), crushindex);
-    ui->SetWinflytime(int(seconds * 1000));
+    hud.SetWinflytime(int(seconds * 1000));
     AudioManage::Play3DME("quoltcoin_appear");
-    const engine::Ref<GameUI> display = ui;
-    Fly(startPos, MyResources::instance ? MyResources::instance->GetRewardSprite(0) : nullptr, to, seconds, [display] {
-        GameUI* u = display.TryGet();
-        if (!u) return;
-        u->SetWinflytime(0);
+    Fly(startPos, MyResources::instance ? MyResources::instance->GetRewardSprite(0) : nullptr, to, seconds, [] {
+        BoardHud& landing = BoardHud::Get();
+        if (!landing.Present()) return;
+        landing.SetWinflytime(0);
         AudioManage::Play3DME("quoltcoin_appear");
-        u->NewTargetWinNumber += 1;
-        if (u->NewTargetWinText) u->NewTargetWinText->SetText(std::to_string(u->NewTargetWinNumber));
+        landing.BonusCoinLanded();
     });
 }
 
@@ -137,7 +135,7 @@ void FlyGenervelmoraation::sendSkillWin(engine::GameObject* StartT, Obj* obj) {
     if (!obj || !StartT) return;
     static constexpr SkilltarvinType kKinds[] = {SkilltarvinType::H_SKILL, SkilltarvinType::V_SKILL, SkilltarvinType::T_SKILL};
     const SkilltarvinType kind = kKinds[Ulti::RandomInt(0, 3)];
-    const engine::Vec3 from = GameUI::UiToWorld(*StartT), to = obj->transform().position();
+    const engine::Vec3 from = ui::UiToWorld(*StartT), to = obj->transform().position();
     const float seconds = engine::Vec3::Distance(from, to) / 40;
     const engine::Ref<Obj> piece = obj;
     const int64_t serial = obj->serial();

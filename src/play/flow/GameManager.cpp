@@ -1,5 +1,6 @@
 #include "play/flow/GameManager.h"
 
+#include "play/BoardHud.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
@@ -7,9 +8,6 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/LoseBuyStepPanel.h"
-#include "play/flow/AnimSkeleton.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "data/UserData.h"
@@ -17,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/io/Prefs.h"
+#include "shell/AnimSkeleton.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
 #include "shell/Transition.h"
@@ -41,7 +40,7 @@ void GameManager::Start() {
 
 engine::Routine GameManager::InitAllData() {
     gamePaused = true;
-    LoseBuyStepPanel::showCount = 0;  // the level's first offer is the cheapest
+    BoardHud::Get().ResetOfferPrice();  // the level's first offer is the cheapest
     if (!InitBoard()) {
         // Nothing of the level can be played: back to the map.
         Transition::LoadLevel(SceneType::velmoraditu, 1, nullptr, true);
@@ -64,7 +63,7 @@ bool GameManager::InitBoard() {
         ObjGevelmoraneration::instance->Init();
         RemoveManager::instance->Init();
         if (SkillManager* skills = SkillManager::insance.TryGet()) skills->InitArrays();
-        GameUI::instance->Init();
+        BoardHud::Get().Init();
         ClipPiecesToBoard();
         return true;
     } catch (const std::exception& e) {
@@ -88,8 +87,7 @@ void GameManager::ClipPiecesToBoard() {
 // The single target's icon and count. Our icon lives on the display's canvas, so the skeletal icon of
 // types 2 and 4 is the UI skeleton its holder carries.
 void GameManager::ShowTarget() {
-    const GameUI* ui = GameUI::instance.TryGet();
-    const LevelObject* target = ui ? ui->currentTarget() : nullptr;
+    const LevelObject* target = levelmanagersCandy::currentTarget();
     if (targetCountText && target) targetCountText->SetText(std::to_string(target->value));
     const LevelsType type = levelmanagersCandy::levelsType;
     if (type == LevelsType::_2 || type == LevelsType::_4) {

@@ -5,11 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/ObjGevelmoraneration.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/GuideUI.h"
-#include "bridge/velmorapaymanagers.h"
 #include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
@@ -103,20 +102,16 @@ bool GameManager::PD_DeadEnd() const {
 }
 
 engine::Routine GameManager::tiptishiie() {
-    const std::function<bool()> quiet = [] {
-        const GameUI* ui = GameUI::instance.TryGet();
-        return !ui || Ulti::gethaomiao() - ui->nttime >= kChainBlockQuietMs;
-    };
+    const std::function<bool()> quiet = [] { return Ulti::gethaomiao() - LevelSession::Current().nttime >= kChainBlockQuietMs; };
     while (!quiet()) co_await engine::WaitSeconds(0.2f);
     warnObj1 = warnObj2 = nullptr;
-    co_await engine::WaitSeconds(velmorapaymanagers::tiptimes);
-    if (GuideUI::isGuideIng) co_return;  // a tutorial shows its own moves
+    co_await engine::WaitSeconds(BoardHud::Get().HintSeconds());
+    if (BoardHud::Get().isGuideIng()) co_return;  // a tutorial shows its own moves
 
     bool special = false;
     const bool hinted = FindHint(special);
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->isWin) {
-        if (velmorapaymanagers::tiptype == 2) closeTip();
+    if (LevelSession::Current().isWin) {
+        if (BoardHud::Get().HintType() == 2) closeTip();
         if (!warnObjs.empty()) {
             for (const engine::Ref<Obj>& piece : warnObjs)
                 if (Obj* p = piece.TryGet()) p->Close_Shake();
@@ -131,16 +126,16 @@ engine::Routine GameManager::tiptishiie() {
         // The board may refuse the shuffle for a while (an effect, a chain block, a colour-bomb
         // chain): ask again until it starts or the level is over.
         for (;;) {
-            ui = GameUI::instance.TryGet();
             // Over: won, lost (the win check has stopped: a timed level's clock ran out), or paused
             // for the out-of-moves offer or after a give-up.
-            if ((ui && (ui->isWin || !ui->bwins)) || wait || gamePaused) co_return;
+            const LevelSession& session = LevelSession::Current();
+            if (session.isWin || !session.bwins || wait || gamePaused) co_return;
             ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
             if (!grid || grid->xipai()) co_return;
             co_await engine::WaitSeconds(kShuffleRetry);
         }
     }
-    if (velmorapaymanagers::tiptype != 2) co_return;
+    if (BoardHud::Get().HintType() != 2) co_return;
     const std::pair<engine::Ref<engine::GameObject>, engine::Ref<Obj>> frames[] = {{warnKuang1, warnObj1},
                                                                                   {warnKuang2, warnObj2}};
     for (const auto& [frame, piece] : frames) {

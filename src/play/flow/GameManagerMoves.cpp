@@ -6,20 +6,20 @@
 #include <functional>
 #include <sstream>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DropManager.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/PoolManager.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/GuideUI.h"
 #include "data/UserData.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
-#include "play/pieces/obj_deng.h"
+#include "play/pieces/PieceKinds.h"
 #include "shell/AudioManage.h"
 
 namespace game {
@@ -89,20 +89,18 @@ void GameManager::ObjWait() {
         shown = a + 0.2f * float(L);
     }
     if (levelmanagersCandy::DropCreateSkill >= cap) levelmanagersCandy::DropCreateSkill = cap;
-    GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->DropCreateSkill && ui->nd) {
-        ui->DropCreateSkill->SetText(FloatText(levelmanagersCandy::DropCreateSkill));
-        ui->nd->SetText(FloatText(shown));
+    BoardHud& hud = BoardHud::Get();
+    if (hud.ShowsAssist()) {
+        hud.ShowAssistMeter(FloatText(levelmanagersCandy::DropCreateSkill));
+        hud.ShowAssistGain(FloatText(shown));
     }
 
     DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() - 1);
     DatavelmoraManager::alreadyMoveStep += 1;
-    if (ui) {
-        ui->RefreshMoveStep();
-        ui->PD_AdFreeCSkillIsShow();
-    }
+    hud.RefreshMoveStep();
+    hud.PD_AdFreeCSkillIsShow();
     if (DatavelmoraManager::moveStep() < 1) gamePaused = true;
-    if (level && (level->isNQW || level->isdeng || level->isHDJ || level->isDL)) StartRoutine(IEmoveStepChangeState());
+    if (level && PieceKinds::AnyTurn(*level)) StartRoutine(IEmoveStepChangeState());
 
     // The cascade counter of the last move was just reset: this move's praise waits for its own.
     praiseCor.Stop();
@@ -110,8 +108,7 @@ void GameManager::ObjWait() {
 }
 
 engine::Routine GameManager::WaitMoveEndIE(bool isPdBz) {
-    GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->isWinMoveEnd) ui->WinNextOpenPlay();
+    if (LevelSession::Current().isWinMoveEnd) BoardHud::Get().WinNextOpenPlay();
     else if (isPdBz) wait = false;
     else ClearAllData();
     co_return;
@@ -126,20 +123,21 @@ void GameManager::StartWait(bool isPdBz) {
 
 void GameManager::ClearAllData() {
     wait = false;
-    GameUI* ui = GameUI::instance.TryGet();
+    BoardHud& hud = BoardHud::Get();
+    LevelSession& session = LevelSession::Current();
     const int moves = DatavelmoraManager::moveStep();
     if (levelmanagersCandy::levelsType == LevelsType::_11) {
-        if (moves == 1 && ui) ui->isWin = true;
-    } else if (moves <= 1 && !(ui && ui->isWin)) {
+        if (moves == 1) session.isWin = true;
+    } else if (moves <= 1 && !session.isWin) {
         gamePaused = true;
         OpenLoseBuyStepPanel();
     }
-    if (ui) ui->StartRoutine(ui->Clear());
-    if (GuideUI::isGuideIng) {
-        if (GuideUI::stepNumber == 4 && UserData::DB_SelectLevel() == UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_2))
-            GuideUI::Wait();
+    hud.Clear();
+    if (hud.isGuideIng()) {
+        if (hud.GuideStep() == 4 && UserData::DB_SelectLevel() == UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_2))
+            hud.GuideWait();
         else
-            GuideUI::ClickNextStep();
+            hud.ClickNextStep();
     }
     if (PoolManager* pool = PoolManager::instance.TryGet()) pool->EndClear();
 }
@@ -152,8 +150,7 @@ void GameManager::addskillPower() {
 
 void GameManager::GuideWarn() {
     guideWarnCalls++;
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (!(ui && ui->isWin)) ClearWarn();
+    if (!LevelSession::Current().isWin) ClearWarn();
 }
 
 // ---- the obstacles' turn
@@ -162,13 +159,7 @@ engine::Routine GameManager::IEmoveStepChangeState() {
     while (FxGeneration::Playing()) co_await engine::WaitSeconds(0.1f);
     const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
     if (!level) co_return;
-    if (level->isNQW && !tiao) StartRoutine(IETiao());
-    if (level->isdeng)
-        for (const engine::Ref<obj_deng>& lamp : alldeng)
-            if (obj_deng* l = lamp.TryGet()) l->changecolor();
-    SkillManager* skills = SkillManager::insance.TryGet();
-    if (level->isHDJ && skills) skills->ChangeHDJ();
-    if (level->isDL && skills) skills->ChangeDL();
+    PieceKinds::Turn(*this, *level);
 }
 
 engine::Routine GameManager::IETiao() {
@@ -235,7 +226,7 @@ engine::Routine GameManager::IEPraise() {
     for (const Tier& tier : kTiers) {
         if (combo < tier.atLeast) continue;
         AudioManage::PlayME(tier.sound);
-        if (GameUI* ui = GameUI::instance.TryGet()) ui->PlayGoods(tier.clip);
+        BoardHud::Get().PlayGoods(tier.clip);
         break;
     }
 }

@@ -4,14 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/LoseBuyStepPanel.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
-#include "shell/MyUiManager.h"
 
 namespace game {
 
@@ -35,16 +34,14 @@ bool PlainCandyMoving() {
 // ---- out of moves
 
 void GameManager::OpenLoseBuyStepPanel() {
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->isWin) return;
+    if (LevelSession::Current().isWin) return;
     StartRoutine(IEOpenLoseBuyStepPanel());
 }
 
 engine::Routine GameManager::IEOpenLoseBuyStepPanel() {
     co_await engine::WaitSeconds(1.5f);
     co_await engine::WaitSeconds(0.2f);
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->bwinsendskill) co_await engine::WaitSeconds(0.2f);
+    if (LevelSession::Current().bwinsendskill) co_await engine::WaitSeconds(0.2f);
     if (FxGeneration::Playing()) co_await engine::WaitSeconds(0.5f);  // once
     const SkillManager* skills = SkillManager::insance.TryGet();
     while (skills && skills->skillXFlying) co_await engine::WaitSeconds(0.1f);
@@ -52,9 +49,9 @@ engine::Routine GameManager::IEOpenLoseBuyStepPanel() {
     while (skills && skills->loseCSkill) co_await engine::WaitSeconds(0.3f);
     // Only plain candies are waited for: a blocker or a special still moving does not hold the offer.
     while (PlainCandyMoving()) co_await engine::WaitSeconds(0.5f);
-    ui = GameUI::instance.TryGet();
     // The win check has seen no win meanwhile: the offer.
-    if (ui && ui->bwins && !ui->isWin) MyUiManager::OpenUI<LoseBuyStepPanel>();
+    if (const LevelSession& session = LevelSession::Current(); session.bwins && !session.isWin)
+        BoardHud::Get().OpenOutOfMovesOffer();
 }
 
 // ---- the clock
@@ -64,14 +61,14 @@ engine::Routine GameManager::IETIME() {
     const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
     int t = level ? level->bosstime : 60;
     for (;;) {
-        GameUI* ui = GameUI::instance.TryGet();
-        if (!ui || ui->isWin) co_return;
+        BoardHud& hud = BoardHud::Get();
+        if (!hud.Present() || LevelSession::Current().isWin) co_return;
         if (t <= 0) {
-            ui->Lose();
+            hud.Lose();
             co_return;
         }
         t -= 1;
-        if (ui->timetext) ui->timetext->SetText("00:" + std::to_string(t));
+        hud.ShowClock(t);
         co_await engine::WaitSeconds(1);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "play/PlayEvents.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
@@ -15,7 +16,6 @@
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/RemoveManager.h"
-#include "meta/DogrenwuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
@@ -31,10 +31,6 @@ engine::StaticReset reset_("SkillManager", [] {
 constexpr double kFreshSpecialMs = 800;  // a special younger than this neither fires nor goes
 
 bool IsSpecial(const Obj& o) { return o.data.skillType != SkilltarvinType::None; }
-
-void PetCountsSkill() {
-    if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->TriggerSkill();
-}
 } // namespace
 
 void SkillManager::Awake() { insance = this; }
@@ -177,25 +173,25 @@ void SkillManager::Skill_Trigger(Obj* obj) {
     switch (obj->data.skillType) {
     case SkilltarvinType::C_SKILL:
         AddC_SkillQueue({obj, -1, SkilltarvinType::None, nullptr});
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         break;
     case SkilltarvinType::H_SKILL:
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         AudioManage::Play3DME("quolthvhit");
         Run(SkillRemoveIE_HV(obj, Ulti::GetObjLittleH_Skill_Pos(row, col), AllSkillvelmoraType::H_SKILL));
         break;
     case SkilltarvinType::V_SKILL:
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         AudioManage::Play3DME("quolthvhit");
         Run(SkillRemoveIE_HV(obj, Ulti::GetObjLittleV_Skill_Pos(row, col), AllSkillvelmoraType::V_SKILL));
         break;
     case SkilltarvinType::X_SKILL:
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         SkillRemoveIE_X(obj);
         break;
     case SkilltarvinType::L_SKILL:
     case SkilltarvinType::T_SKILL:
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         AudioManage::Play3DME("quolttnt3");
         Run(SkillRemoveIE_LT(obj, Ulti::GetObjGround_L_Skill_Pos(row, col), AllSkillvelmoraType(int(obj->data.skillType))));
         break;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "play/LevelSession.h"
 #include "play/board/DropManager.h"
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopObj.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/ObjAnimManager.h"
 #include "play/match/RemoveManager.h"
@@ -41,10 +41,7 @@ bool BoardBusy() {
     return manager && (manager->skillPlayIng || manager->shufflePlayIng);
 }
 
-bool BonusSkipped() {
-    const GameUI* ui = GameUI::instance.TryGet();
-    return ui && ui->isSkip;
-}
+bool BonusSkipped() { return LevelSession::Current().isSkip; }
 
 // A piece that can fall, as the slide tests see it.
 bool Falls(const Obj* piece) { return piece && piece->data.drop; }
