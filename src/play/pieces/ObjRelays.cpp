@@ -49,7 +49,6 @@ void Obj::Relay(const char* name, bool skillRemove, const std::string& skillid) 
 
 void Obj::RemovePANZI(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemovePANZI", skillRemove, skillid); }
 void Obj::RemoveBQL(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveBQL", skillRemove, skillid); }
-void Obj::RemoveTM(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveTM", skillRemove, skillid); }
 void Obj::RemoveCX(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveCX", skillRemove, skillid); }
 void Obj::RemoveBP(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveBP", skillRemove, skillid);
@@ -158,14 +157,6 @@ extern const PieceKind kBlockGroup{
         },
     .anchor = PanziAnchor,
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 11); },
-};
-
-extern const PieceKind kPiggyBank{
-    .name = "piggy bank",
-    .keys = {"NTM"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveTM(h.skillRemove, h.skillid, h.isSkill); },
-    .anchor = PanziAnchor,
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 2); },
 };
 
 // The lamps ("NCD1" to "NCD4"): every key holding "NCD" takes its hits; one colour step per move.

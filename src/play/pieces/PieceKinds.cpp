@@ -5,6 +5,7 @@
 
 #include "data/DataGameObj.h"
 #include "play/board/levelmanagersCandy.h"
+#include "play/pieces/Obj_TM.h"
 #include "shell/MyResources.h"
 
 namespace game {
@@ -15,7 +16,7 @@ extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, 
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
 extern const PieceKind kBush, kPlate, kTokenBox, kCandyBox, kEmitter, kBlocker, kBlockGroup, kLamp, kChainBlock,
-    kPiggyBank, kFourColourBox, kBottle, kNest, kGrassBox, kDrill, kSmallDrill, kLauncher, kEnvelope, kGiftBox, kGenerator, kTrap,
+    kFourColourBox, kBottle, kNest, kGrassBox, kDrill, kSmallDrill, kLauncher, kEnvelope, kGiftBox, kGenerator, kTrap,
     kTwoStage, kMagicBall, kHat, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
         &kCandies, &kColourBomb, &kFrog, &kToken, &kBush, &kPlate, &kTokenBox, &kCandyBox, &kEmitter, &kBlocker,
-        &kBlockGroup, &kPiggyBank, &kLamp, &kChainBlock, &kFourColourBox, &kBottle, &kNest, &kGrassBox, &kDrill,
+        &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &kFourColourBox, &kBottle, &kNest, &kGrassBox, &kDrill,
         &kSmallDrill, &kLauncher, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &kHat, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,
         &kWidePiece, &kNYZ, &kTargetCovers, &kJamTile, &kTargetTiles,
