@@ -11,6 +11,7 @@
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -21,7 +22,7 @@ engine::StaticReset reset_("DropManager", [] { DropManager::instance.Reset(); })
 constexpr double kChainBlockPauseMs = 500;  // after a chain block went, passes wait this long
 
 bool PlaneInFlight() {
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     return skills && skills->skillXFlying;
 }
 
@@ -62,7 +63,7 @@ engine::Routine DropManager::DetectDrop(bool isPdBz) {
 
     // Every piece plans its whole fall before any piece moves. The pass walks the live grid: a piece
     // that slid into a column further right is asked again there.
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (grid) {
         const int H = grid->objArray.rows(), W = grid->objArray.cols();
         std::vector<engine::Ref<Obj>> moving;
@@ -79,17 +80,17 @@ engine::Routine DropManager::DetectDrop(bool isPdBz) {
     if (dropCount >= 1) {
         Launch(false);
         if (isPdBz)
-            if (GameManager* manager = GameManager::instance.TryGet()) manager->StartWait(true);
+            if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->StartWait(true);
     } else {
         dropCor.Reset();
     }
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->GuideWarn();
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->GuideWarn();
 }
 
 void DropManager::NewNewAddNewObjByCol() {
-    const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!floor || !level || !grid) return;
     const int H = level->GribVisibleSize.height, W = level->GribVisibleSize.width;
     std::vector<std::string> list;

@@ -12,6 +12,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/pieces/PieceKinds.h"
 #include "shell/AudioManage.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ bool ObjGevelmoraneration::DesObjObj(const std::string& mainKey, Obj* obj, const
     const Vec2 cell = obj->data.pos;
     // A neighbour of a plain match (no id, no kind) is destroyed here; otherwise the caller does it.
     if (isSkill == SkilltarvinType::None && removeStr.empty())
-        if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->DesObjGame(obj, "", 0, SkilltarvinType::None);
+        if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->DesObjGame(obj, "", 0, SkilltarvinType::None);
     if (!table.GetKeyAndType(key, DataGameObjType::s_Anim).empty())
         FxRemoveObjEspecially(key, DatavelmoraManager::GetPositionByRowCol(int(cell.x), int(cell.y)).xy());
     return true;

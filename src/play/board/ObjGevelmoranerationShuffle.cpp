@@ -16,6 +16,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -54,10 +55,10 @@ void Forget(std::vector<engine::Vec2>& cells, engine::Vec2 cell) {
 bool ObjGevelmoraneration::xipai() {
     if (FxGeneration::Playing()) return false;
     if (Ulti::gethaomiao() - LevelSession::Current().nttime < kChainBlockQuietMs) return false;
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     if (skills && skills->isCCSillIng) return false;
     // One shuffle at a time: a second one would deal the grid again under the first one's moves.
-    const GameManager* manager = GameManager::instance.TryGet();
+    const GameManager* manager = engine::Expect(GameManager::instance, __func__);
     if ((manager && manager->shufflePlayIng) || shuffleRoutine.Running()) return false;
     shuffleRoutine = StartRoutine(ShuffleIE());
     return true;
@@ -70,7 +71,7 @@ std::optional<ShuffleData> ObjGevelmoraneration::FindJunction(const std::vector<
 }
 
 engine::Routine ObjGevelmoraneration::ShuffleIE() {
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->shufflePlayIng = true;
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->shufflePlayIng = true;
 
     // The pool: uncovered candies and colour bombs, and every special, rows from the bottom.
     std::vector<engine::Ref<Obj>> pool;
@@ -126,15 +127,15 @@ engine::Routine ObjGevelmoraneration::ShuffleIE() {
     for (const auto& [piece, cell] : deal) place(piece, cell);
 
     co_await engine::WaitSeconds(kDealLasts);
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->RefreshRemoveObj();
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->shufflePlayIng = false;
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->RefreshRemoveObj();
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->shufflePlayIng = false;
 }
 
 void ObjGevelmoraneration::Lose() {
     BoardHud& hud = BoardHud::Get();
     hud.CountDeadBoardLoss();
     hud.Lose();
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->wait = true;
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->wait = true;
 }
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "play/flow/FxGeneration.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
@@ -125,7 +126,7 @@ bool TopvelmoraGeneration::Record(const TopObj& cover, const std::string& remove
 void TopvelmoraGeneration::DesTopObj(int row, int col, const std::string& removeStr, bool isx) {
     TopObj* cover = TopObjAt(row, col);
     if (!cover) return;
-    const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* pieces = engine::Expect(ObjGevelmoraneration::instance, __func__);
     const Ref<Obj> piece = pieces ? pieces->PieceAt(row, col) : nullptr;
     if (piece && piece->data.key == "NJD") piece->data.jdremovetime = Ulti::gethaomiao();
     if (!removeStr.empty()) {
@@ -150,7 +151,7 @@ void TopvelmoraGeneration::DesTopObj(int row, int col, const std::string& remove
     GameObject::Destroy(&cover->gameObject());
     TopObjArray.at(row, col).Reset();
     if (piece) {
-        RemoveManager* removal = RemoveManager::instance.TryGet();
+        RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
         if (levelmanagersCandy::levelsType == LevelsType::_3 && piece->data.key == "J") {
             if (removal) removal->DesJObj(row, col);
         } else {
@@ -189,8 +190,8 @@ void TopvelmoraGeneration::PlayRemoveAnim(const TopObj& cover) {
     const std::string& key = cover.top.Key;
     const float lasts = key == "B1" || key == "B" ? 1.0f : key == "NHTOP" ? 2.0f : 0.0f;
     if (lasts <= 0) return;
-    const MyResources* res = MyResources::instance.TryGet();
-    const FxGeneration* fx = FxGeneration::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
+    const FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__);
     const int type = DataGameTop::Instance().GetKeyAndType_Int(key, DataGameTopType::type);
     if (!res || !fx || type < 0 || type >= int(res->top_Anims.size()) || !res->top_Anims[size_t(type)]) return;
     GameObject* anim = res->top_Anims[size_t(type)]->Instantiate(fx->fxParent.TryGet());

@@ -12,6 +12,7 @@
 #include "data/DataKey.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "shell/CameraTr.h"
@@ -111,7 +112,7 @@ bool levelmanagersCandy::checkNew() {
 }
 
 LevelObject* levelmanagersCandy::currentTarget() {
-    levelmanagersCandy* level = instance.TryGet();
+    levelmanagersCandy* level = engine::Expect(instance, __func__);
     if (!level || checkNew() || !level->ObjTarget_Queue) return nullptr;
     return &*level->ObjTarget_Queue;
 }

@@ -9,6 +9,7 @@
 #include "data/DataGameObj.h"
 #include "data/Ulti.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
@@ -24,13 +25,13 @@ engine::StaticReset reset_("FlyGenervelmoraation", [] { FlyGenervelmoraation::in
 constexpr float kTokenScale = 0.8f;
 
 int VisibleHeight() {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     return level ? level->GribVisibleSize.height : 0;
 }
 
 // The icon of a goal key on a multi-target level.
 engine::SpriteRef KeyIcon(const std::string& key) {
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     if (!res) return nullptr;
     static const std::map<std::string, size_t> goals = {{"NXN", 7}, {"NQW", 10}, {"NYZ", 20},
                                                         {"NZZ1", 6}, {"NBS1", 17}, {"NE", 1}};
@@ -128,7 +129,7 @@ void FlyGenervelmoraation::FlyCoin(engine::Vec2 startPos, int crushindex) {
 
 engine::Routine FlyGenervelmoraation::Wait(LevelsType levelsType, engine::Vec2 startPos, engine::SpriteRef sprite) {
     co_await engine::WaitSeconds(0.5f);
-    if (FlyGenervelmoraation* fly = instance.TryGet()) fly->NewFlyObj(levelsType, startPos, nullptr, "", nullptr, nullptr, 0);
+    if (FlyGenervelmoraation* fly = engine::Expect(instance, __func__)) fly->NewFlyObj(levelsType, startPos, nullptr, "", nullptr, nullptr, 0);
 }
 
 void FlyGenervelmoraation::sendSkillWin(engine::GameObject* StartT, Obj* obj) {
@@ -139,7 +140,7 @@ void FlyGenervelmoraation::sendSkillWin(engine::GameObject* StartT, Obj* obj) {
     const float seconds = engine::Vec3::Distance(from, to) / 40;
     const engine::Ref<Obj> piece = obj;
     const int64_t serial = obj->serial();
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     engine::SpriteRef icon = res && !res->skillSprites_H.empty() ? res->skillSprites_H.front() : nullptr;
     Fly({from.x, from.y}, icon, {to.x, to.y, 0}, seconds, [piece, serial, kind] {
         // The candy may have been taken meanwhile, its object pooled and set up anew.

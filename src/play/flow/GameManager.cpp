@@ -12,6 +12,7 @@
 #include "play/match/SkillManager.h"
 #include "data/UserData.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/io/Prefs.h"
@@ -62,7 +63,7 @@ bool GameManager::InitBoard() {
         DownGeneration::instance->Init();
         ObjGevelmoraneration::instance->Init();
         RemoveManager::instance->Init();
-        if (SkillManager* skills = SkillManager::insance.TryGet()) skills->InitArrays();
+        if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->InitArrays();
         BoardHud::Get().Init();
         ClipPiecesToBoard();
         return true;
@@ -76,7 +77,7 @@ bool GameManager::InitBoard() {
 // New pieces come in from above the top row: they show only once they are over the board.
 void GameManager::ClipPiecesToBoard() {
     engine::ClipRect2D* clip = piecesClip.TryGet();
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!clip || !level) return;
     const float top = DatavelmoraManager::GetPositionByRowCol(level->GribVisibleSize.height - 1, 0).y +
                       DatavelmoraManager::gridSize * 0.5f;
@@ -104,7 +105,7 @@ void GameManager::ShowTarget() {
 }
 
 void GameManager::StartGame() {
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(true);
+    if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(true);
     gamePaused = false;
     warnCor = StartRoutine(tiptishiie());
     bosstime();

@@ -12,6 +12,7 @@
 #include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -45,10 +46,10 @@ void GameManager::closeTip() {
 void GameManager::ClearWarn() {
     closeTip();
     warnCor.Stop();
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     if (skills && skills->isCCSillIng) return;
     warnCor = StartRoutine(tiptishiie());
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return;
     for (int row = 0; row < grid->objArray.rows(); ++row)
         for (int col = 0; col < grid->objArray.cols(); ++col)
@@ -56,7 +57,7 @@ void GameManager::ClearWarn() {
 }
 
 bool GameManager::FindHint(bool& special) {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     special = false;
     if (!grid) return false;
     for (int row = 0; row < grid->objArray.rows() && !special; ++row)
@@ -92,7 +93,7 @@ bool GameManager::FindHint(bool& special) {
 }
 
 bool GameManager::PD_DeadEnd() const {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return false;
     ObjList scratch;
     for (const auto& [piece, other] : Pairs(*grid))
@@ -130,7 +131,7 @@ engine::Routine GameManager::tiptishiie() {
             // for the out-of-moves offer or after a give-up.
             const LevelSession& session = LevelSession::Current();
             if (session.isWin || !session.bwins || wait || gamePaused) co_return;
-            ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+            ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
             if (!grid || grid->xipai()) co_return;
             co_await engine::WaitSeconds(kShuffleRetry);
         }

@@ -21,6 +21,7 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/PieceKinds.h"
 #include "shell/AudioManage.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ std::string FloatText(float value) {
 
 // The first piece of the board, columns from the left and rows from the bottom, that is not idle.
 bool AnyPieceBusy() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return false;
     for (int col = 0; col < grid->objArray.cols(); ++col)
         for (int row = 0; row < grid->objArray.rows(); ++row)
@@ -45,10 +46,10 @@ bool AnyPieceBusy() {
 // A move's cascade is over: every piece idle with nothing planned or pending, no removal or drop pass
 // running or due, no swap test waiting, no special firing.
 bool CascadeOver() {
-    const GameManager* manager = GameManager::instance.TryGet();
-    const DropManager* drops = DropManager::instance.TryGet();
-    const RemoveManager* removal = RemoveManager::instance.TryGet();
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const GameManager* manager = engine::Expect(GameManager::instance, __func__);
+    const DropManager* drops = engine::Expect(DropManager::instance, __func__);
+    const RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!manager || !grid || manager->skillPlayIng) return false;
     if ((drops && (drops->Running() || drops->dropCount > 0)) ||
         (removal && (removal->removeDesCor.Running() || removal->removeDesCountPool > 0)) || grid->SwapRoutinesRunning())
@@ -65,16 +66,16 @@ bool CascadeOver() {
 
 void GameManager::ObjWait() {
     ClearWarn();
-    if (TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet()) covers->Clear();
-    if (ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet()) pieces->Clear();
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->Clear();
+    if (TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__)) covers->Clear();
+    if (ObjGevelmoraneration* pieces = engine::Expect(ObjGevelmoraneration::instance, __func__)) pieces->Clear();
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->Clear();
     wait = true;
     selectObj = nextObj = nullptr;
     StartRoutine(WaitMoveEndIE(false));
     NoChangeskill += 1;
 
     // The assist meter: more per move as the moves run out, more after losses.
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     float a = float(level ? level->gamend : 30) * 0.01f;
     const int M = DatavelmoraManager::moveStep();
     if (M <= 2) a *= 2;
@@ -139,7 +140,7 @@ void GameManager::ClearAllData() {
         else
             hud.ClickNextStep();
     }
-    if (PoolManager* pool = PoolManager::instance.TryGet()) pool->EndClear();
+    if (PoolManager* pool = engine::Expect(PoolManager::instance, __func__)) pool->EndClear();
 }
 
 void GameManager::addskillPower() {
@@ -157,7 +158,7 @@ void GameManager::GuideWarn() {
 
 engine::Routine GameManager::IEmoveStepChangeState() {
     while (FxGeneration::Playing()) co_await engine::WaitSeconds(0.1f);
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level) co_return;
     PieceKinds::Turn(*this, *level);
 }
@@ -165,11 +166,11 @@ engine::Routine GameManager::IEmoveStepChangeState() {
 engine::Routine GameManager::IETiao() {
     tiao = true;
     const std::function<bool()> planeFlies = [] {
-        const SkillManager* skills = SkillManager::insance.TryGet();
+        const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
         return skills && skills->skillXFlying;
     };
     const std::function<bool()> chainRuns = [] {
-        const SkillManager* skills = SkillManager::insance.TryGet();
+        const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
         return skills && skills->isCCSillIng;
     };
     while (planeFlies()) co_await engine::WaitSeconds(0.1f);
@@ -185,8 +186,8 @@ engine::Routine GameManager::IETiao() {
 }
 
 void GameManager::TestQW() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    const TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
     if (!grid) return;
     for (int row = grid->objArray.rows() - 1; row >= 0; --row)
         for (int col = 0; col < grid->objArray.cols(); ++col) {
@@ -199,7 +200,7 @@ void GameManager::TestQW() {
 }
 
 void GameManager::setQWState() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return;
     for (int row = 0; row < grid->objArray.rows(); ++row)
         for (int col = 0; col < grid->objArray.cols(); ++col)
@@ -212,7 +213,7 @@ engine::Routine GameManager::IEPraise() {
     co_await engine::WaitSeconds(0.2f);
     const std::function<bool()> over = [] { return CascadeOver(); };
     co_await engine::WaitUntil(over);
-    const RemoveManager* removal = RemoveManager::instance.TryGet();
+    const RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
     const int combo = removal ? removal->comboCount : 0;
     struct Tier {
         int atLeast;

@@ -14,6 +14,7 @@
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Input.h"
 #include "platform/ui/EventSystem.h"
 
@@ -84,7 +85,7 @@ void GameManager::Release() {
     // combination) is left alone.
     if (Obj* piece = PieceOf(selectObj); piece && !jiaohuanstate && piece->data.skillType != SkilltarvinType::None &&
                                           piece->data.objState() == ObjState::None) {
-        if (SkillManager* skills = SkillManager::insance.TryGet()) skills->Skill_ClickPoint(piece);
+        if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->Skill_ClickPoint(piece);
         selectObj = nullptr;
         ObjWait();
     }
@@ -96,7 +97,7 @@ void GameManager::Release() {
 bool GameManager::CheckQuic() const { return Ulti::gethaomiao() - uptime < kReleaseGuardMs; }
 
 bool GameManager::Finer() {
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return false;
     if (!selectObj) {
         selectObj = grid->GetTouchObj(Pointer());
@@ -172,7 +173,7 @@ void GameManager::DisXY() {
 }
 
 void GameManager::GetSelectObj(Obj* piece, int dRow, int dCol) {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     const int row = int(piece->data.pos.x) + dRow, col = int(piece->data.pos.y) + dCol;
     if (Obj* target = grid ? grid->PieceAt(row, col) : nullptr) {
         nextObj = &target->gameObject();
@@ -200,7 +201,7 @@ bool GameManager::finerskill(Obj* piece) {
     }
     if (hud.isGuideIng() && hud.GuideType() == "6" && hud.GuideCell(int(piece->data.pos.x), int(piece->data.pos.y)) == "1")
         hud.ClickNextStep();
-    SkillManager* skills = SkillManager::insance.TryGet();
+    SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     const PropsSkillType type = hud.ArmedBooster();
     // A booster is free on the level that unlocks it.
     const auto spend = [](PropsSkillType t) {

@@ -11,6 +11,7 @@
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ bool PlainCandy(const Obj& piece) { return piece.data.type <= 5 && piece.data.sk
 
 // Some plain candy of the board is not at rest (columns from the left, rows from the bottom).
 bool PlainCandyMoving() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return false;
     for (int col = 0; col < grid->objArray.cols(); ++col)
         for (int row = 0; row < grid->objArray.rows(); ++row)
@@ -43,7 +44,7 @@ engine::Routine GameManager::IEOpenLoseBuyStepPanel() {
     co_await engine::WaitSeconds(0.2f);
     if (LevelSession::Current().bwinsendskill) co_await engine::WaitSeconds(0.2f);
     if (FxGeneration::Playing()) co_await engine::WaitSeconds(0.5f);  // once
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     while (skills && skills->skillXFlying) co_await engine::WaitSeconds(0.1f);
     while (skills && skills->isCCSillIng) co_await engine::WaitSeconds(0.3f);
     while (skills && skills->loseCSkill) co_await engine::WaitSeconds(0.3f);
@@ -58,7 +59,7 @@ engine::Routine GameManager::IEOpenLoseBuyStepPanel() {
 
 engine::Routine GameManager::IETIME() {
     co_await engine::WaitSeconds(1);
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     int t = level ? level->bosstime : 60;
     for (;;) {
         BoardHud& hud = BoardHud::Get();
@@ -78,7 +79,7 @@ engine::Routine GameManager::IETIME() {
 engine::Routine GameManager::IECenter() {
     co_await engine::WaitSeconds(1);
     for (;;) {
-        const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+        const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
         if (grid && !PlainCandyMoving())
             for (int col = 0; col < grid->objArray.cols(); ++col)
                 for (int row = 0; row < grid->objArray.rows(); ++row)

@@ -17,6 +17,7 @@
 #include "data/Ulti.h"
 #include "play/flow/FxGeneration.h"
 #include "play/pieces/PieceKinds.h"
+#include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
 #include "platform/tween/Tweens.h"
@@ -36,11 +37,11 @@ constexpr float kShrink = 0.4f;  // a plain piece shrinks away, then its object 
 int RowOf(const Obj& o) { return int(o.data.pos.x); }
 int ColOf(const Obj& o) { return int(o.data.pos.y); }
 
-ObjGevelmoraneration* Grid() { return ObjGevelmoraneration::instance.TryGet(); }
+ObjGevelmoraneration* Grid() { return engine::Expect(ObjGevelmoraneration::instance, __func__); }
 
 // The covers beside the cell that a match on it damages take a hit with the id.
 void HitCoversAround(int row, int col, const std::string& id) {
-    TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
     if (!covers) return;
     const std::vector<engine::Ref<TopObj>> around = covers->IsTopGround(row, col);
     if (!around.empty()) covers->DesTopObj(around, id, false);
@@ -48,7 +49,7 @@ void HitCoversAround(int row, int col, const std::string& id) {
 } // namespace
 
 PoolManager* RemoveManager::Pool() const {
-    return poolManager ? poolManager.Get() : PoolManager::instance.TryGet();
+    return poolManager ? poolManager.Get() : engine::Expect(PoolManager::instance, __func__);
 }
 
 // ---- removal ids and the cascade sound
@@ -56,7 +57,7 @@ PoolManager* RemoveManager::Pool() const {
 int RemoveManager::GetRemoveNumber() {
     const int id = removeNumber;
     removeNumber = id + 1;
-    if (RemoveManager* self = instance.TryGet()) self->removeNumber_____ = removeNumber;
+    if (RemoveManager* self = engine::Expect(instance, __func__)) self->removeNumber_____ = removeNumber;
     return id;
 }
 
@@ -93,7 +94,7 @@ engine::Routine RemoveManager::RemoveDes() {
                     Remove(piece, false, SkilltarvinType::None, true, "0", -1, -1, 0);
     }
     co_await engine::WaitForEndOfFrame();
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+    if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
     co_await engine::WaitForEndOfFrame();
     if (removeDesCountPool <= 0) {
         removeDesCor.Reset();
@@ -106,7 +107,7 @@ engine::Routine RemoveManager::RemoveDes() {
 
 bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, bool playfx, const std::string& skillid,
                            int downx, int downy, int crushindex) {
-    DownGeneration* downs = DownGeneration::instance.TryGet();
+    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (downx != -1) {
         if (downs) downs->DesDownObj(downx, downy);
         return false;
@@ -116,7 +117,7 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
     Obj& piece = *mObj;
     const int row = RowOf(piece), col = ColOf(piece);
     const std::string key = piece.data.key;
-    TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
     const bool covered = covers && covers->TopObjAt(row, col);
     const bool plainOrBomb = isSkill == SkilltarvinType::None || isSkill == SkilltarvinType::C_SKILL;
     const PieceKind* kind = PieceKinds::Of(key);
@@ -157,13 +158,13 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
     if (tile) {
         downs->DesDownObj(row, col);
         // A buried collectable freed of its last ice leaves with it.
-        const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+        const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
         const CollectObj* buried = floor && floor->collectArray.Has(row, col) ? floor->collectArray.at(row, col).TryGet() : nullptr;
         if ((levelmanagersCandy::_affect || levelmanagersCandy::_iceDown) && buried && buried->PD_IsClear())
             DesCollectObj(row, col);
     }
     if (playfx)
-        if (FxGeneration* fx = FxGeneration::instance.TryGet()) fx->Fx_ObjRemove(piece.transform().position(), piece.data.type);
+        if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__)) fx->Fx_ObjRemove(piece.transform().position(), piece.data.type);
     // A plain removal hits the neighbours it damages; specials never do.
     if (isSkill == SkilltarvinType::None && !piece.data.b_ByGroundRemove) {
         const ObjList around = grid->IsObjGround(row, col, key, SkilltarvinType::None, "");
@@ -196,7 +197,7 @@ void RemoveManager::ClearQW(int x, int y) {
 void RemoveManager::DesObjGame(Obj* obj, const std::string& lastKey, int crushindex, SkilltarvinType skilltype) {
     if (!obj || obj->data.objState() == ObjState::RemoveOK) return;
     const int row = RowOf(*obj), col = ColOf(*obj);
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (level && level->isNQW) ClearQW(row, col);
     const std::string key = obj->data.key;
     const PieceKind* kind = PieceKinds::Of(key);

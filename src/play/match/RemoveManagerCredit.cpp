@@ -14,6 +14,7 @@
 #include "data/DataGameDown.h"
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/match/RemoveManager.h"
+#include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/AudioManage.h"
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 using engine::Vec2;
 
-FlyGenervelmoraation* Fly() { return FlyGenervelmoraation::instance.TryGet(); }
+FlyGenervelmoraation* Fly() { return engine::Expect(FlyGenervelmoraation::instance, __func__); }
 Vec2 PictureAt(const Obj& piece) { return piece.GetImgPostion().xy(); }
 
 // A goal piece's plain flight from its picture to the goal of its kind.
@@ -49,7 +50,7 @@ void RemoveManager::SetDownAffect(const ObjList& desObjs) {
 void RemoveManager::SetDownAffect(const std::vector<Vec2>& vsPos, const std::vector<Vec2>& headPos) {
     removesound();
     if (!levelmanagersCandy::_affect) return;
-    DownGeneration* downs = DownGeneration::instance.TryGet();
+    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (!downs) return;
     // Only the first head cell that holds a tile decides.
     const DownObj* head = nullptr;
@@ -66,7 +67,7 @@ void RemoveManager::RenwuNewFly(Obj* _obj, int crushindex) {
     if (!_obj) return;
     const BoardHud& hud = BoardHud::Get();
     const LevelSession& session = LevelSession::Current();
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     const int row = int(_obj->data.pos.x), col = int(_obj->data.pos.y);
     Obj* standing = grid ? grid->PieceAt(row, col) : nullptr;
     // The end-of-level bonus: one plain flight, no goal credit.
@@ -79,10 +80,10 @@ void RemoveManager::RenwuNewFly(Obj* _obj, int crushindex) {
     if (crushindex == -1 || !levelmanagersCandy::checkNew() || !hud.Present()) return;
     const std::string key = _obj->data.clearkey;
     // A launcher that takes the key, else a colour lock waiting for it; the targets count it too.
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     const bool launched = level && level->isWJJ && grid && grid->WJJfly(key, row, col);
     if (!launched)
-        if (TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet()) covers->topflytop(key, row, col);
+        if (TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__)) covers->topflytop(key, row, col);
     for (int i = 0; i < hud.TargetCount(); ++i) {
         const std::optional<BoardHud::Target> target = hud.TargetAt(i);
         if (!target || target->key != key || (target->numberint <= 0 && key != "NGB")) continue;
@@ -98,7 +99,7 @@ void RemoveManager::RenwuNewFly(Obj* _obj, int crushindex) {
 // ---- goal pieces that leave
 
 void RemoveManager::DesCollectObj(int row, int col) {
-    GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+    GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
     CollectObj* buried = floor && floor->collectArray.Has(row, col) ? floor->collectArray.at(row, col).TryGet() : nullptr;
     if (!buried) return;
     AudioManage::Play3DME("quoltobj_animal_out");
@@ -114,7 +115,7 @@ void RemoveManager::DesCollectObj(int row, int col) {
 }
 
 Obj* RemoveManager::LeavingPiece(int row, int col) const {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     return grid ? grid->PieceAt(row, col) : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/PieceKinds.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ bool OpenLuckyBag(RemoveManager&, Obj& obj) {
     obj.ChangevelmoraToSkill(kind, true, 1, false, false);
     obj.SkillTime = Ulti::gethaomiao();
     if (kind != SkilltarvinType::C_SKILL)
-        if (FxGeneration* fx = FxGeneration::instance.TryGet())
+        if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__))
             fx->RangeChangeSkillFx_Skill(DatavelmoraManager::GetPositionByRowCol(RowOf(obj), ColOf(obj)).xy());
     return true;
 }

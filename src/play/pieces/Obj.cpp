@@ -18,6 +18,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/pieces/PieceKinds.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Templates.h"
@@ -57,7 +58,7 @@ bool Flag(const std::string& key, DataGameObjType column) {
 // A registry picture, or none when the registry has none at that index.
 template <class Get>
 engine::SpriteRef Picture(Get get, int index) {
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     if (!res) return nullptr;
     try {
         return (res->*get)(index);
@@ -140,7 +141,7 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
     dropPath.clear();
     if (type == 6) data.skillType = SkilltarvinType::C_SKILL;
     TakeTableRow(key);
-    if (levelmanagersCandy* level = levelmanagersCandy::instance.TryGet()) PieceKinds::RaiseFlags(FlagFrom::SetUp, key, *level);
+    if (levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__)) PieceKinds::RaiseFlags(FlagFrom::SetUp, key, *level);
     if (const PieceKind* kind = PieceKinds::Of(key); kind && kind->setUpData) kind->setUpData(*this);
 }
 
@@ -171,7 +172,7 @@ void Obj::ShowOwnPicture(int type) {
 }
 
 void Obj::ShowColourBomb() {
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     ClearPicture();
     MakeUnder(res ? res->C_ChangeAnimObj : nullptr);
 }
@@ -224,7 +225,7 @@ GameObject* Obj::MakeUnder(const engine::Template* tpl) {
 }
 
 void Obj::ShowSkill(SkilltarvinType kind) {
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     const engine::Template* tpl = nullptr;
     switch (kind) {
     case SkilltarvinType::X_SKILL: tpl = res ? res->Flyfeijiobj1 : nullptr; break;
@@ -247,7 +248,7 @@ void Obj::RefreshKeyImg(std::string key) {
     if (key == "NDL2") dltime = Ulti::gethaomiao();
     const DataGameObj& table = DataGameObj::Instance();
     if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty())
-        if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet())
+        if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__))
             grid->FxRemoveObjEspecially(data.key, (otherObj ? otherObj->transform() : transform()).position().xy());
     data.key = key;
     data.type = table.GetKeyAndType_Int(key, DataGameObjType::type);
@@ -264,7 +265,7 @@ void Obj::RefreshKeyImg(std::string key) {
 // ---- becoming a special
 
 void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount, bool cline, bool cleardown) {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     const int row = int(data.pos.x), col = int(data.pos.y);
     // A second line special of a line turns the other way.
     if (cline && grid && (newSkill == SkilltarvinType::V_SKILL || newSkill == SkilltarvinType::H_SKILL)) {
@@ -279,7 +280,7 @@ void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount,
         }
     }
     if (!cline && sound)
-        if (RemoveManager* removal = RemoveManager::instance.TryGet())
+        if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__))
             for (int i = 0; i < icount; ++i) removal->RenwuNewFly(this, i);
     data.objState(ObjState::None);
     if (newSkill != SkilltarvinType::None) {
@@ -304,10 +305,10 @@ void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount,
     }
     ShowSkill(data.skillType);
     if (sound && clip) AudioManage::Play3DME(clip);
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->ChangeSkill();
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->ChangeSkill();
     if (lightObj) SetPicture(lightObj.Get(), Picture(&MyResources::GetObjImg_Light, kHighlightIndex));
     if (cleardown)
-        if (DownGeneration* downs = DownGeneration::instance.TryGet(); downs && downs->DownAt(row, col))
+        if (DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__); downs && downs->DownAt(row, col))
             downs->DesDownObj(row, col);
 }
 

@@ -15,6 +15,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Random.h"
 #include "shell/AudioManage.h"
 
@@ -31,13 +32,13 @@ int Height() { return levelmanagersCandy::instance->GribVisibleSize.height; }
 int Width() { return levelmanagersCandy::instance->GribVisibleSize.width; }
 
 bool PlaneInFlight() {
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     return skills && skills->skillXFlying;
 }
 
 // A special fires or the board shuffles: nothing falls straight down.
 bool BoardBusy() {
-    const GameManager* manager = GameManager::instance.TryGet();
+    const GameManager* manager = engine::Expect(GameManager::instance, __func__);
     return manager && (manager->skillPlayIng || manager->shufflePlayIng);
 }
 
@@ -208,7 +209,7 @@ void Obj::DropPath(bool isNew) {
 void Obj::DropEnd() {
     AudioManage::Play3DME("fall_hit_" + std::to_string(engine::Random::Range(1, 3)));
     data.objState(ObjState::None);
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (levelmanagersCandy::levelsType == LevelsType::_4 && data.key == "H") {
         TriggerH();
         return;
@@ -225,10 +226,10 @@ void Obj::DropEnd() {
 
 engine::Routine Obj::DropEndIEWait() {
     co_await engine::WaitSeconds(kLandingWait);
-    RemoveManager* removal = RemoveManager::instance.TryGet();
+    RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
     const bool matched = removal && removal->CheckObj(this);
     if (!matched)
-        if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+        if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
 }
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "play/pieces/PieceKinds.h"
 #include "play/pieces/ob_feid.h"
 #include "play/pieces/obj_deng.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -22,7 +23,7 @@ std::string CellText(engine::Vec2 cell) { return std::to_string(int(cell.x)) + "
 
 // The anchor is the top-left cell: "2" lies right of it, "3" below, "4" below-right.
 engine::Vec2 Anchor(engine::Vec2 cell) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level || !level->obj.Has(int(cell.x), int(cell.y))) return cell;
     const std::string tag = levelmanagersCandy::GetObjKey_1(int(cell.x), int(cell.y));
     if (tag == "2") return {cell.x, cell.y - 1};
@@ -96,7 +97,7 @@ extern const PieceKind kBush{
         [](RemoveManager&, Obj& piece, const PieceHit& h) {
             piece.data.objState(ObjState::None);
             const engine::Vec2 anchor = piece.GetStrawberryObjPos();
-            if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet())
+            if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__))
                 if (Obj* bush = grid->PieceAt(int(anchor.x), int(anchor.y)))
                     grid->DesObjObj(bush->data.key, bush, h.removeStr, h.isSkill, h.skillid);
             return true;
@@ -272,7 +273,7 @@ extern const PieceKind kTrap{
     .turnFlag = &levelmanagersCandy::isHDJ,
     .turn =
         [](GameManager&) {
-            if (SkillManager* skills = SkillManager::insance.TryGet()) skills->ChangeHDJ();
+            if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->ChangeHDJ();
         },
     .icon = [](const MyResources& res, const std::string& key) { return key == "NHDJ1" ? GoalIcon(res, 19) : std::nullopt; },
     .flags = {{FlagFrom::TargetShown, "NHDJ1", &levelmanagersCandy::isHDJ},
@@ -286,7 +287,7 @@ extern const PieceKind kTwoStage{
     .turnFlag = &levelmanagersCandy::isDL,
     .turn =
         [](GameManager&) {
-            if (SkillManager* skills = SkillManager::insance.TryGet()) skills->ChangeDL();
+            if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->ChangeDL();
         },
     .icon = [](const MyResources& res, const std::string& key) { return key == "NDL1" ? PieceIcon(res, 134) : std::nullopt; },
     .flags = {{FlagFrom::LevelTarget, "NDL1", &levelmanagersCandy::isDL}, {FlagFrom::TargetShown, "NDL1", &levelmanagersCandy::isDL}},

@@ -7,6 +7,7 @@
 #include "play/board/levelmanagersCandy.h"
 #include "play/pieces/Obj_TM.h"
 #include "shell/MyResources.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ void PieceKinds::RaiseFlags(FlagFrom from, const std::string& key, levelmanagers
 }
 
 void PieceKinds::RaiseTargetFlag(const std::string& key) {
-    if (levelmanagersCandy* level = levelmanagersCandy::instance.TryGet()) RaiseFlags(FlagFrom::TargetShown, key, *level);
+    if (levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__)) RaiseFlags(FlagFrom::TargetShown, key, *level);
 }
 
 bool PieceKinds::AnyTurn(const levelmanagersCandy& level) {
