@@ -106,7 +106,7 @@ void FlyGenervelmoraation::NewFlyObj(LevelsType levelsType, engine::Vec2 startPo
     const float seconds = (levelmanagersCandy::checkNew() && !target) ? 0 : GoalTime(row, col, VisibleHeight(), crushindex);
     Fly(startPos, icon, to, seconds, [key] {
         AudioManage::Play3DME("quoltrw0");
-        if (BoardHud& landing = BoardHud::Get(); landing.Present()) landing.RefreshTargetNumber_FlyEnd(key);
+        BoardHud::Get().RefreshTargetNumber_FlyEnd(key);
     });
 }
 
