@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -153,7 +154,7 @@ public:
     bool CLickauto = false;      // the bonus ended by itself
     engine::RoutineHandle winCor;
     int winLeftStep = 0;         // moves left when the bonus began converting
-    double winflytime = 0;       // ms at which the last announced coin flight ends
+    double winflytime = engine::Clock::kNeverMs;  // game ms at which the last announced coin flight ends
     int NewTargetWinNumber = 10;
     bool debugstate = false;
     bool bsendskilling = false;
@@ -162,7 +163,7 @@ public:
     bool showtime = true;
     bool rongcuontgh = false;
     bool wjjing = false;
-    double nttime = 0;
+    double nttime = engine::Clock::kNeverMs;  // game ms when a chain block went
 
 protected:
     void Awake() override;

@@ -215,8 +215,9 @@ bool BoardHarness::Tap(int row, int col) {
 
 std::string BoardHarness::IdForm(const std::string& id) {
     if (id.empty()) return "-";
-    static const std::regex ms("[0-9]{10,}"), rr("ms-[0-9]{2}");
-    return std::regex_replace(std::regex_replace(id, ms, "ms"), rr, "ms-rr");
+    // The game millisecond stands after the id's letters ("LT1234-56"), or first, before a "-".
+    static const std::regex lettered("^([A-Z]+)[0-9]+"), bare("^[0-9]+(?=-)"), rr("ms-[0-9]{2}");
+    return std::regex_replace(std::regex_replace(std::regex_replace(id, lettered, "$1ms"), bare, "ms"), rr, "ms-rr");
 }
 
 std::vector<std::string> BoardHarness::HitLog() const {

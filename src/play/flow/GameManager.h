@@ -11,6 +11,7 @@
 #include "play/flow/GameEndState.h"
 #include "play/pieces/Obj.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -132,7 +133,7 @@ public:
     engine::Vec3 startFingerPos{0, 0, 0}, nowFingerPos{0, 0, 0};  // window pixels
     float xMoveDis = 0, yMoveDis = 0;
     bool jiaohuanstate = false;  // a swap was accepted in this press
-    double uptime = 0;           // ms of the last release that was no booster tap
+    double uptime = engine::Clock::kNeverMs;  // game ms of the last release that was no booster tap
     bool isUseskill = false;     // this press went to a booster tap
 
     // ---- busy flags: while one is set, the board and its buttons take no touch

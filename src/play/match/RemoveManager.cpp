@@ -17,6 +17,7 @@
 #include "data/Ulti.h"
 #include "play/flow/FxGeneration.h"
 #include "meta/DogrenwuManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
 #include "platform/tween/Tweens.h"
@@ -145,7 +146,7 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
     const std::string id = piece.data.removeStr;
     DownObj* tile = downs ? downs->DownAt(row, col) : nullptr;
     // A piece other than a candy shields the tile under it for a while.
-    if (!IsCandyKey(key) && tile) tile->down.crushtime = Ulti::gethaomiao();
+    if (!IsCandyKey(key) && tile) tile->down.crushtime = engine::Clock::GameMs();
     if (covered) {
         // The cover takes the hit and the piece stays. It is idle before the hit, so that a match the
         // freed piece makes when its cover goes keeps its mark.
@@ -258,7 +259,7 @@ void RemoveManager::OpenLuckyBag(Obj* obj) {
                       : SkilltarvinType::C_SKILL;
     }
     obj->ChangevelmoraToSkill(kind, true, 1, false, false);
-    obj->SkillTime = Ulti::gethaomiao();
+    obj->SkillTime = engine::Clock::GameMs();
     if (kind != SkilltarvinType::C_SKILL)
         if (FxGeneration* fx = FxGeneration::instance.TryGet())
             fx->RangeChangeSkillFx_Skill(DatavelmoraManager::GetPositionByRowCol(RowOf(*obj), ColOf(*obj)).xy());

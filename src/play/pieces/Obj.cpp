@@ -17,6 +17,7 @@
 #include "play/flow/ObjAnimManager.h"
 #include "play/match/RemoveManager.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Templates.h"
@@ -280,7 +281,7 @@ void Obj::ShowSkill(SkilltarvinType kind) {
 }
 
 void Obj::RefreshKeyImg(std::string key) {
-    if (key == "NDL2") dltime = Ulti::gethaomiao();
+    if (key == "NDL2") dltime = engine::Clock::GameMs();
     const DataGameObj& table = DataGameObj::Instance();
     if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty())
         if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet())
@@ -322,7 +323,7 @@ void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount,
         data.skillType = newSkill;
         data.type = kNoColourType;
     }
-    data.skillid = std::to_string(int64_t(Ulti::gethaomiao())) + "-" + std::to_string(Ulti::RandomInt(10, 100)) + "-" +
+    data.skillid = std::to_string(engine::Clock::GameMs()) + "-" + std::to_string(Ulti::RandomInt(10, 100)) + "-" +
                    SkilltarvinTypeName(data.skillType);
     // The creation sound of the kind; during the end-of-level bonus only the 5x5 and colour bomb sound.
     const GameUI* ui = GameUI::instance.TryGet();
