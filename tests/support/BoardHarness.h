@@ -114,6 +114,9 @@ public:
     game::GameManager& manager() const;
     game::SkillManager& skills() const;
 
+    // The test provokes error lines that contain this text (see GameHarness::ExpectError).
+    void ExpectError(const std::string& part) { game_.ExpectError(part); }
+
     // Why the level did not start, if it did not ("" when it started).
     std::exception_ptr LoadError() const;
     std::string LoadErrorText() const;

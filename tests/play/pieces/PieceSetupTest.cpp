@@ -220,6 +220,7 @@ TEST(PieceSetup, ALayerChangeTakesTheNextKeysTypeAndPicture) {
     {
         SCOPED_TRACE("a special's layer change is reported and still made");
         engine::Log::ClearRecent();
+        board.ExpectError("data.skillType != SkillType.None");
         Obj& special = *board.PieceAt(0, 2);
         special.RefreshKeyImg("L2");
         EXPECT_EQ(special.data.key, "L2");
