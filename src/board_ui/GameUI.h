@@ -29,7 +29,9 @@ class TargetItem;
 class GameUI : public engine::Component {
 public:
     static inline engine::Ref<GameUI> instance;
-    static inline int lookads = 0;                      // extra-move adverts asked for in this level
+    static inline int lookads = 0;                      // extra-move adverts asked for in this level (reset by Start)
+    // For the run: the loss counts of the level being replayed; retries add to them, another level
+    // starts them anew (KeepLevel in Init).
     static inline std::map<int, int> level_LoseCount;   // losses of a board no shuffle could help, by level
     static inline std::map<int, int> level_Lose5Count;  // extra-move offers declined, by level
     static constexpr int kTargetIcons = 5;              // multi-target icons: the longest target list
@@ -106,8 +108,8 @@ public:
     void PlayGoods(const std::string& str);
 
     // ---- start specials, booster bar and tutorial. STAND-IN until they land: nothing is sent or
-    // armed, no tutorial runs, the screen needs no fit.
-    void sendSelectInskill() {}
+    // armed, no tutorial runs, the screen needs no fit; the start panel's hand-over is taken, though.
+    void sendSelectInskill();
     void GuideIE() {}
     void shipei() {}
     void CloseLastPropsSkill() {}

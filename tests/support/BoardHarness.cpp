@@ -25,6 +25,7 @@
 #include "play/pieces/Obj.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
@@ -210,8 +211,10 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     engine::Screen::SetSize(540, 960);
     game::UserData::DB_SelectLevel(setup.number);
     game::GameBoot::RegisterAll();
-    if (setup.displayFirst)
-        engine::SceneManager::Register(game::SceneName(game::SceneType::velmoragamein), [] {
+    if (setup.displayFirst || setup.seedEachBoard)
+        engine::SceneManager::Register(game::SceneName(game::SceneType::velmoragamein), [setup] {
+            if (setup.seedEachBoard) engine::Random::InitState(setup.seed);
+            if (!setup.displayFirst) return game::BoardScene::Build();
             game::GameUI* display = game::BoardScene::BuildDisplay();
             game::BoardScene::Wire(game::BoardScene::BuildBoard(), display);
         });

@@ -53,6 +53,9 @@ public:
         // The board scene builds its display before the board and its controller (the engine must
         // still give the controller its first frame first).
         bool displayFirst = false;
+        // Every board scene built (a retry, a level from the map) starts the generator from the seed,
+        // as the first one does, so that boards of one run compare with those of fresh runs.
+        bool seedEachBoard = false;
     };
     // A swap of two neighbouring cells.
     struct Move {

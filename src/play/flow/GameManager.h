@@ -31,12 +31,15 @@ class obj_GT;
 class GameManager : public engine::Component {
 public:
     static inline engine::Ref<GameManager> instance;
-    // The end of the last board visit and its rewards, kept across scenes.
+    // For the run: the end of the last board visit and its rewards, which the map reads after the board
+    // is left (the next level's display clears the rewards); the losses of the run.
     static inline GameEndState gameEndState = GameEndState::Exit;
     static inline GameEndData gameEndData;
-    static inline bool playCrown = false;  // the crown's start specials are due on this level
     static inline bool isLose = false;     // some level of this run was lost
     static inline int isLoseCount = 0;     // levels lost in this run
+    // Handed to the next level by the start panel; the crown's start specials take it (it is cleared
+    // by a loss meanwhile).
+    static inline bool playCrown = false;  // the crown's start specials are due on this level
 
     static constexpr const char* kLoseGameKey = "Velmoralosegame";  // levels lost in a row
     static constexpr double kReleaseGuardMs = 400;  // no press is taken this soon after a release

@@ -26,10 +26,9 @@
 namespace game {
 
 namespace {
-engine::StaticReset reset_("RemoveManager", [] {
-    RemoveManager::instance.Reset();
-    RemoveManager::removeNumber = 0;
-});
+engine::StaticReset reset_("RemoveManager", [] { RemoveManager::instance.Reset(); });
+// Reset with every move (Clear), and with every level: the first passes of a level take their ids from 0.
+engine::StaticReset level_("RemoveManager", engine::StaticScope::Level, [] { RemoveManager::removeNumber = 0; });
 
 constexpr int kMostCascade = 12;
 constexpr float kShrink = 0.4f;  // a plain piece shrinks away, then its object goes

@@ -24,10 +24,8 @@
 namespace game {
 
 namespace {
-engine::StaticReset reset_("SkillManager", [] {
-    SkillManager::insance.Reset();
-    SkillManager::lastFeijiOne = engine::Clock::kNeverMs;
-});
+engine::StaticReset reset_("SkillManager", [] { SkillManager::insance.Reset(); });
+engine::StaticReset level_("SkillManager", engine::StaticScope::Level, [] { SkillManager::lastFeijiOne = engine::Clock::kNeverMs; });
 
 constexpr double kFreshSpecialMs = 800;  // a special younger than this neither fires nor goes
 

@@ -46,7 +46,7 @@ struct SkillHit {
 class SkillManager : public engine::Component {
 public:
     static inline engine::Ref<SkillManager> insance;
-    static inline double lastFeijiOne = engine::Clock::kNeverMs;  // game ms of the latest plane launch
+    static inline double lastFeijiOne = engine::Clock::kNeverMs;  // game ms of this level's latest plane launch
     using Cells = std::vector<engine::Vec2>;
     using Rings = std::vector<Cells>;
 

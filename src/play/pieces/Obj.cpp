@@ -40,8 +40,8 @@ constexpr int kSkillOverlayOrder = -7;
 constexpr int kHighlightIndex = 6;   // the highlight of every layer change and special
 constexpr const char* kNeutralBase = "special_base";
 
-int64_t nextSerial = 0;
-std::set<int> unpictured;  // types already reported without a picture
+int64_t nextSerial = 0;  // for the run: see Obj::serial
+std::set<int> unpictured;  // types already reported without a picture (once in the run)
 engine::StaticReset reset_("Obj", [] {
     nextSerial = 0;
     unpictured.clear();

@@ -178,7 +178,7 @@ public:
     void RemoveBZ2(bool skillRemove, const std::string& skillid);
     void RemoveJD();
     void RemoveXJD(bool isskill, const std::string& skillid);
-    static inline std::vector<std::string> relayLog;  // STAND-IN record of the relays
+    static inline std::vector<std::string> relayLog;  // STAND-IN record of the relays, of this level
 
     // ---- same-colour runs: the pieces of `type` that would line up with one at Pos (x the row, y the
     // column), nearest first. typeY 1 counts idle pieces only. A walk stops at the caller's own column
@@ -225,7 +225,8 @@ public:
     void DropEnd();
     engine::RoutineHandle dropEndWait;  // the landing's 0.15 s wait
 
-    // The number of the piece's last set-up: a fresh one each time a pooled object is set up.
+    // The number of the piece's last set-up: a fresh one each time a pooled object is set up, counted
+    // for the whole run, so that no two set-ups share one.
     int64_t serial() const { return serial_; }
 
     int GoCenter = 0;
