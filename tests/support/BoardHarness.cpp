@@ -20,6 +20,7 @@
 #include "play/flow/BoardScene.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
+#include "play/flow/PlayChecks.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
@@ -212,12 +213,14 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     game::UserData::DB_SelectLevel(setup.number);
     game::GameBoot::RegisterAll();
     if (setup.displayFirst || setup.seedEachBoard)
-        engine::SceneManager::Register(game::SceneName(game::SceneType::velmoragamein), [setup] {
-            if (setup.seedEachBoard) engine::Random::InitState(setup.seed);
-            if (!setup.displayFirst) return game::BoardScene::Build();
+        engine::SceneManager::Register(game::SceneName(game::SceneType::velmoragamein),
+                                       [displayFirst = setup.displayFirst, reseed = setup.seedEachBoard, seed = setup.seed] {
+            if (reseed) engine::Random::InitState(seed);
+            if (!displayFirst) return game::BoardScene::Build();
             game::GameUI* display = game::BoardScene::BuildDisplay();
             game::BoardScene::Wire(game::BoardScene::BuildBoard(), display);
         });
+    if (setup.beforeScene) setup.beforeScene();
     engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
     game_.RunFrames(1);
     // The board is built in the first frame; the level's first drop pass follows 0.4 s later.
@@ -282,22 +285,7 @@ std::string BoardHarness::Picture() const {
     return out;
 }
 
-uint64_t BoardHarness::Hash() const {
-    uint64_t h = 14695981039346656037ull;
-    const auto mix = [&h](const std::string& text) {
-        for (unsigned char c : text + '\x1f') h = (h ^ c) * 1099511628211ull;
-    };
-    const game::GridvelmoraGeneration& floor = grid();
-    for (int row = 0; row < floor.floorObjArray.rows(); ++row)
-        for (int col = 0; col < floor.floorObjArray.cols(); ++col) {
-            const game::Obj* piece = pieces().PieceAt(row, col);
-            const game::TopObj* cover = covers().TopObjAt(row, col);
-            mix(piece ? piece->data.key : "");
-            mix(piece ? std::to_string(int(piece->data.skillType)) : "");
-            mix(cover ? cover->top.Key : "");
-        }
-    return h;
-}
+uint64_t BoardHarness::Hash() const { return game::PlayChecks::BoardHash(); }
 
 std::vector<std::pair<std::string, int>> BoardHarness::Targets() const {
     std::vector<std::pair<std::string, int>> out;

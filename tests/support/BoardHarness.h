@@ -11,6 +11,7 @@
 // brings. A scripted drop file (Setup::drops, see Drops) fixes what the refill brings.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,6 +57,8 @@ public:
         // Every board scene built (a retry, a level from the map) starts the generator from the seed,
         // as the first one does, so that boards of one run compare with those of fresh runs.
         bool seedEachBoard = false;
+        // Called just before the board scene first loads, the game booted (a play's recorder begins).
+        std::function<void()> beforeScene = {};
     };
     // A swap of two neighbouring cells.
     struct Move {
@@ -174,9 +177,10 @@ public:
     // coins).
     bool BuyMoves();
     bool GiveUp();
-    // Plays found swaps until the win or the loss panel opens, declining the out-of-moves offer; false
-    // when the board has no move left or the level does not end within maxMoves swaps.
-    bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600);
+    // Plays found swaps (FindMove, or the chooser's) until the win or the loss panel opens, declining the
+    // out-of-moves offer; false when the board has no move left or the level does not end within
+    // maxMoves swaps.
+    bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600, const std::function<std::optional<Move>()>& choose = {});
 
     // The level's state.
     int MovesLeft() const;

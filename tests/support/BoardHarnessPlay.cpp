@@ -129,7 +129,7 @@ std::optional<BoardHarness::Move> BoardHarness::FindMove() const {
     return std::nullopt;
 }
 
-bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds) {
+bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds, const std::function<std::optional<Move>()>& choose) {
     const auto ended = [this] {
         const std::string panel = OpenPanel();
         return panel == "WinPanel" || panel == "LosePanel";
@@ -147,7 +147,7 @@ bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds) {
         // Wait for the board to come to rest, as a player looking for a move would.
         game_.RunUntil([&] { return ended() || (Still() && Playable()); }, 5);
         if (ended()) return true;
-        const std::optional<Move> m = FindMove();
+        const std::optional<Move> m = choose ? choose() : FindMove();
         if (!m) return false;
         Swap(*m);
     }
