@@ -64,18 +64,6 @@ INSTANTIATE_TEST_SUITE_P(Recorded, Plays, ::testing::ValuesIn(PlayFiles()), [](c
 
 // ---- the bot that records the plays (scripts/record-replays --new)
 
-const char* Letter(game::SkilltarvinType kind) {
-    switch (kind) {
-    case game::SkilltarvinType::H_SKILL: return "H";
-    case game::SkilltarvinType::V_SKILL: return "V";
-    case game::SkilltarvinType::L_SKILL: return "L";
-    case game::SkilltarvinType::T_SKILL: return "T";
-    case game::SkilltarvinType::X_SKILL: return "X";
-    case game::SkilltarvinType::C_SKILL: return "C";
-    default: return "";
-    }
-}
-
 bool Special(const game::Obj* p) {
     return p && p->data.skillType != game::SkilltarvinType::None && p->data.objState() == game::ObjState::None;
 }
@@ -128,8 +116,8 @@ TEST(RecordPlays, TheBotPlaysEveryShippedLevelToItsEnd) {
             plays.clear();
             BoardHarness board(BoardHarness::Shipped(level));
             for (const BoardHarness::Move& m : Pairs(board)) {
-                std::string kinds = std::string(Letter(board.PieceAt(m.row1, m.col1)->data.skillType)) +
-                                    Letter(board.PieceAt(m.row2, m.col2)->data.skillType);
+                std::string kinds = std::string(BoardHarness::KindLetter(board.PieceAt(m.row1, m.col1)->data.skillType)) +
+                                    BoardHarness::KindLetter(board.PieceAt(m.row2, m.col2)->data.skillType);
                 std::sort(kinds.begin(), kinds.end());
                 const std::string suffix = "_pair_" + kinds;
                 if (std::none_of(plays.begin(), plays.end(), [&](const auto& p) { return p.first == suffix; }))

@@ -77,8 +77,9 @@ engine::Json PieceLayer(const std::string& picture, size_t H, size_t W) {
     return cells;
 }
 
-// The letter of a special in a picture.
-const char* KindLetter(game::SkilltarvinType kind) {
+} // namespace
+
+const char* BoardHarness::KindLetter(game::SkilltarvinType kind) {
     switch (kind) {
     case game::SkilltarvinType::X_SKILL: return "X";
     case game::SkilltarvinType::H_SKILL: return "H";
@@ -89,8 +90,6 @@ const char* KindLetter(game::SkilltarvinType kind) {
     default: return "?";
     }
 }
-
-} // namespace
 
 std::vector<std::vector<std::string>> BoardHarness::Words(const std::string& picture) {
     std::vector<std::vector<std::string>> rows;

@@ -90,6 +90,8 @@ public:
     static std::string KeysLevel(const std::string& picture);
     // The full cell text of a piece cell written short.
     static std::string PieceCell(const std::string& word);
+    // The letter of a special in a picture ("H" for a row special; "?" for none).
+    static const char* KindLetter(game::SkilltarvinType kind);
     // A scripted-drop file from a picture of the board's size (top row first, one key per cell). A
     // column's new pieces take its keys from the bottom row up, one per new piece; "@" asks for a
     // random candy.
