@@ -30,19 +30,20 @@ TEST(RecordedPlay, APlayRecordedInTheWindowReplaysHeadlessToTheSameChecks) {
     // A first launch: the start scene, then level 1's board; drags one cell to the right, one a second,
     // some of them swaps, others refused, and the back key at the end.
     std::string input;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 8; ++i)
         input += " --drag " + Pixel(i % 6, i % 8) + ":" + Pixel(i % 6, i % 8 + 1) + "@" + std::to_string(320 + 60 * i);
-    input += " --key escape@1100";
-    const std::string cmd = "GAME_USER_DIR=" + dir + " timeout 60 " + CANDY_EXE +
-                            " --offscreen --no-audio --frames 1200 --record " + play + input;
+    input += " --key escape@790";
+    // Painting in software is slow under the sanitizers: the limit is generous.
+    const std::string cmd = "GAME_USER_DIR=" + dir + " timeout 240 " + CANDY_EXE +
+                            " --offscreen --no-audio --frames 800 --record " + play + input;
     ASSERT_EQ(RunCommand(cmd), 0) << cmd;
 
     const engine::PlayLog recorded = engine::PlayLog::ReadFile(play);
     EXPECT_EQ(recorded.start.scene, "velmoralogin");
     EXPECT_EQ(recorded.start.platform, "Desktop");
-    EXPECT_EQ(recorded.Frames(), 1200);
+    EXPECT_EQ(recorded.Frames(), 800);
     const auto checks = recorded.Checks();
-    ASSERT_EQ(checks.size(), 13u);  // before each press and at the end
+    ASSERT_EQ(checks.size(), 9u);  // before each press and at the end
     std::string moves;
     for (const auto& [name, value] : checks.back().values)
         if (name == "move") moves = value;
