@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 LevelSession current;
-engine::StaticReset reset_("LevelSession", [] { LevelSession::Begin(); });
+engine::StaticReset level_("LevelSession", engine::StaticScope::Level, [] { LevelSession::Begin(); });
 } // namespace
 
 LevelSession& LevelSession::Current() { return current; }

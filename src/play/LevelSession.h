@@ -1,8 +1,10 @@
 #pragma once
 // The level's session state: the rule flags that the board's rules read and the board's display sets
 // (the win, its bonus and its skip, the pause, an armed booster, the quiet time after a chain block, a
-// launcher filling). The level owns it: a new board starts a new session. The display keeps its
-// names for these flags, bound to the session.
+// launcher filling). The level owns it: each level starts a new session, with the level's statics
+// (engine::Statics::ResetLevel). The display keeps its names for these flags, bound to the session.
+#include "platform/core/Clock.h"
+
 namespace game {
 
 struct LevelSession {
@@ -15,11 +17,11 @@ struct LevelSession {
     bool bsendskilling = false;      // start specials fly onto the board
     bool propsSkillReadyIng = false; // a booster is armed and waits for its cell
     bool wjjing = false;             // a launcher fills: the next drop pass waits for it
-    double nttime = 0;               // ms when a chain block last went
+    double nttime = engine::Clock::kNeverMs;  // game ms when a chain block last went
 
     // The session of the level on the board (or of the last one, after the board was left).
     static LevelSession& Current();
-    // A new board: every flag as a level starts.
+    // A new level: every flag as a level starts.
     static void Begin();
 };
 

@@ -7,10 +7,10 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/LevelSession.h"
-#include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 
@@ -26,7 +26,7 @@ bool PlaneInFlight() {
     return skills && skills->skillXFlying;
 }
 
-bool ChainBlockJustWent() { return Ulti::gethaomiao() - LevelSession::Current().nttime < kChainBlockPauseMs; }
+bool ChainBlockJustWent() { return engine::Clock::GameMs() - LevelSession::Current().nttime < kChainBlockPauseMs; }
 } // namespace
 
 void DropManager::StartDetectDrop(bool isPdBz) {

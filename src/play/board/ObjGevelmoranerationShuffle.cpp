@@ -16,6 +16,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Expect.h"
 
 namespace game {
@@ -54,7 +55,7 @@ void Forget(std::vector<engine::Vec2>& cells, engine::Vec2 cell) {
 
 bool ObjGevelmoraneration::xipai() {
     if (FxGeneration::Playing()) return false;
-    if (Ulti::gethaomiao() - LevelSession::Current().nttime < kChainBlockQuietMs) return false;
+    if (engine::Clock::GameMs() - LevelSession::Current().nttime < kChainBlockQuietMs) return false;
     const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     if (skills && skills->isCCSillIng) return false;
     // One shuffle at a time: a second one would deal the grid again under the first one's moves.

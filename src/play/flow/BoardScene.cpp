@@ -1,7 +1,6 @@
 #include "play/flow/BoardScene.h"
 
 #include "play/BoardHud.h"
-#include "play/LevelSession.h"
 #include "play/PlayEvents.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
@@ -142,7 +141,6 @@ void BoardScene::Wire(GameManager* manager, GameObject* display) {
 }
 
 GameManager* BoardScene::BuildBoard() {
-    LevelSession::Begin();
     MyResources* res = ShellScenes::BuildSceneRoots(true);
     res->h_Wave = Templates::Find(GridvelmoraGeneration::kWaveTemplatePath);
     res->topChuangLianTemplate = Templates::Find(Fx_ChuangLian::kTemplatePath);

@@ -12,6 +12,7 @@
 #include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Expect.h"
 
 namespace game {
@@ -103,7 +104,7 @@ bool GameManager::PD_DeadEnd() const {
 }
 
 engine::Routine GameManager::tiptishiie() {
-    const std::function<bool()> quiet = [] { return Ulti::gethaomiao() - LevelSession::Current().nttime >= kChainBlockQuietMs; };
+    const std::function<bool()> quiet = [] { return engine::Clock::GameMs() - LevelSession::Current().nttime >= kChainBlockQuietMs; };
     while (!quiet()) co_await engine::WaitSeconds(0.2f);
     warnObj1 = warnObj2 = nullptr;
     co_await engine::WaitSeconds(BoardHud::Get().HintSeconds());

@@ -9,11 +9,11 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "data/DataGameObj.h"
-#include "data/Ulti.h"
 #include "data/UserData.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Expect.h"
 #include "platform/core/Input.h"
 #include "platform/ui/EventSystem.h"
@@ -79,7 +79,7 @@ void GameManager::Release() {
         isUseskill = false;
         return;
     }
-    uptime = Ulti::gethaomiao();
+    uptime = engine::Clock::GameMs();
     if (checkSendSkill()) return;
     // A tap on a special fires it; a piece that is not idle (falling, or already claimed by a
     // combination) is left alone.
@@ -94,7 +94,7 @@ void GameManager::Release() {
     selectObj = nextObj = nullptr;
 }
 
-bool GameManager::CheckQuic() const { return Ulti::gethaomiao() - uptime < kReleaseGuardMs; }
+bool GameManager::CheckQuic() const { return engine::Clock::GameMs() - uptime < kReleaseGuardMs; }
 
 bool GameManager::Finer() {
     ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);

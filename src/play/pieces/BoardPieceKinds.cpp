@@ -9,6 +9,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/PieceKinds.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Expect.h"
 
 namespace game {
@@ -38,7 +39,7 @@ bool OpenLuckyBag(RemoveManager&, Obj& obj) {
                       : SkilltarvinType::C_SKILL;
     }
     obj.ChangevelmoraToSkill(kind, true, 1, false, false);
-    obj.SkillTime = Ulti::gethaomiao();
+    obj.SkillTime = engine::Clock::GameMs();
     if (kind != SkilltarvinType::C_SKILL)
         if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__))
             fx->RangeChangeSkillFx_Skill(DatavelmoraManager::GetPositionByRowCol(RowOf(obj), ColOf(obj)).xy());

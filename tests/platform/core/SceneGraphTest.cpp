@@ -67,6 +67,7 @@ TEST_F(SceneGraphTest, DestroyIsDeferredToTheEndOfTheFrame) {
 // A manager a caller cannot work without: the object while it lives; once it is gone, none, and an
 // error naming its class and the caller (an empty reference alike).
 TEST_F(SceneGraphTest, AnExpectedObjectThatIsGoneIsNoneAndLogged) {
+    game.ExpectError("no (anonymous namespace)::Marker for Caller");
     Ref<Marker> ref = GameObject::Create("manager")->AddComponent<Marker>();
     Log::ClearRecent();
     EXPECT_EQ(Expect(ref, "Caller"), ref.TryGet());
@@ -144,6 +145,18 @@ TEST_F(SceneGraphTest, TemplatesMakeNamedClonesAndKeepAReadablePrototype) {
     EXPECT_TRUE(copy->activeInHierarchy());
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(Templates::Find("fx/none"), nullptr);
+}
+
+// Components keep the template they were given; a boot registers every path again.
+TEST_F(SceneGraphTest, ATemplateRegisteredAgainStaysTheSameObjectAndBuildsTheNewWay) {
+    Templates::Register("fx/twice", [](GameObject& g) { g.AddComponent<Marker>()->value = 1; });
+    const Template* held = Templates::Find("fx/twice");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Get<Marker>()->value, 1);
+    Templates::Register("fx/twice", [](GameObject& g) { g.AddComponent<Marker>()->value = 2; });
+    EXPECT_EQ(Templates::Find("fx/twice"), held);
+    EXPECT_EQ(held->Get<Marker>()->value, 2);  // the prototype is made again
+    EXPECT_EQ(held->Instantiate()->GetComponent<Marker>()->value, 2);
 }
 
 TEST_F(SceneGraphTest, SceneLoadKeepsOnlySurvivorsAndTheLaterSingleRootDestroysItself) {

@@ -30,9 +30,9 @@ TEST(Seams, TheDisplaysFlagsAreTheSessionsAndARetriedLevelStartsAFreshOne) {
     const engine::Ref<GameUI> old = &board.ui();
     ASSERT_TRUE(board.ClickUi("Retry"));
     ASSERT_TRUE(board.game().RunUntil([&old] { return GameUI::instance && !old; }, 5));
+    EXPECT_TRUE(board.WaitUntilPlayable());
     EXPECT_TRUE(LevelSession::Current().bwins);
     EXPECT_TRUE(board.ui().bwins);
-    EXPECT_TRUE(board.WaitUntilPlayable());
 }
 
 // Records what it hears, with its name.
