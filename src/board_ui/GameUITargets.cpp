@@ -10,6 +10,7 @@
 #include "play/LevelControl.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "shell/UiBuild.h"
@@ -65,7 +66,7 @@ void GameUI::RefreshTargetNumber_FlyEnd(const std::string& flown) {
         TargetEnd();
         return;
     }
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (levelmanagersCandy::levelsType == LevelsType::_4 || (level && level->isXN)) Invoke("VNewObj", 0.1f);
 }
 
@@ -108,7 +109,7 @@ void GameUI::rongcuo1(const std::string& key) {
 }
 
 int GameUI::CountPieces(bool (*match)(const std::string&, const std::string&), const std::string& wanted) const {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level) return 0;
     int count = 0;
     for (int row = 0; row < level->GribVisibleSize.height; ++row)

@@ -20,6 +20,7 @@
 #include "play/board/DatavelmoraManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "shell/AudioManage.h"
@@ -44,7 +45,7 @@ int CounterValue(const engine::Ref<engine::Text>& text) {
 // The visible cells without a cover, rows from the bottom, columns from the left.
 template <class F>
 void ForUncoveredPieces(F visit) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level) return;
     for (int row = 0; row < level->GribVisibleSize.height; ++row)
         for (int col = 0; col < level->GribVisibleSize.width; ++col)
@@ -177,7 +178,7 @@ engine::Routine GameUI::WinSkillingIE() {
     }
     co_await engine::WaitSeconds(1);
 
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     const int rows = level ? level->GribVisibleSize.height : 0, cols = level ? level->GribVisibleSize.width : 0;
     for (int row = 0; row < rows && !isSkip; ++row)
         for (int col = 0; col < cols && !isSkip; ++col) {

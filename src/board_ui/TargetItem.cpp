@@ -8,6 +8,7 @@
 #include "play/LevelControl.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/AnimSkeleton.h"
@@ -81,7 +82,7 @@ void TargetItem::ClearHightLayer() {
 // ---- a met target's leftovers
 
 void TargetItem::ClearNow(const std::string& met) {
-    levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level) return;
     if (level->isNQW && met == "NQW") level->isNQW = false;
     if (level->isdeng && met == "NCD1") level->isdeng = false;
@@ -110,7 +111,7 @@ void TargetItem::ClearNow(const std::string& met) {
 engine::Routine TargetItem::RemoveClear(std::string pieceKey) {
     co_await engine::WaitSeconds(0.1f);
     for (int pass = 0; pass < 2; ++pass) {
-        const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+        const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
         const int rows = level ? level->GribVisibleSize.height : 0, cols = level ? level->GribVisibleSize.width : 0;
         for (int row = 0; row < rows; ++row)
             for (int col = 0; col < cols; ++col) {

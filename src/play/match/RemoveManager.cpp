@@ -14,7 +14,6 @@
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "data/DataGameObj.h"
-#include "data/Ulti.h"
 #include "play/flow/FxGeneration.h"
 #include "play/pieces/PieceKinds.h"
 #include "platform/core/Clock.h"
