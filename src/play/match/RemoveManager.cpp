@@ -8,7 +8,6 @@
 #include "play/PlayEvents.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
-#include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/PoolManager.h"
 #include "play/board/TopvelmoraGeneration.h"
@@ -106,11 +105,11 @@ engine::Routine RemoveManager::RemoveDes() {
 
 bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, bool playfx, const std::string& skillid,
                            int downx, int downy, int crushindex) {
-    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (downx != -1) {
-        if (downs) downs->DesDownObj(downx, downy);
+        DesDownAndCollect(downx, downy);
         return false;
     }
+    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     ObjGevelmoraneration* grid = Grid();
     if (!mObj || !grid) return false;
     Obj& piece = *mObj;
@@ -154,14 +153,7 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
         return false;
     }
     if (plainOrBomb) HitCoversAround(row, col, id);
-    if (tile) {
-        downs->DesDownObj(row, col);
-        // A buried collectable freed of its last ice leaves with it.
-        const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
-        const CollectObj* buried = floor && floor->collectArray.Has(row, col) ? floor->collectArray.at(row, col).TryGet() : nullptr;
-        if ((levelmanagersCandy::_affect || levelmanagersCandy::_iceDown) && buried && buried->PD_IsClear())
-            DesCollectObj(row, col);
-    }
+    if (tile) DesDownAndCollect(row, col);
     if (playfx)
         if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__)) fx->Fx_ObjRemove(piece.transform().position(), piece.data.type);
     // A plain removal hits the neighbours it damages; specials never do.
@@ -203,7 +195,7 @@ void RemoveManager::DesObjGame(Obj* obj, const std::string& lastKey, int crushin
     if (kind && kind->leaving) kind->leaving(*this, *obj, crushindex, skilltype);
     RenwuNewFly(obj, crushindex);
     // The kind's own way off the board, or its effect.
-    if (kind && kind->left) kind->left(*this, *obj, crushindex, skilltype);
+    if (kind && kind->left && kind->left(*this, *obj, crushindex, skilltype)) return;
 
     if (!obj->data.can_Des) {
         obj->data.objState(ObjState::None);
