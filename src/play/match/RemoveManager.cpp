@@ -32,6 +32,18 @@ engine::StaticReset level_("RemoveManager", engine::StaticScope::Level, [] { Rem
 constexpr int kMostCascade = 12;
 constexpr float kShrink = 0.4f;  // a plain piece shrinks away, then its object goes
 
+// Keeps a piece on a list for as long as the scope lasts.
+class OnList {
+public:
+    OnList(std::vector<const Obj*>& list, const Obj* piece) : list_(list) { list_.push_back(piece); }
+    ~OnList() { list_.pop_back(); }
+    OnList(const OnList&) = delete;
+    OnList& operator=(const OnList&) = delete;
+
+private:
+    std::vector<const Obj*>& list_;
+};
+
 int RowOf(const Obj& o) { return int(o.data.pos.x); }
 int ColOf(const Obj& o) { return int(o.data.pos.y); }
 
@@ -134,11 +146,7 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
         return false;
     }
     if (piece.data.objState() != ObjState::ReMoveIng) return false;
-    removing_.push_back(&piece);
-    const struct Done {
-        std::vector<const Obj*>& list;
-        ~Done() { list.pop_back(); }
-    } done{removing_};
+    const OnList during(removing_, &piece);
     if (levelmanagersCandy::instance && levelmanagersCandy::instance->isNQW) ClearQW(row, col);
     const std::string id = piece.data.removeStr;
     DownObj* tile = downs ? downs->DownAt(row, col) : nullptr;
@@ -187,6 +195,10 @@ void RemoveManager::ClearQW(int x, int y) {
 
 void RemoveManager::DesObjGame(Obj* obj, const std::string& lastKey, int crushindex, SkilltarvinType skilltype) {
     if (!obj || obj->data.objState() == ObjState::RemoveOK) return;
+    // A piece whose destruction is under way is not destroyed again by what that destruction sets off
+    // (a pot's first blast removal hits the pot beside it).
+    if (std::find(destroying_.begin(), destroying_.end(), obj) != destroying_.end()) return;
+    const OnList during(destroying_, obj);
     const int row = RowOf(*obj), col = ColOf(*obj);
     const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (level && level->isNQW) ClearQW(row, col);

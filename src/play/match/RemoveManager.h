@@ -132,6 +132,7 @@ private:
     // The pieces whose removal is under way: a pass that their own hits start (a cover beside them
     // breaks and frees a piece to test) leaves them to the removal that runs.
     std::vector<const Obj*> removing_;
+    std::vector<const Obj*> destroying_;  // the pieces whose final destruction runs
     std::vector<engine::RoutineHandle> spreadRoutines_;
 };
 

@@ -159,9 +159,12 @@ void RemoveManager::RemoveSJ(Obj* piece) {
     ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!piece || !grid) return;
     const ObjList group = grid->GetGroundObjs_SJ(piece);
-    // Nothing takes them for "SJ" pieces again.
+    // Nothing takes them for "SJ" pieces again, and no removal pass takes them before their turn.
     for (const engine::Ref<Obj>& member : group)
-        if (Obj* m = member.TryGet()) m->data.key = "";
+        if (Obj* m = member.TryGet()) {
+            m->data.key = "";
+            m->data.objState(ObjState::WaitRemove);
+        }
     RunSpread(SjRemoveIE(Hold(group)));
 }
 
