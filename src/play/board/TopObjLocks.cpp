@@ -27,7 +27,7 @@ namespace {
 constexpr int kHeadBase = 26;             // the head's picture under its icon
 constexpr float kHalfCell = 0.38f;        // a lock setting's offsets count half cells
 constexpr float kDigitStep = 0.22f;       // between the digits of a number
-constexpr engine::Vec3 kNumberAt{0, -0.2f, 0};  // the number below the key icon's centre
+constexpr engine::Vec3 kNumberAt{0, -0.1f, 0};  // the number on the key icon's padlock
 constexpr int kDigitOrder = TopObj::kOrder + 2;
 constexpr const char* kLetters = "ABCD";
 
