@@ -2,8 +2,11 @@
 
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/LevelDataError.h"
+#include "play/board/ObjGevelmoraneration.h"
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GuideUI.h"
+#include "board_ui/ExitPanel.h"
+#include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/LosePanel.h"
 #include "board_ui/TargetItem.h"
 #include "bridge/velmorapaymanagers.h"
@@ -155,6 +158,9 @@ void GameUI::LoseData() {
 }
 
 void GameUI::Lose() {
+    // A loss ends the out-of-moves offer too (a timed level's clock may run out under it).
+    if (const MyUIBase* offer = MyUiManager::GetUI(LoseBuyStepPanel::kUIName); offer && offer->gameObject().activeInHierarchy())
+        MyUiManager::CloseUI(LoseBuyStepPanel::kUIName);
     LoseData();
     AudioManage::PlayME("quoltui_lose");
     MyUiManager::OpenUI<LosePanel>();
@@ -212,8 +218,31 @@ void GameUI::clikdebugide1() {
 
 void GameUI::ClickBack() {
     AudioManage::Bt();
-    ReStart();
+    MyUiManager::OpenUI<ExitPanel>();
     ClickPaused();
+}
+
+// ---- start specials
+
+void GameUI::sendSelectInskill() {
+    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    if (!grid) return;
+    const auto line = [] { return engine::Random::Range(0.0f, 2.0f) < 1 ? SkilltarvinType::H_SKILL : SkilltarvinType::V_SKILL; };
+    if (DatavelmoraManager::adPlay) {
+        grid->RangeChangeSkill(SkilltarvinType::C_SKILL);
+        DatavelmoraManager::adPlay = false;
+    }
+    if (UserData::GetSkillTime(10) > 1) grid->RangeChangeSkill(SkilltarvinType::T_SKILL);
+    if (UserData::GetSkillTime(11) > 1) grid->RangeChangeSkill(line());
+    if (UserData::GetSkillTime(12) > 1) grid->RangeChangeSkill(SkilltarvinType::C_SKILL);
+    for (const PlayPropsSkvelmoraillType chosen : DatavelmoraManager::playUsePvelmoraropsList) {
+        switch (chosen) {
+            case PlayPropsSkvelmoraillType::PlayPropsSkill_0: grid->RangeChangeSkill(SkilltarvinType::T_SKILL); break;
+            case PlayPropsSkvelmoraillType::PlayPropsSkill_1: grid->RangeChangeSkill(line()); break;
+            case PlayPropsSkvelmoraillType::PlayPropsSkill_2: grid->RangeChangeSkill(SkilltarvinType::C_SKILL); break;
+        }
+    }
+    DatavelmoraManager::playUsePvelmoraropsList.clear();
 }
 
 // ---- mascot and praise

@@ -89,7 +89,7 @@ public:
     void Exit();
     void ReStart();
     void ClickPaused();
-    // The pause menu's exit: the level is left as lost (the exit dialog is still to come).
+    // The pause menu's exit: the exit prompt, and the menu closes.
     void ClickBack();
     // The pause menu's music and effects switches, and its two developer buttons (developer mode only).
     void ClickE();
@@ -104,9 +104,13 @@ public:
     void Animawin();
     void PlayGoods(const std::string& str);
 
-    // ---- start specials, booster bar and tutorial. STAND-IN until they land: nothing is sent or
-    // armed, no tutorial runs, the screen needs no fit.
-    void sendSelectInskill() {}
+    // ---- start specials, booster bar and tutorial
+    // The specials placed at once at the level's start: a colour bomb for the start panel's advert,
+    // one for each running timed booster and each pre-level booster chosen.
+    void sendSelectInskill();
+    // The booster buttons redraw their counts. STAND-IN until the booster bar lands: there are none.
+    void RefreshPropsSkill() {}
+    // STAND-IN until they land: nothing is armed, no tutorial runs, the screen needs no fit.
     void GuideIE() {}
     void shipei() {}
     void CloseLastPropsSkill() {}

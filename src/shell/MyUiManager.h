@@ -70,6 +70,11 @@ public:
 
     // Resource path of a panel's template.
     static std::string TemplatePath(const std::string& uiName) { return "prynd/prynd" + uiName; }
+    // Registers the template of panel class T (built by T::BuildTemplate) at its resource path.
+    template <class T>
+    static void RegisterTemplate() {
+        engine::Templates::Register(TemplatePath(T::kUIName), T::BuildTemplate);
+    }
 
 protected:
     void Awake() override;

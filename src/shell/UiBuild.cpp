@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/io/Resources.h"
+#include "shell/LanguagePanel.h"
 #include "shell/MyUIBase.h"
 
 namespace game::ui {
@@ -77,6 +78,21 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, const st
     auto* button = img->gameObject().AddComponent<engine::Button>();
     if (!label.empty()) MakeText(&img->gameObject(), "Label", label, size, {}, int(size.y * 0.4f));
     return button;
+}
+
+engine::Button* MakeCloseButton(GameObject* content, Vec2 size, std::function<void()> onClick) {
+    engine::Button* close = MakeButton(content, "Close", "", {84, 84}, {size.x / 2 - 34, size.y / 2 - 34}, "button_close");
+    close->AddListener(std::move(onClick));
+    return close;
+}
+
+engine::Text* LabelOf(engine::Button* button) { return button->gameObject().GetComponentInChildren<engine::Text>(); }
+
+void Translate(GameObject& root, const std::vector<engine::Text*>& texts) {
+    auto* lt = root.GetComponent<languagetext>();
+    if (!lt) lt = root.AddComponent<languagetext>();
+    for (engine::Text* t : texts)
+        if (t) lt->texts.emplace_back(t);
 }
 
 } // namespace game::ui

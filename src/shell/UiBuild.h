@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers the panel and scene builders use to assemble UI in code: canvases, images, texts and
 // buttons with their rect transforms.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -46,5 +48,12 @@ Dialog MakeDialog(engine::GameObject& root, MyUIBase& panel, engine::Vec2 size);
 // A button: an image that takes the pointer, with a label.
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                            engine::Vec2 size, engine::Vec2 position = {}, const std::string& sprite = "button");
+// A dialog's round close button ("Close") on the top right corner of a content rect of `size`.
+engine::Button* MakeCloseButton(engine::GameObject* content, engine::Vec2 size, std::function<void()> onClick);
+// The label of a button made by MakeButton.
+engine::Text* LabelOf(engine::Button* button);
+// Texts whose first strings are keys of the language table: they show in the player's language
+// (through the panel's `languagetext`, made on `root` when it has none).
+void Translate(engine::GameObject& root, const std::vector<engine::Text*>& texts);
 
 } // namespace game::ui

@@ -106,14 +106,19 @@ protected:
             fs::create_directories(p.parent_path());
             std::ofstream(p, std::ios::binary) << testsupport::WavBytes(1000, 1, 8, 200, '\x80');
         }
+        playedFrom = Plays().size();
     }
-    // The effects played (the board's music aside).
-    static std::vector<std::string> Played() {
+    static const std::vector<engine::RecordingAudioDevice::PlayRecord>& Plays() {
+        return dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Current()).plays();
+    }
+    // The effects played since the star sounds came (the board's music aside).
+    std::vector<std::string> Played() const {
         std::vector<std::string> out;
-        for (const auto& p : dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Current()).plays())
-            if (p.clip.find("bg_music") == std::string::npos) out.push_back(p.clip);
+        for (size_t i = playedFrom; i < Plays().size(); ++i)
+            if (Plays()[i].clip.find("bg_music") == std::string::npos) out.push_back(Plays()[i].clip);
         return out;
     }
+    size_t playedFrom = 0;
     static std::vector<float> Markers(const game::GameStarTop& bar) {
         std::vector<float> x;
         for (const auto& m : bar.starObj_hui) x.push_back(m->anchoredPosition().x);

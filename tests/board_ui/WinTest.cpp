@@ -148,7 +148,7 @@ TEST(Win, AWinStoresTheProgressAndTheStarsOfTheBonusKeepingABetterOldScore) {
         UserData::DB_LevelStar(c.level, true, c.oldStars);
         UserData::DB_GameDayCount(c.days);
         UserData::DB_Hot_TodayOpenState(c.offerToday);
-        UserData::BraskLoveCount(2);
+        UserData::DelLoveCount(UserData::GetUserLoveCount() - 2);  // two lives left, refilling
         const int wins = UserData::DB_BraskKeyWinCount();
         ForceWin(board, 20);  // 100 + ... + 2000 over the thresholds
         ASSERT_TRUE(RunUntilWinPanel(board, 30));

@@ -1,6 +1,6 @@
-// A level played in the window: picked on the map with a tap, then swapped by mouse drags that go
-// through the window's own event queue, move after move, until the win panel shows; checked through
-// the game's state and the screenshot of the last frame.
+// A level played in the window: picked on the map with a tap and started from its start panel, then
+// swapped by mouse drags that go through the window's own event queue, move after move, until the win
+// panel shows; checked through the game's state and the screenshot of the last frame.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -193,7 +193,12 @@ TEST(BoardWindow, LevelOnePickedOnTheMapIsWonByDraggingInTheWindow) {
         if (frame == 30) {
             PushMouse(SDL_MOUSEBUTTONDOWN, 90, 270);
             PushMouse(SDL_MOUSEBUTTONUP, 90, 270);
-            tapped = true;
+        }
+        // Its start panel's Play, 250 reference pixels below the centre: (270, 668).
+        if (frame == 70) {
+            tapped = OpenPanel() == "PlayPanel";
+            PushMouse(SDL_MOUSEBUTTONDOWN, 270, 668);
+            PushMouse(SDL_MOUSEBUTTONUP, 270, 668);
         }
         if (!game::GameManager::instance.TryGet()) return;
         boardSeen = true;
@@ -208,7 +213,7 @@ TEST(BoardWindow, LevelOnePickedOnTheMapIsWonByDraggingInTheWindow) {
     });
     EXPECT_EQ(app.Run(), 0);
     engine::Engine::RemovePhaseHook(engine::FramePhase::BetweenFrames, "player");
-    EXPECT_TRUE(tapped);
+    EXPECT_TRUE(tapped) << "the tap on level 1 did not open its start panel";
     EXPECT_TRUE(boardSeen) << "the tap on level 1 did not open the board";
     EXPECT_FALSE(player.stuck);
     EXPECT_GT(shownAt, 0) << "no win panel after " << player.swaps << " swaps";

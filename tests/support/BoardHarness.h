@@ -180,6 +180,16 @@ public:
     game::GameEndState EndState() const;
     // The panel on top of the normal layer ("WinPanel", "LosePanel"), or "" when none is open.
     std::string OpenPanel() const;
+    // The panel of that class name is on screen and not closing (any layer but the toasts').
+    bool PanelShown(const std::string& name) const;
+    // The player's lives and coins.
+    int Lives() const;
+    int Coins() const;
+    // A tap on a level's button of the map (ClickUi); false when the map shows none.
+    bool TapLevel(int level);
+    // Runs until a board of that level has started (its controller new since the call) and takes
+    // touches; false when none does within the time.
+    bool WaitForLevel(int level, float timeoutSeconds = 8);
     // A tap on a special as a player makes it: once the board takes touches, a press and a release on
     // the cell through the engine's input. True when the level controller fired the special (and spent
     // the move); false, and nothing tapped, when the cell holds no special.

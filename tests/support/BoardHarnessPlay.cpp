@@ -18,6 +18,7 @@
 #include "board_ui/LoseBuyStepPanel.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "data/UserData.h"
 #include "meta/DogrenwuManager.h"
 #include "play/pieces/Obj.h"
 #include "shell/MyUiManager.h"
@@ -196,6 +197,27 @@ std::string BoardHarness::OpenPanel() const {
     for (const auto& [name, panel] : game::MyUiManager::_1().entries())
         if (panel && panel->gameObject().activeInHierarchy()) top = name;
     return top;
+}
+
+bool BoardHarness::PanelShown(const std::string& name) const {
+    const game::MyUIBase* panel = game::MyUiManager::GetUI(name);
+    return panel && panel->gameObject().activeInHierarchy() && !panel->isClosing();
+}
+
+int BoardHarness::Lives() const { return game::UserData::GetUserLoveCount(); }
+int BoardHarness::Coins() const { return game::UserData::DB_Coin(); }
+
+bool BoardHarness::TapLevel(int level) { return ClickUi("Level" + std::to_string(level)); }
+
+bool BoardHarness::WaitForLevel(int level, float timeoutSeconds) {
+    const engine::Ref<game::GameManager> before = game::GameManager::instance;
+    return game_.RunUntil(
+        [&] {
+            const game::GameManager* m = game::GameManager::instance.TryGet();
+            const game::GameUI* display = game::GameUI::instance.TryGet();
+            return m && m != before.TryGet() && display && display->nowplaylevel == level && Playable();
+        },
+        timeoutSeconds);
 }
 
 bool BoardHarness::Tap(int row, int col) {

@@ -18,7 +18,9 @@
 #include "platform/core/Statics.h"
 #include "platform/io/Prefs.h"
 #include "shell/AudioManage.h"
+#include "meta/TopUIPanel.h"
 #include "shell/MyResources.h"
+#include "shell/MyUiManager.h"
 #include "shell/Transition.h"
 
 namespace game {
@@ -38,7 +40,9 @@ engine::StaticReset reset_("GameManager", [] {
 
 void GameManager::Start() {
     AudioManage::BG_PlayGame();
-    // The top bar, hidden on the board, comes with the top bar's own work.
+    // The top bar is made once, on the map or here, and stays hidden on the board.
+    if (!TopUIPanel::instance) MyUiManager::OpenUI<TopUIPanel>();
+    if (TopUIPanel* top = TopUIPanel::instance.TryGet()) top->HideTop();
     startRoutine = StartRoutine(InitAllData());
     StartRoutine(IECenter());
 }

@@ -48,7 +48,7 @@ TEST(LevelScenario, ScriptedSwapsWinANineByNineLevelWithItsBonusStoredValuesCoin
     BoardHarness board(BoardHarness::Setup{.level = Nine(30, R"([{"A": 8}, {"B": 8}])"),
                                            .seed = 5,
                                            .layouts = {{2, Nine(30, R"([{"A": 8}])")}, {3, Nine(30, R"([{"A": 8}])")}}});
-    UserData::BraskLoveCount(3);
+    UserData::DelLoveCount(UserData::GetUserLoveCount() - 3);  // three lives left, refilling
     engine::Prefs::SetInt(GameManager::kLoseGameKey, 2);
     const int coins = UserData::DB_Coin();
     ASSERT_TRUE(board.PlayToEnd());
@@ -67,15 +67,19 @@ TEST(LevelScenario, ScriptedSwapsWinANineByNineLevelWithItsBonusStoredValuesCoin
     EXPECT_EQ(UserData::BraskLoveCount(), 4);
     EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, -1), 0);
 
-    // Continue credits the level's coins once; 3 s later the map, with level 2 open.
+    // Continue credits the level's coins once; 3 s later level 2 follows at once, without a life.
     const int won = GameManager::gameEndData.coin;
     EXPECT_GE(won, 10);
     board.RunFor(0.5f);
     ASSERT_TRUE(board.ClickUi("continuebtn"));
     EXPECT_EQ(UserData::DB_Coin(), coins + won);
     EXPECT_FALSE(board.ClickUi("continuebtn"));  // gone
-    ASSERT_TRUE(board.game().RunUntil([] { return Scene() == "velmoraditu"; }, 8));
+    ASSERT_TRUE(board.game().RunUntil([] { return game::GameUI::instance && game::GameUI::instance->nowplaylevel == 2; }, 8));
+    EXPECT_EQ(Scene(), "velmoragamein");
     EXPECT_EQ(UserData::DB_Coin(), coins + won);
+    EXPECT_EQ(UserData::BraskLoveCount(), 4);
+    // On the map level 2 is open.
+    engine::SceneManager::LoadSceneNow("velmoraditu");
     board.RunFor(0.5f);
     ASSERT_NE(MapButton("Level2"), nullptr);
     EXPECT_TRUE(MapButton("Level2")->interactable());
