@@ -104,7 +104,7 @@ void BuySkillPanel::BuildTemplate(engine::GameObject& root) {
         item->image->SetRaycastTarget(false);
         item->image->SetPreserveAspect(true);
         item->countText = ui::MakeText(row, "countText", "", {120, 70}, {-76, 0}, 44, ui::kPanelInk);
-        engine::Button* buy = ui::MakeButton(row, "Buy", "", {230, 100}, {140, 0});
+        engine::Button* buy = ui::MakeButton(row, "Buy" + std::to_string(i), "", {230, 100}, {140, 0});
         ui::MakeImage(&buy->gameObject(), "coin", "reward_coin", {54, 54}, {-62, 3})->SetRaycastTarget(false);
         item->texts = ui::MakeText(&buy->gameObject(), "texts", "", {130, 64}, {26, 2}, 40, engine::Color::White());
         buy->AddListener([ref = engine::Ref<BuyPropsSkillItem>(item)] {

@@ -209,7 +209,9 @@ engine::GameObject* PlayPanel::BuildContent(engine::GameObject& root, PlayPanel&
     engine::RectTransform::Ensure(root).StretchToParent();
     const ui::Dialog dialog = ui::MakeDialog(root, panel, kContent);
     dialog.frame->SetRaycastTarget(false);
-    engine::GameObject* content = dialog.content;
+    // The framed content sits in the panel's content rect, moved up when the advert button shows.
+    engine::GameObject* content = ui::MakeRect(dialog.content, "panelRect", kContent);
+    dialog.frame->gameObject().SetParent(content);
     panel.panelRect = &engine::RectTransform::Ensure(*content);
     ui::MakeImage(content, "ribbon", "panel_ribbon", {540, 136}, {0, 404})->SetRaycastTarget(false);
     panel.levelText = ui::MakeText(content, "levelText", "", {420, 80}, {0, 414}, 50, kWhite);
@@ -244,7 +246,7 @@ engine::GameObject* PlayPanel::BuildContent(engine::GameObject& root, PlayPanel&
         panel.playPropsItems.emplace_back(BuildSlot(content, i, {-184.0f + 184.0f * float(i), -8}));
 
     // The advert start sits below the content, which moves up to make room for it.
-    engine::Button* ad = ui::MakeButton(&root, "adBt", "", {380, 116}, {0, -438}, "button_orange");
+    engine::Button* ad = ui::MakeButton(dialog.content, "adBt", "", {380, 116}, {0, -438}, "button_orange");
     ui::MakeImage(&ad->gameObject(), "video", "icon_video", {76, 60}, {-118, 4})->SetRaycastTarget(false);
     engine::Text* adLabel = ui::MakeText(&ad->gameObject(), "Label", "Play free", {250, 70}, {40, 2}, 40, kWhite);
     OnClick(ad, &panel, [](PlayPanel& p) { p.ClickPlay_Ads(); });

@@ -227,8 +227,9 @@ TEST(BoardWindow, LevelOnePickedOnTheMapIsWonByDraggingInTheWindow) {
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     const auto at = [shot](int x, int y) { return sdltest::PixelAt(shot, x, y); };
     EXPECT_TRUE(at(100, 450).Near({250, 227, 241}, 20)) << "the panel's frame";
-    for (const int x : {180, 270, 360}) EXPECT_TRUE(at(x, 405).Near({255, 210, 58}, 24)) << "the star at " << x;
-    EXPECT_TRUE(at(215, 630).Near({92, 190, 68}, 30)) << "the continue button";
+    for (const auto& [x, y] : {std::pair{172, 372}, std::pair{270, 357}, std::pair{367, 372}})
+        EXPECT_TRUE(at(x, y).Near({255, 210, 58}, 24)) << "the star at " << x;
+    EXPECT_TRUE(at(287, 632).Near({88, 195, 56}, 30)) << "the continue button";
     const sdltest::Rgb below = at(270, 800);
     EXPECT_LT(below.r + below.g + below.b, 200) << "the backdrop";
     SDL_FreeSurface(shot);

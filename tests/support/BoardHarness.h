@@ -187,8 +187,8 @@ public:
     int Coins() const;
     // A tap on a level's button of the map (ClickUi); false when the map shows none.
     bool TapLevel(int level);
-    // Runs until a board of that level has started (its controller new since the call) and takes
-    // touches; false when none does within the time.
+    // Runs until a board of that level has started (its controller new since the call), the loading
+    // screen has gone and the board takes touches; false when none does within the time.
     bool WaitForLevel(int level, float timeoutSeconds = 8);
     // A tap on a special as a player makes it: once the board takes touches, a press and a release on
     // the cell through the engine's input. True when the level controller fired the special (and spent

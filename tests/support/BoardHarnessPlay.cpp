@@ -21,6 +21,7 @@
 #include "data/UserData.h"
 #include "meta/DogrenwuManager.h"
 #include "play/pieces/Obj.h"
+#include "shell/LoadingObj.h"
 #include "shell/MyUiManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Clock.h"
@@ -215,7 +216,8 @@ bool BoardHarness::WaitForLevel(int level, float timeoutSeconds) {
         [&] {
             const game::GameManager* m = game::GameManager::instance.TryGet();
             const game::GameUI* display = game::GameUI::instance.TryGet();
-            return m && m != before.TryGet() && display && display->nowplaylevel == level && Playable();
+            return m && m != before.TryGet() && display && display->nowplaylevel == level && !game::LoadingObj::instance &&
+                   Playable();
         },
         timeoutSeconds);
 }
