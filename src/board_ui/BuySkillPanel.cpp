@@ -87,11 +87,7 @@ void BuySkillPanel::Close() {
 }
 
 void BuySkillPanel::BuildTemplate(engine::GameObject& root) {
-    engine::RectTransform::Ensure(root).StretchToParent();
-    auto* panel = root.AddComponent<BuySkillPanel>();
-    const ui::Dialog dialog = ui::MakeDialog(root, *panel, kSize);
-    dialog.frame->SetRaycastTarget(false);
-    engine::GameObject* content = dialog.content;
+    const auto [panel, content] = ui::MakeDialogPanel<BuySkillPanel>(root, kSize);
     ui::MakeImage(content, "ribbon", "panel_ribbon", {500, 126}, {0, 344})->SetRaycastTarget(false);
     panel->title = ui::MakeText(content, "Title", "", {400, 76}, {0, 354}, 44, engine::Color::White());
     for (int i = 0; i < 3; ++i) {

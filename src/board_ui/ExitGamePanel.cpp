@@ -12,9 +12,7 @@ void ExitGamePanel::ExitGame() {
 }
 
 void ExitGamePanel::BuildTemplate(engine::GameObject& root) {
-    engine::RectTransform::Ensure(root).StretchToParent();
-    auto* panel = root.AddComponent<ExitGamePanel>();
-    engine::GameObject* content = ui::MakeDialog(root, *panel, {600, 420}).content;  // the map stays visible, dimmed
+    const auto [panel, content] = ui::MakeDialogPanel<ExitGamePanel>(root, {600, 420});  // the map stays visible, dimmed
     engine::Text* title = ui::MakeText(content, "Title", "Quit the game?", {520, 90}, {0, 110}, 46, ui::kPanelInk);
     engine::Ref<ExitGamePanel> ref = panel;
     engine::Button* quit = ui::MakeButton(content, "Quit", "Quit", {220, 96}, {-125, -100}, "button_red");

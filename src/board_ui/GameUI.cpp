@@ -159,12 +159,16 @@ void GameUI::LoseData() {
 
 void GameUI::Lose() {
     // A loss ends the out-of-moves offer too (a timed level's clock may run out under it).
-    if (const MyUIBase* offer = MyUiManager::GetUI(LoseBuyStepPanel::kUIName); offer && offer->gameObject().activeInHierarchy())
-        MyUiManager::CloseUI(LoseBuyStepPanel::kUIName);
+    CloseOffer();
     LoseData();
     AudioManage::PlayME("quoltui_lose");
     MyUiManager::OpenUI<LosePanel>();
     velmorapaymanagers::GameLose();
+}
+
+void GameUI::CloseOffer() {
+    if (const MyUIBase* offer = MyUiManager::GetUI(LoseBuyStepPanel::kUIName); offer && offer->gameObject().activeInHierarchy())
+        MyUiManager::CloseUI(LoseBuyStepPanel::kUIName);
 }
 
 void GameUI::ReStart() {

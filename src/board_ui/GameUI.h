@@ -176,6 +176,8 @@ private:
     void InitTargets();
     void InitTargetList();
     int RandomHappy() const;
+    // The out-of-moves offer goes, if it shows.
+    void CloseOffer();
     int CountPieces(bool (*match)(const std::string& pieceKey, const std::string& wanted),
                     const std::string& wanted) const;
 

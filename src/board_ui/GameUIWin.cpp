@@ -12,7 +12,6 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "board_ui/GameUI.h"
-#include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/TargetItem.h"
 #include "board_ui/WinPanel.h"
 #include "bridge/velmorapaymanagers.h"
@@ -81,8 +80,7 @@ void GameUI::TargetEnd() {
     isWin = true;
     AudioManage::PlayME("quoltrw1");
     // A target met while the out-of-moves offer shows: the offer goes.
-    if (const MyUIBase* offer = MyUiManager::GetUI(LoseBuyStepPanel::kUIName); offer && offer->gameObject().activeInHierarchy())
-        MyUiManager::CloseUI(LoseBuyStepPanel::kUIName);
+    CloseOffer();
     StartRoutine(IEWin());
 }
 

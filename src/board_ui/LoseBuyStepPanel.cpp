@@ -126,12 +126,8 @@ engine::Button* CoinButton(engine::GameObject* parent, engine::Vec2 size, engine
 } // namespace
 
 void LoseBuyStepPanel::BuildTemplate(engine::GameObject& root) {
-    engine::RectTransform::Ensure(root).StretchToParent();
-    auto* panel = root.AddComponent<LoseBuyStepPanel>();
+    const auto [panel, content] = ui::MakeDialogPanel<LoseBuyStepPanel>(root, kSize);
     panel->canEesClose = false;  // the back key does not give up for the player
-    const ui::Dialog dialog = ui::MakeDialog(root, *panel, kSize);
-    dialog.frame->SetRaycastTarget(false);
-    engine::GameObject* content = dialog.content;
     const engine::Color white = engine::Color::White();
     ui::MakeImage(content, "ribbon", "panel_ribbon", {520, 130}, {0, 324})->SetRaycastTarget(false);
     engine::Text* title = ui::MakeText(content, "Title", "Out of moves!", {440, 80}, {0, 334}, 44, white);

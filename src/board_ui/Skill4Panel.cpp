@@ -22,12 +22,7 @@ void Skill4Panel::ClickOKUseSKill() {
 }
 
 void Skill4Panel::BuildTemplate(engine::GameObject& root) {
-    engine::RectTransform::Ensure(root).StretchToParent();
-    auto* panel = root.AddComponent<Skill4Panel>();
-    constexpr engine::Vec2 size{600, 520};
-    const ui::Dialog dialog = ui::MakeDialog(root, *panel, size);
-    dialog.frame->SetRaycastTarget(false);
-    engine::GameObject* content = dialog.content;
+    const auto [panel, content] = ui::MakeDialogPanel<Skill4Panel>(root, {600, 520});
     engine::Text* title = ui::MakeText(content, "Title", "Shuffle the board?", {520, 80}, {0, 180}, 46, ui::kPanelInk);
     ui::MakeImage(content, "icon", "booster_shuffle", {150, 150}, {0, 40})->SetRaycastTarget(false);
     const engine::Ref<Skill4Panel> ref = panel;

@@ -5,12 +5,8 @@
 namespace game {
 
 void VictoryGiftPanel::BuildTemplate(engine::GameObject& root) {
-    engine::RectTransform::Ensure(root).StretchToParent();
-    auto* panel = root.AddComponent<VictoryGiftPanel>();
     constexpr engine::Vec2 size{600, 560};
-    const ui::Dialog dialog = ui::MakeDialog(root, *panel, size);
-    dialog.frame->SetRaycastTarget(false);
-    engine::GameObject* content = dialog.content;
+    const auto [panel, content] = ui::MakeDialogPanel<VictoryGiftPanel>(root, size);
     engine::Text* title = ui::MakeText(content, "Title", "Win streak", {500, 80}, {0, 200}, 48, ui::kPanelInk);
     for (int c = 1; c <= 3; ++c)
         ui::MakeImage(content, "crown" + std::to_string(c), "crown_" + std::to_string(c), {130, 108},

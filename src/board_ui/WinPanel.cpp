@@ -200,13 +200,8 @@ void WinPanel::myclose() {
 }
 
 void WinPanel::BuildTemplate(engine::GameObject& root) {
-    engine::RectTransform::Ensure(root).StretchToParent();
-    auto* panel = root.AddComponent<WinPanel>();
+    const auto [panel, content] = ui::MakeDialogPanel<WinPanel>(root, {600, 600});
     panel->canEesClose = false;  // a won level goes on through its panel only
-    constexpr engine::Vec2 size{600, 600};
-    const ui::Dialog dialog = ui::MakeDialog(root, *panel, size);
-    dialog.frame->SetRaycastTarget(false);
-    engine::GameObject* content = dialog.content;
     const engine::Color white = engine::Color::White();
     ui::MakeImage(content, "ribbon", "panel_ribbon", {540, 136}, {0, 294})->SetRaycastTarget(false);
     engine::Text* title = ui::MakeText(content, "Title", "Level complete!", {460, 80}, {0, 304}, 42, white);

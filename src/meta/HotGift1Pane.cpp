@@ -10,6 +10,10 @@ namespace game {
 
 void HotGift1Pane::Close() {
     MyUIBase::Close();
+    LeadOn();
+}
+
+void HotGift1Pane::LeadOn() {
     GameUI* ui = GameUI::instance.TryGet();
     if (ui && ui->loseshowbuy) {
         ui->loseshowbuy = false;

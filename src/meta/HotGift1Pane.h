@@ -11,6 +11,8 @@ public:
     static constexpr const char* kUIName = "HotGift1Pane";
 
     void Close() override;
+    // What closing either gift offer leads to: the loss it interrupted, or on the board the start panel.
+    static void LeadOn();
 
     static void BuildTemplate(engine::GameObject& root);
 };

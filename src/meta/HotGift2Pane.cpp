@@ -1,22 +1,14 @@
 #include "meta/HotGift2Pane.h"
 
-#include "board_ui/GameUI.h"
-#include "board_ui/PlayPanel.h"
+#include "meta/HotGift1Pane.h"
 #include "meta/StandInDialog.h"
-#include "shell/MyUiManager.h"
-#include "shell/Transition.h"
+#include "platform/core/GameObject.h"
 
 namespace game {
 
 void HotGift2Pane::Close() {
     MyUIBase::Close();
-    GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->loseshowbuy) {
-        ui->loseshowbuy = false;
-        ui->Lose();
-    } else if (Transition::currentSceneType == SceneType::velmoragamein) {
-        MyUiManager::OpenUI<PlayPanel>();
-    }
+    HotGift1Pane::LeadOn();
 }
 
 void HotGift2Pane::BuildTemplate(engine::GameObject& root) {

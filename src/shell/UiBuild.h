@@ -3,6 +3,7 @@
 // buttons with their rect transforms.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Button.h"
@@ -45,6 +46,16 @@ struct Dialog {
     engine::Image* frame;
 };
 Dialog MakeDialog(engine::GameObject& root, MyUIBase& panel, engine::Vec2 size);
+// A template's panel of class P on `root`, stretched over the screen, as a dialog of `size` (its frame
+// lets the pointer through to the backdrop): the panel and the dialog's content.
+template <class P>
+std::pair<P*, engine::GameObject*> MakeDialogPanel(engine::GameObject& root, engine::Vec2 size) {
+    engine::RectTransform::Ensure(root).StretchToParent();
+    P* panel = root.AddComponent<P>();
+    const Dialog dialog = MakeDialog(root, *panel, size);
+    dialog.frame->SetRaycastTarget(false);
+    return {panel, dialog.content};
+}
 // A button: an image that takes the pointer, with a label.
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                            engine::Vec2 size, engine::Vec2 position = {}, const std::string& sprite = "button");

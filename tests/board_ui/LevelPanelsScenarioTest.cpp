@@ -86,22 +86,13 @@ TEST(LevelPanels, AboveLevelTwentyGivingUpShowsTheShopOfferThenTheLossPanelWhose
         BoardHarness board(BoardHarness::Setup{.level = Nine(3, R"([{"A": 500}])"), .number = 21, .seed = 3});
         UserData::DB_Coin(500);
         UserData::StartHot1();
-        const auto play = [&board](int moves) {
-            for (int move = 0; move < moves; ++move) {
-                ASSERT_TRUE(board.WaitUntilPlayable()) << move;
-                ASSERT_TRUE(board.RunUntilStill());
-                const auto m = board.FindMove();
-                ASSERT_TRUE(m);
-                ASSERT_TRUE(board.Swap(*m));
-            }
-        };
-        play(3);
+        ASSERT_TRUE(board.PlaySwaps(3));
         ASSERT_TRUE(board.game().RunUntil([&] { return board.Offer().open; }, 10));
         EXPECT_EQ(board.Offer().price, 200);
         board.RunFor(0.5f);
         ASSERT_TRUE(board.BuyMoves());
         EXPECT_EQ(board.Coins(), 300);
-        play(5);
+        ASSERT_TRUE(board.PlaySwaps(5));
         ASSERT_TRUE(board.game().RunUntil([&] { return board.Offer().open; }, 10));
         EXPECT_EQ(board.Offer().price, 300);
         board.RunFor(0.5f);

@@ -168,6 +168,9 @@ public:
     // coins).
     bool BuyMoves();
     bool GiveUp();
+    // Plays `count` found swaps, each once the board takes touches and has come to rest; false when one
+    // cannot be played.
+    bool PlaySwaps(int count);
     // Plays found swaps until the win or the loss panel opens, declining the out-of-moves offer; false
     // when the board has no move left or the level does not end within maxMoves swaps.
     bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600);

@@ -131,6 +131,15 @@ std::optional<BoardHarness::Move> BoardHarness::FindMove() const {
     return std::nullopt;
 }
 
+bool BoardHarness::PlaySwaps(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!WaitUntilPlayable() || !RunUntilStill()) return false;
+        const std::optional<Move> m = FindMove();
+        if (!m || !Swap(*m)) return false;
+    }
+    return true;
+}
+
 bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds) {
     const auto ended = [this] {
         const std::string panel = OpenPanel();

@@ -92,17 +92,7 @@ TEST(LevelScenario, WhenTheMovesRunOutFiveMoreAreSoldThenGivingUpOpensTheLossPan
         BoardHarness board(BoardHarness::Setup{.level = Nine(3, R"([{"A": 500}])"), .seed = 3});
         UserData::DB_BraskCrownNumber(4);
         UserData::DB_Coin(500);
-        const auto play = [&board](int moves) {
-            for (int move = 0; move < moves; ++move) {
-                ASSERT_TRUE(board.WaitUntilPlayable()) << move;
-                ASSERT_TRUE(board.RunUntilStill());
-                const auto m = board.FindMove();
-                ASSERT_TRUE(m);
-
-                ASSERT_TRUE(board.Swap(*m));
-            }
-        };
-        play(3);
+        ASSERT_TRUE(board.PlaySwaps(3));
         EXPECT_TRUE(board.manager().gamePaused);
         EXPECT_FALSE(board.Still());  // the last move's cascade
         EXPECT_EQ(board.OpenPanel(), "");
@@ -114,7 +104,7 @@ TEST(LevelScenario, WhenTheMovesRunOutFiveMoreAreSoldThenGivingUpOpensTheLossPan
         EXPECT_EQ(UserData::DB_Coin(), 300);
         EXPECT_EQ(board.MovesLeft(), 5);
         EXPECT_FALSE(board.manager().gamePaused);
-        play(5);  // the board takes the player's swaps again
+        ASSERT_TRUE(board.PlaySwaps(5));  // the board takes the player's swaps again
         ASSERT_TRUE(board.game().RunUntil([&] { return board.Offer().open; }, 10));
         EXPECT_EQ(board.Offer().price, 300);
         EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, 0), 0);  // not lost yet
