@@ -90,6 +90,7 @@ void BuySkillPanel::BuildTemplate(engine::GameObject& root) {
     const auto [panel, content] = ui::MakeDialogPanel<BuySkillPanel>(root, kSize);
     ui::MakeImage(content, "ribbon", "panel_ribbon", {500, 126}, {0, 344})->SetRaycastTarget(false);
     panel->title = ui::MakeText(content, "Title", "", {400, 76}, {0, 354}, 44, engine::Color::White());
+    panel->title->SetBestFit(true);
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* row = ui::MakeRect(content, "BuyPropsSkillItem" + std::to_string(i), {540, 150},
                                                {0, 170.0f - 170.0f * float(i)});

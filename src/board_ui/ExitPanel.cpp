@@ -17,6 +17,7 @@ void ExitPanel::Exit() {
 void ExitPanel::BuildTemplate(engine::GameObject& root) {
     const auto [panel, content] = ui::MakeDialogPanel<ExitPanel>(root, {600, 560});
     engine::Text* title = ui::MakeText(content, "Title", "Leave the level?", {520, 80}, {0, 200}, 46, ui::kPanelInk);
+    title->SetBestFit(true);
     ui::MakeImage(content, "icon", "heart_broken", {150, 136}, {0, 70})->SetRaycastTarget(false);
     engine::Text* text = ui::MakeText(content, "Text", "The level counts as lost.", {520, 60}, {0, -45}, 32, ui::kPanelInk);
     const engine::Ref<ExitPanel> ref = panel;

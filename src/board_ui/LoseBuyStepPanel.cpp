@@ -130,7 +130,8 @@ void LoseBuyStepPanel::BuildTemplate(engine::GameObject& root) {
     panel->canEesClose = false;  // the back key does not give up for the player
     const engine::Color white = engine::Color::White();
     ui::MakeImage(content, "ribbon", "panel_ribbon", {520, 130}, {0, 324})->SetRaycastTarget(false);
-    engine::Text* title = ui::MakeText(content, "Title", "Out of moves!", {440, 80}, {0, 334}, 44, white);
+    engine::Text* title = ui::MakeText(content, "Title", "Out of moves!", {400, 80}, {0, 334}, 44, white);
+    title->SetBestFit(true);
     ui::MakeImage(content, "coinIcon", "reward_coin", {52, 52}, {-70, 222})->SetRaycastTarget(false);
     panel->MycoinTexts = ui::MakeText(content, "MycoinTexts", "", {200, 56}, {40, 222}, 38, ui::kPanelInk);
     // What the offer gives: five moves and a plane.
@@ -148,7 +149,8 @@ void LoseBuyStepPanel::BuildTemplate(engine::GameObject& root) {
     });
     engine::Button* ad = ui::MakeButton(both, "LookStepAds", "", {250, 110}, {134, 0}, "button_orange");
     ui::MakeImage(&ad->gameObject(), "video", "icon_video", {70, 56}, {-70, 4})->SetRaycastTarget(false);
-    engine::Text* free = ui::MakeText(&ad->gameObject(), "Label", "Free", {150, 64}, {36, 2}, 40, white);
+    engine::Text* free = ui::MakeText(&ad->gameObject(), "Label", "Free", {140, 64}, {36, 2}, 40, white);
+    free->SetBestFit(true);
     ad->AddListener([ref] {
         if (ref) ref->ClickLookStepAds();
     });

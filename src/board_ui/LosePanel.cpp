@@ -31,7 +31,8 @@ void LosePanel::BuildTemplate(engine::GameObject& root) {
     // In place of the stars: the lost level's broken heart.
     engine::GameObject* lost = ui::MakeRect(content, "loseimg", {560, 180}, {0, 236});
     ui::MakeImage(lost, "heart", "heart_broken", {150, 136}, {-150, 0})->SetRaycastTarget(false);
-    engine::Text* failed = ui::MakeText(lost, "text", "Level failed", {300, 70}, {80, 0}, 40, ui::kPanelInk);
+    engine::Text* failed = ui::MakeText(lost, "text", "Level failed", {330, 70}, {90, 0}, 40, ui::kPanelInk);
+    failed->SetBestFit(true);
     panel->loseimg = lost;
     const engine::Ref<LosePanel> ref = panel;
     engine::Button* exit = ui::MakeButton(content, "Exit", "Exit", {240, 116}, {-140, -250}, "button_red");

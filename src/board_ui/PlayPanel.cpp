@@ -215,6 +215,7 @@ engine::GameObject* PlayPanel::BuildContent(engine::GameObject& root, PlayPanel&
     panel.panelRect = &engine::RectTransform::Ensure(*content);
     ui::MakeImage(content, "ribbon", "panel_ribbon", {540, 136}, {0, 404})->SetRaycastTarget(false);
     panel.levelText = ui::MakeText(content, "levelText", "", {420, 80}, {0, 414}, 50, kWhite);
+    panel.levelText->SetBestFit(true);
 
     // The crown streak: the crowns won in a row, a bar towards three, and its help.
     engine::GameObject* crowns = ui::MakeRect(content, "VictoryGiftobj", {560, 180}, {0, 236});
@@ -227,6 +228,7 @@ engine::GameObject* PlayPanel::BuildContent(engine::GameObject& root, PlayPanel&
         gift->iconlist.emplace_back(icon);
     }
     engine::Text* streak = ui::MakeText(crowns, "title", "Win streak", {320, 46}, {40, 46}, 32, ui::kPanelInk);
+    streak->SetBestFit(true);
     ui::MakeImage(crowns, "LineBack", "bar_back", {300, 44}, {40, -12})->SetRaycastTarget(false);
     engine::Image* line = ui::MakeImage(crowns, "Line", "bar_fill", {288, 32}, {40, -12});
     line->SetRaycastTarget(false);
@@ -241,6 +243,7 @@ engine::GameObject* PlayPanel::BuildContent(engine::GameObject& root, PlayPanel&
 
     engine::Text* remark = ui::MakeText(content, "RemarkSelectSkill", "Choose your boosters", {540, 50}, {0, 112}, 32,
                                         ui::kPanelInk);
+    remark->SetBestFit(true);
     panel.RemarkSelectSkill = &remark->gameObject();
     for (int i = 0; i < 3; ++i)
         panel.playPropsItems.emplace_back(BuildSlot(content, i, {-184.0f + 184.0f * float(i), -8}));
@@ -248,7 +251,8 @@ engine::GameObject* PlayPanel::BuildContent(engine::GameObject& root, PlayPanel&
     // The advert start sits below the content, which moves up to make room for it.
     engine::Button* ad = ui::MakeButton(dialog.content, "adBt", "", {380, 116}, {0, -438}, "button_orange");
     ui::MakeImage(&ad->gameObject(), "video", "icon_video", {76, 60}, {-118, 4})->SetRaycastTarget(false);
-    engine::Text* adLabel = ui::MakeText(&ad->gameObject(), "Label", "Play free", {250, 70}, {40, 2}, 40, kWhite);
+    engine::Text* adLabel = ui::MakeText(&ad->gameObject(), "Label", "Play free", {240, 70}, {40, 2}, 40, kWhite);
+    adLabel->SetBestFit(true);
     OnClick(ad, &panel, [](PlayPanel& p) { p.ClickPlay_Ads(); });
     panel.adBt = &ad->gameObject();
     ad->gameObject().SetActive(false);
@@ -266,6 +270,7 @@ void PlayPanel::BuildMask(engine::GameObject& root, PlayPanel& panel) {
     ui::MakeImage(box, "icon2", "preboost_1", {120, 120}, {0, 210})->SetRaycastTarget(false);
     ui::MakeImage(box, "icon3", "preboost_2", {120, 120}, {150, 190})->SetRaycastTarget(false);
     engine::Text* title = ui::MakeText(box, "title", "Boosters unlocked!", {600, 80}, {0, 80}, 50, engine::Color(1, 0.86f, 0.4f, 1));
+    title->SetBestFit(true);
     engine::Text* text = ui::MakeText(box, "text", "Pick them here before a level starts.", {520, 110}, {0, -20}, 36, kWhite);
     text->SetWrap(true);
     engine::Button* ok = ui::MakeButton(box, "CloseMask", "OK", {260, 104}, {0, -150});

@@ -24,6 +24,7 @@ void Skill4Panel::ClickOKUseSKill() {
 void Skill4Panel::BuildTemplate(engine::GameObject& root) {
     const auto [panel, content] = ui::MakeDialogPanel<Skill4Panel>(root, {600, 520});
     engine::Text* title = ui::MakeText(content, "Title", "Shuffle the board?", {520, 80}, {0, 180}, 46, ui::kPanelInk);
+    title->SetBestFit(true);
     ui::MakeImage(content, "icon", "booster_shuffle", {150, 150}, {0, 40})->SetRaycastTarget(false);
     const engine::Ref<Skill4Panel> ref = panel;
     engine::Button* cancel = ui::MakeButton(content, "Cancel", "Cancel", {220, 96}, {-125, -150}, "button_red");

@@ -204,7 +204,8 @@ void WinPanel::BuildTemplate(engine::GameObject& root) {
     panel->canEesClose = false;  // a won level goes on through its panel only
     const engine::Color white = engine::Color::White();
     ui::MakeImage(content, "ribbon", "panel_ribbon", {540, 136}, {0, 294})->SetRaycastTarget(false);
-    engine::Text* title = ui::MakeText(content, "Title", "Level complete!", {460, 80}, {0, 304}, 42, white);
+    engine::Text* title = ui::MakeText(content, "Title", "Level complete!", {400, 80}, {0, 304}, 42, white);
+    title->SetBestFit(true);
     for (int i = 0; i < 3; ++i) {
         engine::Image* star = ui::MakeImage(content, "star" + std::to_string(i + 1), "hud_star", {110, 110},
                                             {-130.0f + 130.0f * float(i), i == 1 ? 170.0f : 150.0f});

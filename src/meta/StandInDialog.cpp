@@ -11,9 +11,9 @@ engine::Image* StandInDialog::Build(engine::GameObject& root, MyUIBase& panel, c
     const ui::Dialog dialog = ui::MakeDialog(root, panel, size);
     dialog.frame->SetRaycastTarget(false);
     engine::GameObject* content = dialog.content;
-    ui::MakeImage(content, "ribbon", "panel_ribbon", {520, 130}, {0, 254})->SetRaycastTarget(false);
-    engine::Text* title = ui::MakeText(content, "Title", titleKey, {440, 76}, {0, 264}, 42, engine::Color::White());
-    engine::Image* image = ui::MakeImage(content, "image", icon, {200, 200}, {0, 10});
+    engine::Text* title = ui::MakeText(content, "Title", titleKey, {480, 110}, {0, 170}, 44, ui::kPanelInk);
+    title->SetWrap(true);
+    engine::Image* image = ui::MakeImage(content, "image", icon, {200, 200}, {0, -40});
     image->SetRaycastTarget(false);
     image->SetPreserveAspect(true);
     ui::MakeCloseButton(content, size, std::move(onClose));

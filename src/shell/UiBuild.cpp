@@ -76,7 +76,7 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, const st
                            Vec2 position, const std::string& sprite) {
     engine::Image* img = MakeImage(parent, name, sprite, size, position);
     auto* button = img->gameObject().AddComponent<engine::Button>();
-    if (!label.empty()) MakeText(&img->gameObject(), "Label", label, size, {}, int(size.y * 0.4f));
+    if (!label.empty()) MakeText(&img->gameObject(), "Label", label, {size.x - 30, size.y}, {}, int(size.y * 0.4f))->SetBestFit(true);
     return button;
 }
 

@@ -56,7 +56,7 @@ std::pair<P*, engine::GameObject*> MakeDialogPanel(engine::GameObject& root, eng
     dialog.frame->SetRaycastTarget(false);
     return {panel, dialog.content};
 }
-// A button: an image that takes the pointer, with a label.
+// A button: an image that takes the pointer, with a label (drawn smaller when it is too long).
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                            engine::Vec2 size, engine::Vec2 position = {}, const std::string& sprite = "button");
 // A dialog's round close button ("Close") on the top right corner of a content rect of `size`.
