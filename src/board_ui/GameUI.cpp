@@ -32,6 +32,9 @@ engine::StaticReset reset_("GameUI", [] {
     GameUI::lookads = 0;
     GameUI::level_LoseCount.clear();
     GameUI::level_Lose5Count.clear();
+});
+// The tutorial's step belongs to the level it runs in.
+engine::StaticReset level_("GuideUI", engine::StaticScope::Level, [] {
     GuideUI::isGuideIng = false;
     GuideUI::stepNumber = 0;
     GuideUI::GuideType = "";

@@ -148,6 +148,7 @@ TEST(BoardDialogs, APanelOpenedWithoutItsArgumentLogsWhyAndOpensNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.panel + std::string(" ") + c.cause);
         BoardHarness board(paneltest::Level());
+        board.ExpectError(" opens nothing: ");
         engine::Log::ClearRecent();
         MyUiManager::OpenUI(c.panel, c.args);
         board.RunFor(0.3f);
