@@ -1,13 +1,15 @@
 // The board interface's part of the boot: the level panels (start, win, out of moves, loss), the small
 // board dialogs and the toast, the map's quit panel, the board scene's display, what the back key does
-// on the board, and the grants of the adverts these panels ask for. The shell runs it from
-// GameBoot::RegisterAll without including this layer.
+// on the board, the display the board's rules talk to, the analytics lines of a level and the grants of
+// the adverts the panels ask for. The shell runs it from GameBoot::RegisterAll without including this
+// layer.
 #include <string>
 
 #include "board_ui/BuySkillPanel.h"
 #include "board_ui/ExitGamePanel.h"
 #include "board_ui/ExitPanel.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/GameUIHud.h"
 #include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/LosePanel.h"
 #include "board_ui/PlayPanel.h"
@@ -17,6 +19,7 @@
 #include "board_ui/braskWarnUI.h"
 #include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "play/PlayEvents.h"
 #include "shell/GameBoot.h"
 #include "shell/MyUiManager.h"
 #include "shell/ShellScenes.h"
@@ -31,6 +34,17 @@ T* Showing() {
     auto* panel = dynamic_cast<T*>(MyUiManager::GetUI(T::kUIName));
     return panel && panel->gameObject().activeInHierarchy() && !panel->isClosing() ? panel : nullptr;
 }
+
+// The analytics lines of a level started, won and lost.
+class LevelAnalytics : public PlayListener {
+public:
+    void LevelStarted() override { velmorapaymanagers::EnterGame(); }
+    void LevelWon() override { velmorapaymanagers::GameWin(); }
+    void LevelLost() override { velmorapaymanagers::GameLose(); }
+};
+
+GameUIHud hud;
+LevelAnalytics analytics;
 
 void Boot() {
     MyUiManager::RegisterTemplate<ExitGamePanel>();
@@ -47,6 +61,8 @@ void Boot() {
     MyUiManager::boardBackKey = [] {
         if (GameUI::instance) GameUI::instance->ClickPaused();
     };
+    BoardHud::Install(&hud);
+    PlayEvents::Listen(analytics, PlayEvents::kAnalytics);
     velmorasdk::ShowWarn = [](const std::string& text) { MyUiManager::OpenUI<braskWarnUI>({text}); };
     // A watched advert reaches the panel that asked for it, while that panel still waits.
     velmorapaymanagers::SetVideoGrant("PLay", [](const std::string&) {

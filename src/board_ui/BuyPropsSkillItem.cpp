@@ -3,8 +3,8 @@
 #include "board_ui/BuySkillPanel.h"
 #include "data/DataPropsCoin.h"
 #include "data/UserData.h"
-#include "meta/TopUIPanel.h"
 #include "shell/AudioManage.h"
+#include "shell/TopBar.h"
 #include "shell/MyResources.h"
 #include "shell/MyUiManager.h"
 
@@ -29,7 +29,7 @@ void BuyPropsSkillItem::ClickBuy() {
     }
     UserData::DB_Coin(UserData::DB_Coin() - neetCoin);
     panel->Buy(Count());
-    if (TopUIPanel* top = TopUIPanel::instance.TryGet()) top->RefreshAnim(1);
+    if (TopBar* top = TopBar::Current()) top->RefreshAnim(1);
     panel->Close();
 }
 

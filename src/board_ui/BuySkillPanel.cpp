@@ -8,9 +8,9 @@
 #include "data/DataMathLangauge.h"
 #include "data/DataPropsCoin.h"
 #include "data/UserData.h"
-#include "meta/TopUIPanel.h"
 #include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
+#include "shell/TopBar.h"
 #include "shell/Transition.h"
 #include "shell/UiBuild.h"
 
@@ -64,7 +64,7 @@ void BuySkillPanel::Show(const UIArgs& objs) {
     if (title) title->SetText(DataMathLangauge::Instance().GetKeyAndType(GoodsName(rewardType)));
     for (size_t i = 0; i < buyPropsSkillItems.size(); ++i)
         if (buyPropsSkillItems[i]) buyPropsSkillItems[i]->Init(this, int(i), rewardType);
-    if (TopUIPanel* top = TopUIPanel::instance.TryGet()) top->ShowTop_H();
+    if (TopBar* top = TopBar::Current()) top->ShowTop_H();
 }
 
 void BuySkillPanel::Buy(int count) {
@@ -79,7 +79,7 @@ void BuySkillPanel::Buy(int count) {
 void BuySkillPanel::Close() {
     instance.Reset();
     MyUIBase::Close();
-    if (TopUIPanel* top = TopUIPanel::instance.TryGet()) {
+    if (TopBar* top = TopBar::Current()) {
         if (Transition::currentSceneType == SceneType::velmoragamein) top->HideTop();
         else top->ClearTop_defsortingOrder();
     }

@@ -1,19 +1,20 @@
 #include "board_ui/GameUI.h"
 
-#include "play/board/DatavelmoraManager.h"
-#include "play/board/LevelDataError.h"
-#include "play/board/ObjGevelmoraneration.h"
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GuideUI.h"
 #include "board_ui/ExitPanel.h"
 #include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/LosePanel.h"
 #include "board_ui/TargetItem.h"
-#include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "data/LevelResult.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/LevelControl.h"
+#include "play/PlayEvents.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/LevelDataError.h"
+#include "play/pieces/Obj.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -97,12 +98,12 @@ void GameUI::Init() {
         animaiconAnim->AddAnimation(0, "loopdog", true, 0);
     }
     if (levelText) levelText->SetText("Lv." + std::to_string(UserData::DB_SelectLevel() + UserData::PassLevelOld1()));
-    if (GameManager::gameEndState == GameEndState::Win) GameManager::gameEndState = GameEndState::No;
-    GameEndData& end = GameManager::gameEndData;
+    if (LevelResult::gameEndState == GameEndState::Win) LevelResult::gameEndState = GameEndState::No;
+    GameEndData& end = LevelResult::gameEndData;
     end.coin = end.star = end.key = end.jingzhuCoin = 0;
     KeepLevel(level_LoseCount, UserData::DB_SelectLevel());
     KeepLevel(level_Lose5Count, UserData::DB_SelectLevel());
-    velmorapaymanagers::EnterGame();
+    PlayEvents::LevelStarted();
     Transition::currentSceneType = SceneType::velmoragamein;
     const bool timed = levelmanagersCandy::levelsType == LevelsType::_10;
     SetActive(bosstimeobj, timed);
@@ -132,11 +133,7 @@ void GameUI::InitTargets() {
     targetItemTemplate->Init(type, target.value, MyResources::instance->GetTargetSprite(type - 1));
 }
 
-LevelObject* GameUI::currentTarget() const {
-    levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    if (!level || levelmanagersCandy::checkNew() || !level->ObjTarget_Queue) return nullptr;
-    return &*level->ObjTarget_Queue;
-}
+LevelObject* GameUI::currentTarget() const { return levelmanagersCandy::currentTarget(); }
 
 void GameUI::RefreshMoveStep() {
     if (levelmanagersCandy::levelsType == LevelsType::_10) {
@@ -154,8 +151,8 @@ void GameUI::LoseData() {
     // A lost level stays lost: pieces still landing on the targets (a timed level's clock ran out
     // under a cascade) no longer win it.
     bwins = false;
-    GameManager::isLose = true;
-    GameManager::isLoseCount += 1;
+    LevelResult::isLose = true;
+    LevelResult::isLoseCount += 1;
     UserData::DB_BraskCrownNumber(0);
     UserData::DB_BraskLastCrownNumber(0);
 }
@@ -166,7 +163,7 @@ void GameUI::Lose() {
     LoseData();
     AudioManage::PlayME("quoltui_lose");
     MyUiManager::OpenUI<LosePanel>();
-    velmorapaymanagers::GameLose();
+    PlayEvents::LevelLost();
 }
 
 void GameUI::CloseOffer() {
@@ -185,8 +182,7 @@ void GameUI::Exit() {
 }
 
 void GameUI::ClickPaused() {
-    const GameManager* manager = GameManager::instance.TryGet();
-    if (isWin || (manager && (manager->gamePaused || manager->wait)) || GuideUI::isGuideIng) return;
+    if (isWin || LevelControl::BoardLocked() || GuideUI::isGuideIng) return;
     AudioManage::Bt();
     isPaused = !isPaused;
     if (pausedAnim) {
@@ -232,21 +228,19 @@ void GameUI::ClickBack() {
 // ---- start specials
 
 void GameUI::sendSelectInskill() {
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    if (!grid) return;
     const auto line = [] { return engine::Random::Range(0.0f, 2.0f) < 1 ? SkilltarvinType::H_SKILL : SkilltarvinType::V_SKILL; };
     if (DatavelmoraManager::adPlay) {
-        grid->RangeChangeSkill(SkilltarvinType::C_SKILL);
+        LevelControl::RangeChangeSkill(SkilltarvinType::C_SKILL);
         DatavelmoraManager::adPlay = false;
     }
-    if (UserData::GetSkillTime(10) > 1) grid->RangeChangeSkill(SkilltarvinType::T_SKILL);
-    if (UserData::GetSkillTime(11) > 1) grid->RangeChangeSkill(line());
-    if (UserData::GetSkillTime(12) > 1) grid->RangeChangeSkill(SkilltarvinType::C_SKILL);
+    if (UserData::GetSkillTime(10) > 1) LevelControl::RangeChangeSkill(SkilltarvinType::T_SKILL);
+    if (UserData::GetSkillTime(11) > 1) LevelControl::RangeChangeSkill(line());
+    if (UserData::GetSkillTime(12) > 1) LevelControl::RangeChangeSkill(SkilltarvinType::C_SKILL);
     for (const PlayPropsSkvelmoraillType chosen : DatavelmoraManager::playUsePvelmoraropsList) {
         switch (chosen) {
-            case PlayPropsSkvelmoraillType::PlayPropsSkill_0: grid->RangeChangeSkill(SkilltarvinType::T_SKILL); break;
-            case PlayPropsSkvelmoraillType::PlayPropsSkill_1: grid->RangeChangeSkill(line()); break;
-            case PlayPropsSkvelmoraillType::PlayPropsSkill_2: grid->RangeChangeSkill(SkilltarvinType::C_SKILL); break;
+            case PlayPropsSkvelmoraillType::PlayPropsSkill_0: LevelControl::RangeChangeSkill(SkilltarvinType::T_SKILL); break;
+            case PlayPropsSkvelmoraillType::PlayPropsSkill_1: LevelControl::RangeChangeSkill(line()); break;
+            case PlayPropsSkvelmoraillType::PlayPropsSkill_2: LevelControl::RangeChangeSkill(SkilltarvinType::C_SKILL); break;
         }
     }
     DatavelmoraManager::playUsePvelmoraropsList.clear();

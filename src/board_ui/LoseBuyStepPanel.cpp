@@ -3,11 +3,12 @@
 #include "board_ui/GameUI.h"
 #include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "data/LevelResult.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
+#include "play/LevelControl.h"
 #include "play/board/DatavelmoraManager.h"
-#include "play/board/ObjGevelmoraneration.h"
-#include "play/flow/GameManager.h"
+#include "play/pieces/Obj.h"
 #include "platform/core/Statics.h"
 #include "platform/io/Prefs.h"
 #include "shell/AudioManage.h"
@@ -84,16 +85,15 @@ void LoseBuyStepPanel::ClickLookStepAds() {
 void LoseBuyStepPanel::Reward() {
     DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() + kMoves);
     Close();
-    GameManager* manager = GameManager::instance.TryGet();
-    if (manager) manager->gamePaused = false;
+    LevelControl::Unpause();
     if (GameUI* ui = GameUI::instance.TryGet()) ui->RefreshMoveStep();
-    if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet()) grid->RangeChangeSkill(SkilltarvinType::X_SKILL);
+    LevelControl::RangeChangeSkill(SkilltarvinType::X_SKILL);
     // The hint starts again as after a move: a board left without moves gets its shuffle.
-    if (manager) manager->ClearWarn();
+    LevelControl::ClearWarn();
 }
 
 void LoseBuyStepPanel::ClickClose() {
-    GameManager::gameEndState = GameEndState::Lose;
+    LevelResult::gameEndState = GameEndState::Lose;
     Close();
     const int level = UserData::DB_SelectLevel();
     if (auto it = GameUI::level_Lose5Count.find(level); it != GameUI::level_Lose5Count.end()) it->second += 1;

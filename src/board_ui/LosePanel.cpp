@@ -1,7 +1,8 @@
 #include "board_ui/LosePanel.h"
 
 #include "board_ui/GameUI.h"
-#include "play/flow/GameManager.h"
+#include "data/LevelResult.h"
+#include "play/LevelControl.h"
 #include "shell/AudioManage.h"
 #include "shell/UiBuild.h"
 
@@ -10,18 +11,18 @@ namespace game {
 void LosePanel::Show(const UIArgs& objs) {
     PlayPanel::Show(objs);
     CheckVictory();
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->LoseGame();
+    LevelControl::LoseGame();
 }
 
 void LosePanel::ClickReStart() {
-    GameManager::gameEndState = GameEndState::Restart;
+    LevelResult::gameEndState = GameEndState::Restart;
     ClickPlay();
 }
 
 void LosePanel::ClickExit() {
     Close();
     AudioManage::Bt();
-    GameManager::gameEndState = GameEndState::Exit;
+    LevelResult::gameEndState = GameEndState::Exit;
     if (GameUI* ui = GameUI::instance.TryGet()) ui->Exit();
 }
 

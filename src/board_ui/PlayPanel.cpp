@@ -11,9 +11,9 @@
 #include "data/UserData.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/levelmanagersCandy.h"
-#include "play/flow/AnimSkeleton.h"
-#include "play/flow/GameManager.h"
+#include "play/LevelControl.h"
 #include "platform/core/Statics.h"
+#include "shell/AnimSkeleton.h"
 #include "shell/AudioManage.h"
 #include "shell/MyUiManager.h"
 #include "shell/Transition.h"
@@ -133,7 +133,7 @@ void PlayPanel::EnterGame() {
     Transition::LoadLevel(SceneType::velmoragamein, 1, nullptr, true);
     TakeChosenBoosters();
     Close();
-    if (UserData::BraskIsInCrownActiveIng() && UserData::DB_BraskCrownNumber() > 0) GameManager::playCrown = true;
+    if (UserData::BraskIsInCrownActiveIng() && UserData::DB_BraskCrownNumber() > 0) LevelControl::PlayCrown(true);
 }
 
 void PlayPanel::ClickPlay_Ads() {

@@ -2,8 +2,8 @@
 
 #include "board_ui/GameUI.h"
 #include "data/UserData.h"
-#include "meta/DogrenwuManager.h"
-#include "play/board/ObjGevelmoraneration.h"
+#include "play/LevelControl.h"
+#include "play/PlayEvents.h"
 #include "shell/UiBuild.h"
 
 namespace game {
@@ -11,9 +11,8 @@ namespace game {
 void Skill4Panel::ClickOKUseSKill() {
     // The board refuses a shuffle while an effect plays, just after a chain-block hit, during a
     // colour-bomb chain or another shuffle: then nothing is spent or counted.
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    if (grid && grid->xipai()) {
-        if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->UseProp();
+    if (LevelControl::xipai()) {
+        PlayEvents::BoosterUsed();  // the pet's task
         if (UserData::DB_SelectLevel() != UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_3))
             UserData::DB_PropsSkill(PropsSkillType::PropsSkill_3, true, -1);
     }

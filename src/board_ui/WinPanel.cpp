@@ -7,10 +7,10 @@
 #include "board_ui/PlayPanel.h"
 #include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "data/LevelResult.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
 #include "play/board/levelmanagersCandy.h"
-#include "play/flow/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/Statics.h"
@@ -33,7 +33,7 @@ void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
-int Coins() { return GameManager::gameEndData.coin; }
+int Coins() { return LevelResult::gameEndData.coin; }
 
 // The number a counter text shows.
 int Shown(const engine::Text& text) {
@@ -81,7 +81,7 @@ void WinPanel::Show(const UIArgs& objs) {
     if (reward2text) reward2text->SetText("+" + std::to_string(2 * coin));
     for (size_t i = 0; i < stars.size(); ++i)
         if (auto* img = stars[i] ? stars[i]->GetComponent<engine::Image>() : nullptr)
-            img->SetColor(int(i) < GameManager::gameEndData.star ? engine::Color::White() : kStarOff);
+            img->SetColor(int(i) < LevelResult::gameEndData.star ? engine::Color::White() : kStarOff);
     const int pass = UserData::DB_PassLevel();
     SetActive(btAdObj, pass > kAdLevel && velmorapaymanagers::PD_CanShowVideoAd());
     clickcontine = false;
@@ -128,7 +128,7 @@ void WinPanel::Reward() {
     waitingAd_ = adOverdue_ = false;
     if (patience_) patience_.Stop();
     SetActive(continuebtn, false);
-    GameManager::gameEndData.coin *= 2;
+    LevelResult::gameEndData.coin *= 2;
     if (overtext) overtext->SetText("+" + std::to_string(Coins()));
     FlyCoin(Coins());
 }

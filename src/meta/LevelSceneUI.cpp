@@ -2,11 +2,11 @@
 
 #include "board_ui/PlayPanel.h"
 #include "meta/TopUIPanel.h"
-#include "play/board/DatavelmoraManager.h"
 #include "data/DataMathLangauge.h"
+#include "data/LevelResult.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/board/DatavelmoraManager.h"
 #include "platform/core/Statics.h"
 #include "platform/io/DataFolder.h"
 #include "shell/AudioManage.h"
@@ -27,7 +27,7 @@ void LevelSceneUI::Start() {
     if (levelText)
         levelText->SetText(DataMathLangauge::Instance().GetKeyAndType("Level") +
                            std::to_string(UserData::DB_PassLevel() + UserData::PassLevelOld1()));
-    GameManager::gameEndState = GameEndState::No;
+    LevelResult::gameEndState = GameEndState::No;
     AudioManage::BG_PlayLevel();
     if (!TopUIPanel::instance) MyUiManager::OpenUI<TopUIPanel>();
     if (TopUIPanel* top = TopUIPanel::instance.TryGet()) top->ShowTop();

@@ -23,6 +23,7 @@ void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
 
 void TopUIPanel::Show(const UIArgs& objs) {
     instance = this;
+    TopBar::Install(this);
     MyUIBase::Show(objs);
     UserData::RefreshLiveHook = [] {
         if (TopUIPanel* bar = instance.TryGet()) bar->RefreshLive();
@@ -30,6 +31,10 @@ void TopUIPanel::Show(const UIArgs& objs) {
     InitUI();
     if (ui && float(engine::Screen::height()) / float(engine::Screen::width()) > 2.0f)
         if (auto* rt = ui->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -30});
+}
+
+void TopUIPanel::OnDestroy() {
+    if (TopBar::Current() == this) TopBar::Install(nullptr);
 }
 
 void TopUIPanel::InitUI() {

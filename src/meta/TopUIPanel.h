@@ -8,25 +8,26 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "shell/MyUIBase.h"
+#include "shell/TopBar.h"
 
 namespace game {
 
-class TopUIPanel : public MyUIBase {
+class TopUIPanel : public MyUIBase, public TopBar {
 public:
-    static constexpr const char* kUIName = "TopUIPanel";
+    static constexpr const char* kUIName = TopBar::kUIName;
     static inline engine::Ref<TopUIPanel> instance;
 
     void Show(const UIArgs& objs) override;
     void InitUI();
     // The lives' display starts again (after a change of the lives).
     void RefreshLive();
-    void Refresh();
+    void Refresh() override;
     // The coin text counts from what it shows to the balance over f seconds.
-    void RefreshAnim(float f);
-    void ShowTop();
-    void HideTop();
-    void ShowTop_H();
-    void ClearTop_defsortingOrder();
+    void RefreshAnim(float f) override;
+    void ShowTop() override;
+    void HideTop() override;
+    void ShowTop_H() override;
+    void ClearTop_defsortingOrder() override;
 
     static void BuildTemplate(engine::GameObject& root);
 
@@ -36,6 +37,9 @@ public:
     engine::Ref<engine::Text> coinText, LoveText, LiveTime;
     int sortingOrder = -1;  // 1 while it must stand above an open panel
     int LoveFullTime = 0;   // seconds to the next life
+
+protected:
+    void OnDestroy() override;
 
 private:
     void CalcTime();

@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/io/Resources.h"
+#include "platform/render/Camera.h"
 #include "shell/LanguagePanel.h"
 #include "shell/MyUIBase.h"
 
@@ -93,6 +94,16 @@ void Translate(GameObject& root, const std::vector<engine::Text*>& texts) {
     if (!lt) lt = root.AddComponent<languagetext>();
     for (engine::Text* t : texts)
         if (t) lt->texts.emplace_back(t);
+}
+
+engine::Vec3 UiToWorld(GameObject& hud) {
+    if (auto* rect = hud.GetComponent<RectTransform>()) rect->UpdateLayoutChain();
+    const Vec2 screen = engine::Canvas::WorldToWindow(hud.transform().position());
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z});
+    world.z = 0;
+    return world;
 }
 
 } // namespace game::ui

@@ -66,5 +66,8 @@ engine::Text* LabelOf(engine::Button* button);
 // Texts whose first strings are keys of the language table: they show in the player's language
 // (through the panel's `languagetext`, made on `root` when it has none).
 void Translate(engine::GameObject& root, const std::vector<engine::Text*>& texts);
+// The world point under a UI object (its pivot on screen, through the main camera), z 0: where
+// flights to the display land and from where the display's bonus specials start.
+engine::Vec3 UiToWorld(engine::GameObject& hud);
 
 } // namespace game::ui
