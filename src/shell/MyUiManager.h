@@ -70,6 +70,10 @@ public:
 
     // Resource path of a panel's template.
     static std::string TemplatePath(const std::string& uiName) { return "prynd/prynd" + uiName; }
+    // The screen is wider than 0.562 (width / height): canvases match the reference's height.
+    static bool WideScreen();
+    // Window pixels per pixel of the UI's 720 x 1280 reference (its scaler on the present screen).
+    static float ReferenceScale();
 
 protected:
     void Awake() override;

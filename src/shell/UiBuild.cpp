@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/io/Resources.h"
 #include "shell/MyUIBase.h"
+#include "shell/MyUiManager.h"
 
 namespace game::ui {
 
@@ -18,7 +19,7 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder, GameObject* pa
     auto* canvas = g->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);
     if (parent) canvas->SetOverrideSorting(true);
-    else g->AddComponent<engine::CanvasScaler>();
+    else g->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(MyUiManager::WideScreen() ? 1.0f : 0.0f);
     return g;
 }
 

@@ -56,6 +56,7 @@ bool SdlApp::Open() {
         return false;
     }
     sdlOpen_ = true;
+    if (!options_.offscreen && !ShowsWindows()) return false;
     if (!painter_.LoadFonts(assetsRoot_)) Log::Warning("texts are not drawn: no font found");
     // SDL2_image and SDL2_ttf load, and the first font opens, while the window opens, the store is
     // read and the first scene is built. Not before SDL_Init, which would wait for the loader.
@@ -67,6 +68,19 @@ bool SdlApp::Open() {
     OpenStore();
     SyncScreenSize();
     return true;
+}
+
+bool SdlApp::ShowsWindows() {
+    // Without a display SDL falls back to drivers whose windows nobody sees: the game would run on,
+    // unseen, until killed. Asked for by name, they are the caller's choice.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((name != "offscreen" && name != "dummy") || (asked && *asked)) return true;
+    error_ = "no display found (no X11 or Wayland display, so no window can be shown). Run it offscreen with a "
+             "screenshot of the last frame (candy --offscreen --frames 300 --screenshot shot.png), or under a "
+             "virtual display (xvfb-run -a scripts/play)";
+    return false;
 }
 
 bool SdlApp::OpenVideo() {
@@ -103,9 +117,12 @@ bool SdlApp::FindFolders() {
     if (!data.folder.empty()) {
         DataFolder::SetRoot(data.folder);
         Log::Info("data folder: " + data.folder + " (" + data.from + ")");
+    } else if (options_.needsData) {
+        error_ = "no data folder: looked in " + SdlPaths::BaseFolder() +
+                 "data; set GAME_DATA to the game's data folder (the build makes it as build/release/data)";
+        return false;
     } else {
         DataFolder::SetRoot("");
-        Log::Error("no data folder found beside the game (set GAME_DATA): the game's tables cannot be read");
     }
     assetsRoot_ = SdlPaths::FindAssetsRoot();
     if (!assetsRoot_.empty()) Resources::SetAssetsRoot(assetsRoot_);
@@ -137,8 +154,12 @@ void SdlApp::InstallServices() {
 void SdlApp::SyncScreenSize() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    if (ow > 0 && oh > 0 && (ow != Screen::width() || oh != Screen::height())) Screen::SetSize(ow, oh);
+    if (ow <= 0 || oh <= 0) return;
+    if (shape_ <= 0) shape_ = PlayArea::ShapeFor(ow, oh, options_.tallest, options_.widest);
+    area_ = PlayArea::Fit(ow, oh, shape_);
+    if (area_.w != Screen::width() || area_.h != Screen::height()) Screen::SetSize(area_.w, area_.h);
     input_.SetOutputSize(ow, oh);
+    input_.SetArea(area_);
     if (window_) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
@@ -175,7 +196,12 @@ void SdlApp::DrawPhase() {
     list_.heightPixels = Screen::height();
     list_.clearColor = DrawList{}.clearColor;
     builder_(list_);
+    // The list is drawn in the play area; the bars around it take the frame's clear colour.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, &area_);
     painter_.Paint(list_);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    PlayArea::PaintBars(renderer_, area_, list_.clearColor);
     paintMs_ += double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
     ++paintedFrames_;
 }
