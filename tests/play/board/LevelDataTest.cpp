@@ -11,12 +11,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/io/Json.h"
 #include "platform/ui/Text.h"
+#include "play/pieces/PieceFixtures.h"
 #include "support/BoardHarness.h"
 
 namespace {
 
 using boardtest::Edited;
 using boardtest::Plain;
+using piecetest::PieceRow;
 using game::LevelObject;
 using testsupport::BoardHarness;
 
@@ -124,7 +126,8 @@ TEST(LevelData, TargetsFollowTheLevelType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardHarness board(BoardHarness::LevelJson(c.sketch));
+        BoardHarness board({.level = BoardHarness::LevelJson(c.sketch),
+                            .rows = {PieceRow("CM", 12), PieceRow("S1", 13), PieceRow("S4", 13), PieceRow("S5", 13)}});
         ASSERT_EQ(board.LoadErrorText(), "");
         ASSERT_TRUE(board.level().ObjTarget_Queue.has_value());
         EXPECT_EQ(board.level().ObjTarget_Queue->key, c.key);
