@@ -53,6 +53,7 @@ public:
         // The board scene builds its display before the board and its controller (the engine must
         // still give the controller its first frame first).
         bool displayFirst = false;
+        engine::Vec2 screen = {540, 960};  // the window, in pixels
     };
     // A swap of two neighbouring cells.
     struct Move {

@@ -71,7 +71,7 @@ engine::Routine GameManager::IETIME() {
             co_return;
         }
         t -= 1;
-        if (ui->timetext) ui->timetext->SetText("00:" + std::to_string(t));
+        ui->ShowClock(t);
         co_await engine::WaitSeconds(1);
     }
 }
