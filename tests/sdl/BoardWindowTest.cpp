@@ -12,15 +12,20 @@
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DropManager.h"
 #include "play/board/ObjGevelmoraneration.h"
+#include "play/board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
 #include "play/flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/sdl/SdlApp.h"
 #include "shell/GameBoot.h"
+#include "data/UserData.h"
 #include "shell/MyUiManager.h"
 #include "support/TestEnvironment.h"
 
@@ -64,6 +69,13 @@ public:
 
     int swaps = 0;
     bool stuck = false;  // the board had no move the player could see
+    engine::Vec2 offset;  // the play area's corner in the window
+
+    // A cell's centre in the play area's pixels.
+    static engine::Vec2 Pixel(int row, int col) {
+        const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(game::DatavelmoraManager::GetPositionByRowCol(row, col));
+        return {s.x, s.y};
+    }
 
     void Tick() {
         if (dragStep_ >= 0) return Drag();
@@ -78,12 +90,18 @@ public:
             stuck = true;
             return;
         }
-        from_ = Pixel(move->row1, move->col1);
-        to_ = Pixel(move->row2, move->col2);
+        from_ = offset + Pixel(move->row1, move->col1);
+        to_ = offset + Pixel(move->row2, move->col2);
         dragStep_ = 0;
         restFrames_ = 0;
         ++swaps;
         Drag();
+    }
+
+    // The board takes a touch and nothing on it moves.
+    static bool Ready() {
+        const game::GameManager* m = game::GameManager::instance.TryGet();
+        return m && Playable(*m) && Resting();
     }
 
     // The best swap on the board: a pair of specials, then a colour bomb, a row or column clearer, a
@@ -140,11 +158,6 @@ private:
                 if (const Obj* p = grid.PieceAt(row, col))
                     if (p->data.objState() != game::ObjState::None || !p->dropPath.empty()) return false;
         return true;
-    }
-
-    static engine::Vec2 Pixel(int row, int col) {
-        const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(game::DatavelmoraManager::GetPositionByRowCol(row, col));
-        return {s.x, s.y};
     }
 
     void Drag() {
@@ -229,4 +242,137 @@ TEST(BoardWindow, LevelOnePickedOnTheMapIsWonByDraggingInTheWindow) {
     SDL_FreeSurface(shot);
     testsupport::ResetEngineServices();
     engine::Engine::Reset();
+}
+
+namespace {
+
+// A rectangle of play-area pixels.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Inside(float w, float h) const { return x0 >= -0.5f && y0 >= -0.5f && x1 <= w + 0.5f && y1 <= h + 0.5f; }
+    std::string Text() const {
+        return std::to_string(int(x0)) + "," + std::to_string(int(y0)) + " to " + std::to_string(int(x1)) + "," +
+               std::to_string(int(y1));
+    }
+};
+
+// The screen box of a world rectangle around a cell's centre, `half` units to each side.
+Box AroundCell(int row, int col, float half) {
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vec3 c = game::DatavelmoraManager::GetPositionByRowCol(row, col);
+    const engine::Vec3 a = camera.WorldToScreenPoint({c.x - half, c.y + half, 0});
+    const engine::Vec3 b = camera.WorldToScreenPoint({c.x + half, c.y - half, 0});
+    return {a.x, a.y, b.x, b.y};
+}
+
+// The board with its frame: the cells' outer edges and the frame's band beyond them.
+Box BoardBox() {
+    const game::levelmanagersCandy& level = *game::levelmanagersCandy::instance;
+    const float half = game::DatavelmoraManager::gridSize * 0.5f + 0.07f;
+    const Box low = AroundCell(0, 0, half);
+    const Box high = AroundCell(level.GribVisibleSize.height - 1, level.GribVisibleSize.width - 1, half);
+    return {low.x0, high.y0, high.x1, low.y1};
+}
+
+} // namespace
+
+// The game in windows of four shapes: a phone's (540 x 960) shows the whole window; a landscape one is
+// pillar-boxed to a tablet's 3:4, a window taller than the tallest phone letter-boxed to 9:19.5. In each
+// the board and its frame are whole on screen, nothing the UI draws lies over the board or off the
+// play area, a drag in the window swaps, and the win bonus's skip button covers no cell, for every
+// board size the shipped levels have (9 x 9 and 8 x 9).
+TEST(BoardWindow, AnyWindowShapeShowsTheBoardWholeUnderItsHudAndTakesADrag) {
+    const struct {
+        int w, h;
+        SDL_Rect area;
+    } windows[] = {{540, 960, {0, 0, 540, 960}},
+                   {1280, 720, {370, 0, 540, 720}},
+                   {960, 540, {277, 0, 405, 540}},
+                   {600, 1400, {0, 50, 600, 1300}}};
+    for (const auto& win : windows)
+        for (const int level : {1, 2}) {
+            const std::string name = std::to_string(win.w) + "x" + std::to_string(win.h) + " level " + std::to_string(level);
+            SCOPED_TRACE(name);
+            const std::string dir = sdltest::ScratchFolder("window-shape-" + std::to_string(win.w) + "-" + std::to_string(level));
+            testsupport::ResetEngineServices();
+            engine::Engine::Reset();
+            engine::sdl::AppOptions options;
+            options.offscreen = true;
+            options.audio = false;
+            options.width = win.w, options.height = win.h;
+            options.frames = 60 * 30;
+            options.userFolder = dir + "user";
+            engine::sdl::SdlApp app(options);
+            ASSERT_TRUE(app.Open()) << app.error();
+            const SDL_Rect area = app.playArea();
+            EXPECT_EQ(area.x, win.area.x);
+            EXPECT_EQ(area.y, win.area.y);
+            EXPECT_EQ(area.w, win.area.w);
+            EXPECT_EQ(area.h, win.area.h);
+            EXPECT_EQ(engine::Screen::width(), area.w);
+            EXPECT_EQ(engine::Screen::height(), area.h);
+            game::GameBoot::RegisterAll();
+            engine::Random::InitState(7);
+            game::UserData::DB_SelectLevel(level);
+            engine::SceneManager::LoadSceneNow("velmoragamein");
+
+            WindowPlayer player;
+            player.offset = {float(area.x), float(area.y)};
+            enum class Step { Waiting, Dragging, Done } step = Step::Waiting;
+            int movesBefore = -1, checked = 0;
+            std::vector<std::string> faults;
+            engine::Engine::SetPhaseHook(engine::FramePhase::BetweenFrames, "player", [&] {
+                if (step == Step::Done) return;
+                if (step == Step::Dragging) {
+                    player.Tick();  // the drag's frames
+                    if (game::DatavelmoraManager::moveStep() < movesBefore) {
+                        step = Step::Done;
+                        engine::Engine::Quit();
+                    }
+                    return;
+                }
+                if (!WindowPlayer::Ready()) return;
+                const Box board = BoardBox();
+                const float w = float(area.w), h = float(area.h);
+                if (!board.Inside(w, h)) faults.push_back("the board " + board.Text() + " leaves the play area");
+                // What the UI draws: the commands after the world's.
+                engine::DrawList list;
+                engine::Renderer::AppendWorld(list);
+                const size_t world = list.commands.size();
+                engine::Renderer::BuildDrawList(list);
+                for (size_t i = world; i < list.commands.size(); ++i) {
+                    const engine::DrawCommand& cmd = list.commands[i];
+                    if (cmd.color.a <= 0.01f) continue;
+                    const Box box{cmd.rect.x, cmd.rect.y, cmd.rect.x + cmd.rect.w, cmd.rect.y + cmd.rect.h};
+                    const std::string what = (cmd.sprite ? cmd.sprite->name : cmd.runs.empty() ? "a fill" : cmd.runs[0].text);
+                    if (!box.Inside(w, h)) faults.push_back("'" + what + "' " + box.Text() + " is off-screen");
+                    if (box.Overlaps(board)) faults.push_back("'" + what + "' " + box.Text() + " lies over the board");
+                    ++checked;
+                }
+                // The skip button as the bonus shows it, below the board's bottom row.
+                game::GameUI& ui = *game::GameUI::instance;
+                ui.winGold();
+                engine::PixelRect skip = ui.skipAnim->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+                const Box skipBox{skip.x, skip.y, skip.x + skip.w, skip.y + skip.h};
+                if (!skipBox.Inside(w, h)) faults.push_back("the skip button " + skipBox.Text() + " is off-screen");
+                const game::levelmanagersCandy& lv = *game::levelmanagersCandy::instance;
+                for (int row = 0; row < lv.GribVisibleSize.height; ++row)
+                    for (int col = 0; col < lv.GribVisibleSize.width; ++col)
+                        if (skipBox.Overlaps(AroundCell(row, col, game::DatavelmoraManager::gridSize * 0.5f)))
+                            faults.push_back("the skip button covers cell " + std::to_string(row) + "," + std::to_string(col));
+                ui.skipAnim->gameObject().SetActive(false);
+                movesBefore = game::DatavelmoraManager::moveStep();
+                step = Step::Dragging;
+                player.Tick();
+            });
+            EXPECT_EQ(app.Run(), 0);
+            engine::Engine::RemovePhaseHook(engine::FramePhase::BetweenFrames, "player");
+            EXPECT_GT(checked, 10) << "the HUD drew nothing";
+            for (const std::string& f : faults) ADD_FAILURE() << f;
+            EXPECT_EQ(step, Step::Done) << "no swap after " << player.swaps << " drags";
+            EXPECT_EQ(player.swaps, 1);
+            testsupport::ResetEngineServices();
+            engine::Engine::Reset();
+        }
 }
