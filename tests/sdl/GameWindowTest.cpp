@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -139,42 +140,87 @@ TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoardFullOfCandiesUnderItsHud) {
     SDL_FreeSurface(board);
 }
 
+// Without a display the game stops at once and says how to run it instead: offscreen with a
+// screenshot, or under a virtual display. Left to itself SDL would open an invisible window and the
+// game would run on, unseen, until killed.
 TEST(SdlGameWindow, SaysSoWhenThereIsNoDisplay) {
     std::string dir = sdltest::ScratchFolder("nodisplay");
-    std::string out = dir + "stderr.txt";
-    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 GAME_USER_DIR=") + dir + " " +
-                      CANDY_EXE + " --frames 1 2>" + out;
-    EXPECT_NE(RunCommand(cmd), 0);
-    std::string message;
-    if (FILE* f = std::fopen(out.c_str(), "r")) {
-        char buf[512];
-        size_t n = std::fread(buf, 1, sizeof buf, f);
-        message.assign(buf, n);
-        std::fclose(f);
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", ""}) {
+        SCOPED_TRACE(*driver ? driver : "SDL's own choice of driver");
+        std::string out = dir + "stderr.txt";
+        std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + driver + " GAME_USER_DIR=" + dir +
+                          " timeout 20 " + CANDY_EXE + " 2>" + out;
+        EXPECT_EQ(RunCommand(cmd), 3);
+        const std::string message = ReadText(out);
+        EXPECT_NE(message.find("no display"), std::string::npos) << message;
+        EXPECT_NE(message.find("--offscreen"), std::string::npos) << message;
+        if (!*driver) EXPECT_NE(message.find("xvfb-run"), std::string::npos) << message;
     }
-    EXPECT_NE(message.find("no display"), std::string::npos) << message;
 }
 
+// Each refused command line names the option and the value it refused, then gives the usage.
 TEST(CandyCommandLine, BadValuesGiveTheUsageAndExitTwo) {
     std::string dir = sdltest::ScratchFolder("command-line");
-    const char* bad[] = {
-        "--frames -1", "--frames 0", "--frames abc", "--frames 0x10", "--frames 2147483648", "--frames 5abc",
-        "--frames 1e9", "--frames ' 5'", "--frames ''", "--frames",
-        "--size 30000x30000", "--size 100000x1", "--size 63x100", "--size 540x8193", "--size 540", "--size 540x960x2",
-        "--size -540x960", "--size 540x960abc",
-        "--tap 10,10@0", "--tap 10,10@-3", "--tap 10,10@x", "--tap 10,10", "--tap 10@5", "--tap 1e3,10@5",
-        "--tap nan,10@5", "--tap 10,-1@5", "--tap 10,10@5x",
-        "--key escape@0", "--key escape@abc", "--key escape", "--key @5", "--key escape@5.5",
-        "--unknown",
+    const struct {
+        const char* args;
+        const char* said;  // in the message before the usage
+    } bad[] = {
+        {"--frames -1", "--frames \"-1\": must be a whole number from 1"},
+        {"--frames 0", "--frames \"0\""},
+        {"--frames abc", "--frames \"abc\""},
+        {"--frames 0x10", "--frames \"0x10\""},
+        {"--frames 2147483648", "--frames \"2147483648\""},
+        {"--frames 5abc", "--frames \"5abc\""},
+        {"--frames 1e9", "--frames \"1e9\""},
+        {"--frames ' 5'", "--frames \" 5\""},
+        {"--frames ''", "--frames \"\""},
+        {"--frames", "--frames needs a value"},
+        {"--size 30000x30000", "--size \"30000x30000\": must be WxH"},
+        {"--size 100000x1", "--size \"100000x1\""},
+        {"--size 63x100", "--size \"63x100\""},
+        {"--size 540x8193", "--size \"540x8193\""},
+        {"--size 540", "--size \"540\""},
+        {"--size 540x960x2", "--size \"540x960x2\""},
+        {"--size -540x960", "--size \"-540x960\""},
+        {"--size 540x960abc", "--size \"540x960abc\""},
+        {"--tap 10,10@0", "--tap \"10,10@0\": must be X,Y@F"},
+        {"--tap 10,10@-3", "--tap \"10,10@-3\""},
+        {"--tap 10,10@x", "--tap \"10,10@x\""},
+        {"--tap 10,10", "--tap \"10,10\""},
+        {"--tap 10@5", "--tap \"10@5\""},
+        {"--tap 1e3,10@5", "--tap \"1e3,10@5\""},
+        {"--tap nan,10@5", "--tap \"nan,10@5\""},
+        {"--tap 10,-1@5", "--tap \"10,-1@5\""},
+        {"--tap 10,10@5x", "--tap \"10,10@5x\""},
+        {"--drag 10,10@5", "--drag \"10,10@5\": must be X,Y:X2,Y2@F"},
+        {"--drag 10,10:20,20@x", "--drag \"10,10:20,20@x\""},
+        {"--key escape@0", "--key \"escape@0\": must be NAME@F"},
+        {"--key escape@abc", "--key \"escape@abc\""},
+        {"--key escape", "--key \"escape\""},
+        {"--key @5", "--key \"@5\""},
+        {"--key escape@5.5", "--key \"escape@5.5\""},
+        // Key names the game does not read.
+        {"--key esc@5", "--key \"esc@5\": \"esc\" is no key the game reads"},
+        {"--key Escape@5", "--key \"Escape@5\": \"Escape\" is no key the game reads"},
+        {"--key f1@3", "--key \"f1@3\": \"f1\" is no key the game reads"},
+        {"--unknown", "unknown option --unknown"},
+        {"-x 3", "unknown option -x"},
     };
-    for (const char* args : bad) {
-        SCOPED_TRACE(args);
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.args);
         std::string err;
-        EXPECT_EQ(RunOffscreen(dir, std::string("--frames 1 ") + args, err), 2);
-        EXPECT_NE(err.find("usage: candy"), std::string::npos) << err;
+        EXPECT_EQ(RunOffscreen(dir, std::string("--frames 1 ") + c.args, err), 2);
+        EXPECT_NE(err.find(std::string("candy: ") + c.said), std::string::npos) << err;
+        EXPECT_LT(err.find("candy: "), err.find("usage: candy")) << err;
     }
     std::string err;
-    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2", err), 0) << err;
+    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2 --key q@1 --key 7@2", err), 0) << err;
+    // An offscreen run has no window to close: without a frame count it would never end.
+    const std::string out = dir + "offscreen.txt";
+    EXPECT_EQ(RunCommand("GAME_USER_DIR=" + dir + " timeout 20 " + CANDY_EXE + " --offscreen --no-audio 2>" + out), 2);
+    err = ReadText(out);
+    EXPECT_NE(err.find("candy: --offscreen needs --frames N"), std::string::npos) << err;
+    EXPECT_NE(err.find("usage: candy"), std::string::npos) << err;
 }
 
 TEST(CandyCommandLine, AScreenshotThatCannotBeWrittenFails) {
@@ -185,6 +231,23 @@ TEST(CandyCommandLine, AScreenshotThatCannotBeWrittenFails) {
         EXPECT_NE(RunOffscreen(dir, "--frames 1 --size 64x64 --screenshot " + target, err), 0);
         EXPECT_NE(err.find("could not write the screenshot " + target), std::string::npos) << err;
     }
+}
+
+// Started away from its data folder, without GAME_DATA, the game names the folder it looked in.
+TEST(CandyCommandLine, NoDataFolderStopsWithTheFolderItLookedIn) {
+    std::string dir = sdltest::ScratchFolder("no-data");
+    const std::string copy = dir + "candy";
+    std::filesystem::copy_file(CANDY_EXE, copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    const std::string out = dir + "stderr.txt";
+    EXPECT_EQ(RunCommand("env -u GAME_DATA GAME_USER_DIR=" + dir + " timeout 20 " + copy +
+                         " --offscreen --no-audio --frames 1 2>" + out), 3);
+    const std::string err = ReadText(out);
+    EXPECT_NE(err.find("no data folder: looked in " + dir + "data"), std::string::npos) << err;
+    EXPECT_NE(err.find("GAME_DATA"), std::string::npos) << err;
+    // The demo needs no data.
+    EXPECT_EQ(RunCommand("env -u GAME_DATA GAME_USER_DIR=" + dir + " timeout 20 " + copy +
+                         " --demo --offscreen --no-audio --frames 1 2>" + out), 0) << ReadText(out);
 }
 
 TEST(CandyCommandLine, AnUnusableGameDataStopsWithAMessage) {
