@@ -4,7 +4,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -143,6 +146,69 @@ TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoardFullOfCandiesUnderItsHud) {
 // Without a display the game stops at once and says how to run it instead: offscreen with a
 // screenshot, or under a virtual display. Left to itself SDL would open an invisible window and the
 // game would run on, unseen, until killed.
+// The band of the board's frame runs straight through the joints of its pieces: along each side, the
+// band's outer and inner edges stay on the same pixel rows (columns), but for a lone pixel where two
+// pieces' soft edges overlap. A piece drawn a pixel off its neighbours shows as a run of them.
+TEST(SdlGameWindow, TheBoardsFrameRunsWithoutASeam) {
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        SCOPED_TRACE(size);
+        std::string dir = sdltest::ScratchFolder("frame-" + size);
+        std::string shot = dir + "board.png";
+        std::string err;
+        ASSERT_EQ(RunOffscreen(dir, "--frames 300 --size " + size + " --screenshot " + shot, err), 0) << err;
+        SDL_Surface* board = IMG_Load(shot.c_str());
+        ASSERT_NE(board, nullptr) << IMG_GetError();
+        // Level 1's 9 x 9 board under the board camera's 2 x 7.77 units: the cells' outer edges lie
+        // 3.42 units left and right of the centre line, 2.80 above and 4.04 below the centre; the band
+        // runs 0.07 units beyond them.
+        const double unit = h / (2 * 7.77);
+        const auto px = [&](double x) { return int(std::lround(w / 2.0 + x * unit)); };
+        const auto py = [&](double y) { return int(std::lround(h / 2.0 - y * unit)); };
+        // The band's light colour against the purple around it, by the green channel: 232 against 69.
+        const auto band = [&](int x, int y) { return sdltest::PixelAt(board, x, y).g >= (69 + 232) / 2; };
+        struct Side {
+            const char* name;
+            bool across;     // runs left to right
+            double at;       // the cells' edge, units
+            int outward;     // +1: the band lies to the right of (below) it on screen
+        } sides[] = {{"bottom", true, -4.04, 1}, {"top", true, 2.80, -1}, {"left", false, -3.42, -1}, {"right", false, 3.42, 1}};
+        for (const Side& side : sides) {
+            SCOPED_TRACE(side.name);
+            // Along the side, clear of the rounded corners.
+            const int from = side.across ? px(-3.42 + 0.2) : py(2.80 - 0.2), to = side.across ? px(3.42 - 0.2) : py(-4.04 + 0.2);
+            const int start = (side.across ? py(side.at) : px(side.at)) - side.outward * int(unit * 0.04);
+            std::map<std::pair<int, int>, int> profiles;
+            std::vector<std::pair<int, int>> along;
+            for (int a = std::min(from, to); a <= std::max(from, to); ++a) {
+                int first = -1, last = -1;
+                for (int k = 0; k < int(unit * 0.2); ++k) {
+                    const int b = start + side.outward * k;
+                    if (side.across ? band(a, b) : band(b, a)) {
+                        if (first < 0) first = k;
+                        last = k;
+                    }
+                }
+                along.push_back({first, last});
+                profiles[{first, last}]++;
+            }
+            const auto common = std::max_element(profiles.begin(), profiles.end(),
+                                                 [](const auto& x, const auto& y) { return x.second < y.second; })->first;
+            EXPECT_GE(common.first, 0) << "no band found";
+            EXPECT_GE(common.second - common.first + 1, int(unit * 0.05)) << "the band is too thin";
+            int off = 0;
+            std::string first;
+            for (size_t i = 1; i < along.size(); ++i)
+                if (along[i] != common && along[i - 1] != common && off++ == 0)
+                    first = "at " + std::to_string(i) + " of " + std::to_string(along.size()) + ": " +
+                            std::to_string(along[i].first) + ".." + std::to_string(along[i].second) + " instead of " +
+                            std::to_string(common.first) + ".." + std::to_string(common.second);
+            EXPECT_EQ(off, 0) << "the band leaves its rows, first " << first;
+        }
+        SDL_FreeSurface(board);
+    }
+}
+
 TEST(SdlGameWindow, SaysSoWhenThereIsNoDisplay) {
     std::string dir = sdltest::ScratchFolder("nodisplay");
     for (const char* driver : {"SDL_VIDEODRIVER=x11", ""}) {
