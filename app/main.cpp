@@ -198,7 +198,17 @@ int main(int argc, char** argv) {
     }
     // The game's start scene once the game registers it; the backend's demo until then (or on request).
     const char* start = "velmoralogin";
-    if (!demo) game::GameBoot::RegisterAll();
+    if (!demo) {
+        game::GameBoot::RegisterAll();
+        // A table that cannot be read would leave a scene half built (a board with no level, a map
+        // with no levels): the game stops at once instead, naming the file.
+        if (const std::string fault = game::GameBoot::CheckData(); !fault.empty()) {
+            std::fprintf(stderr, "candy: the game's data cannot be read: %s\n"
+                                 "candy: rebuild it (scripts/play), or point GAME_DATA at an intact data folder\n",
+                         fault.c_str());
+            return 3;
+        }
+    }
     if (!script.empty())
         engine::Engine::SetPhaseHook(engine::FramePhase::BetweenFrames, "scripted-input", [&app] { FeedScript(app.input()); });
     if (demo || !engine::SceneManager::Has(start)) {

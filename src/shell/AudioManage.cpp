@@ -3,12 +3,10 @@
 #include <exception>
 #include <string_view>
 
-#include "data/DataErrors.h"
 #include "data/DataGameAudio.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
 #include "platform/core/Log.h"
-#include "platform/io/DataFolder.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/Resources.h"
 #include "platform/core/Statics.h"
@@ -24,7 +22,6 @@ engine::StaticReset reset_("AudioManage", [] {
     AudioManage::audioClip.clear();
     AudioManage::catAudioSourceMEP.clear();
     AudioManage::_3dTimeME_Dic.clear();
-    AudioManage::soundTableUnreadable = false;
 });
 
 constexpr std::string_view kEffectTag = "quolt";
@@ -66,17 +63,7 @@ void AudioManage::Init() {
 }
 
 std::string AudioManage::SoundFile(const std::string& key) {
-    if (soundTableUnreadable) return "";
-    try {
-        return DataGameAudio::Instance().GetKeyAndType(key, DataGameAudioType::name);
-    } catch (const DataError& e) {
-        soundTableUnreadable = true;
-        engine::Log::Error(std::string("the game plays without sounds: the sound table cannot be read (") + e.what() + ")");
-    } catch (const engine::FileError& e) {
-        soundTableUnreadable = true;
-        engine::Log::Error(std::string("the game plays without sounds: the sound table cannot be read (") + e.what() + ")");
-    }
-    return "";
+    return DataGameAudio::Instance().GetKeyAndType(key, DataGameAudioType::name);
 }
 
 std::string AudioManage::ClipName(const std::string& soundName) {

@@ -59,7 +59,6 @@ public:
     static inline std::map<std::string, engine::AudioClipRef> audioClip;                  // clips found
     static inline std::map<std::string, engine::Ref<engine::AudioSource>> catAudioSourceMEP;  // per clip
     static inline std::map<std::string, std::deque<int64_t>> _3dTimeME_Dic;  // recent one-shot starts (s)
-    static inline bool soundTableUnreadable = false;  // the sound table failed to load: no sounds this run
 
     // Stored keys of the switches, and the most one-shot starts of a clip within one second.
     static constexpr const char* kMusicKey = "VelmoraMusic";
@@ -76,8 +75,6 @@ private:
     // The music source already carries this clip.
     static bool IsHaveAS(const engine::AudioClipRef& clip);
     static void Fade();
-    // The clip file of a sound key; "" for a key the table lacks, and for every key once the table
-    // could not be read (damaged or missing: logged once, and the game plays on without sounds).
     static std::string SoundFile(const std::string& key);
 };
 

@@ -325,7 +325,12 @@ TEST(CandyCommandLine, AnUnusableGameDataStopsWithAMessage) {
         EXPECT_NE(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + data), 0);
         EXPECT_NE(err.find("GAME_DATA=" + data + " names no readable folder"), std::string::npos) << err;
     }
-    std::string err;  // a usable one is named in the log
-    EXPECT_EQ(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + dir), 0);
-    EXPECT_NE(err.find("data folder: " + dir + " (GAME_DATA)"), std::string::npos) << err;
+    // A folder that holds no data: the first table the game reads is named.
+    std::string err;
+    EXPECT_EQ(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + dir), 3);
+    EXPECT_NE(err.find("candy: the game's data cannot be read: data file "), std::string::npos) << err;
+    // A usable one is named in the log.
+    const std::string data = (std::filesystem::path(CANDY_EXE).parent_path() / "data").string() + "/";
+    EXPECT_EQ(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + data), 0);
+    EXPECT_NE(err.find("data folder: " + data + " (GAME_DATA)"), std::string::npos) << err;
 }
