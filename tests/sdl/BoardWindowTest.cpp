@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -375,4 +377,76 @@ TEST(BoardWindow, AnyWindowShapeShowsTheBoardWholeUnderItsHudAndTakesADrag) {
             testsupport::ResetEngineServices();
             engine::Engine::Reset();
         }
+}
+
+// A window resized during play keeps the layout: the play area keeps the shape the window opened
+// with, scaled whole and centred in the new window with bars beside it, and a drag through the new
+// window still swaps. Under a virtual display, in a process of its own.
+TEST(BoardWindow, AResizeDuringPlayKeepsTheLayout) {
+    if (!std::getenv("CANDY_UNDER_XVFB")) {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+        // SDL's D-Bus connection keeps memory to the end of a process with a display (no leak of ours).
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string cmd = "CANDY_UNDER_XVFB=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+                                ":detect_leaks=0' xvfb-run -a -s '-screen 0 1600x1200x24' /proc/" +
+                                std::to_string(getpid()) + "/exe --gtest_filter=BoardWindow.AResizeDuringPlayKeepsTheLayout";
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+        return;
+    }
+    const std::string dir = sdltest::ScratchFolder("window-resize");
+    testsupport::ResetEngineServices();
+    engine::Engine::Reset();
+    engine::sdl::AppOptions options;
+    options.audio = false;
+    options.frames = 60 * 30;
+    options.userFolder = dir + "user";
+    options.screenshot = dir + "resized.png";
+    engine::sdl::SdlApp app(options);
+    ASSERT_TRUE(app.Open()) << app.error();
+    ASSERT_NE(app.window(), nullptr);
+    game::GameBoot::RegisterAll();
+    engine::Random::InitState(7);
+    engine::SceneManager::LoadSceneNow("velmoragamein");
+
+    WindowPlayer player;
+    int frame = 0, resizedAt = -1, movesBefore = -1;
+    SDL_Rect before{}, after{};
+    engine::Engine::SetPhaseHook(engine::FramePhase::BetweenFrames, "player", [&] {
+        ++frame;
+        if (resizedAt < 0) {
+            if (!WindowPlayer::Ready()) return;
+            before = app.playArea();
+            SDL_SetWindowSize(app.window(), 1280, 720);
+            resizedAt = frame;
+            return;
+        }
+        if (movesBefore < 0) {
+            if (frame - resizedAt < 10 || !WindowPlayer::Ready()) return;
+            after = app.playArea();
+            player.offset = {float(after.x), float(after.y)};
+            movesBefore = game::DatavelmoraManager::moveStep();
+        }
+        player.Tick();
+        if (game::DatavelmoraManager::moveStep() < movesBefore && WindowPlayer::Ready()) engine::Engine::Quit();
+    });
+    EXPECT_EQ(app.Run(), 0);
+    engine::Engine::RemovePhaseHook(engine::FramePhase::BetweenFrames, "player");
+    EXPECT_EQ(before.w, 540);
+    EXPECT_EQ(before.h, 960);
+    // 540 x 960 in a window of 720 pixels' height: 405 wide, in the middle of 1280.
+    EXPECT_EQ(after.x, 437);
+    EXPECT_EQ(after.y, 0);
+    EXPECT_EQ(after.w, 405);
+    EXPECT_EQ(after.h, 720);
+    EXPECT_LT(game::DatavelmoraManager::moveStep(), movesBefore) << "no swap after the resize";
+    // The last frame: the board's background colour in the bars and under the board's corner cell.
+    SDL_Surface* shot = IMG_Load(options.screenshot.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 1280);
+    const sdltest::Rgb background = sdltest::Rgb::Of(engine::Color(0.42f, 0.27f, 0.55f, 1));
+    for (const int x : {5, 400, 880, 1275}) EXPECT_TRUE(sdltest::PixelAt(shot, x, 360).Near(background, 2)) << x;
+    SDL_FreeSurface(shot);
+    testsupport::ResetEngineServices();
+    engine::Engine::Reset();
 }

@@ -54,6 +54,7 @@ public:
     void SetListBuilder(ListBuilder builder) { builder_ = std::move(builder); }
     Painter& painter() { return painter_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }  // none offscreen
     // The window's input: events and scripted presses go through its mapping to the play area.
     SdlInput& input() { return input_; }
     // The play area in output pixels (engine::Screen has its size).
