@@ -183,67 +183,86 @@ private:
 
 } // namespace
 
+// In a phone's window and, pillar-boxed, in a landscape one (the same layout at 3/4 of the size, in
+// the middle of 1280 x 720: a point of the 540 x 960 window lies at 640 + (x - 270) x 0.75 there).
 TEST(BoardWindow, LevelOnePickedOnTheMapIsWonByDraggingInTheWindow) {
-    const std::string dir = sdltest::ScratchFolder("board-window-win");
-    testsupport::ResetEngineServices();
-    engine::Engine::Reset();
-    engine::sdl::AppOptions options;
-    options.offscreen = true;
-    options.audio = false;
-    options.frames = 60 * 150;  // far more than the play needs; the run ends itself once the panel shows
-    options.userFolder = dir + "user";
-    options.screenshot = dir + "win.png";
-    engine::sdl::SdlApp app(options);
-    ASSERT_TRUE(app.Open()) << app.error();
-    game::GameBoot::RegisterAll();
-    engine::Random::InitState(7);
-    engine::SceneManager::LoadSceneNow("velmoraditu");
+    const struct {
+        int w, h;
+        float scale;
+    } windows[] = {{540, 960, 1}, {1280, 720, 0.75f}};
+    for (const auto& win : windows) {
+        SCOPED_TRACE(std::to_string(win.w) + "x" + std::to_string(win.h));
+        const std::string dir = sdltest::ScratchFolder("board-window-win-" + std::to_string(win.w));
+        testsupport::ResetEngineServices();
+        engine::Engine::Reset();
+        engine::sdl::AppOptions options;
+        options.offscreen = true;
+        options.audio = false;
+        options.width = win.w, options.height = win.h;
+        options.frames = 60 * 150;  // far more than the play needs; the run ends itself once the panel shows
+        options.userFolder = dir + "user";
+        options.screenshot = dir + "win.png";
+        engine::sdl::SdlApp app(options);
+        ASSERT_TRUE(app.Open()) << app.error();
+        game::GameBoot::RegisterAll();
+        engine::Random::InitState(7);
+        engine::SceneManager::LoadSceneNow("velmoraditu");
+        // A point of the phone's window in this one.
+        const auto at540 = [&](float x, float y) {
+            return engine::Vec2{win.w / 2.0f + (x - 270) * win.scale, win.h / 2.0f + (y - 480) * win.scale};
+        };
 
-    // Level 1's button on the map sits at (90, 270) of the 540 x 960 window.
-    WindowPlayer player;
-    int frame = 0, shownAt = -1, movesAtWin = -1;
-    bool tapped = false, boardSeen = false;
-    engine::Engine::SetPhaseHook(engine::FramePhase::BetweenFrames, "player", [&] {
-        ++frame;
-        if (frame == 30) {
-            PushMouse(SDL_MOUSEBUTTONDOWN, 90, 270);
-            PushMouse(SDL_MOUSEBUTTONUP, 90, 270);
-            tapped = true;
-        }
-        if (!game::GameManager::instance.TryGet()) return;
-        boardSeen = true;
-        const game::GameUI* ui = game::GameUI::instance.TryGet();
-        if (ui && ui->isWin && movesAtWin < 0) movesAtWin = game::DatavelmoraManager::moveStep();
-        if (OpenPanel() == "WinPanel") {
-            if (shownAt < 0) shownAt = frame;
-            if (frame - shownAt == 90) engine::Engine::Quit();  // long after the panel's opening
-            return;
-        }
-        if (!player.stuck) player.Tick();
-    });
-    EXPECT_EQ(app.Run(), 0);
-    engine::Engine::RemovePhaseHook(engine::FramePhase::BetweenFrames, "player");
-    EXPECT_TRUE(tapped);
-    EXPECT_TRUE(boardSeen) << "the tap on level 1 did not open the board";
-    EXPECT_FALSE(player.stuck);
-    EXPECT_GT(shownAt, 0) << "no win panel after " << player.swaps << " swaps";
-    // Every drag was taken as a swap and spent one of level 1's 20 moves.
-    EXPECT_EQ(20 - movesAtWin, player.swaps);
+        // Level 1's button on the map sits at (90, 270) of the 540 x 960 window.
+        WindowPlayer player;
+        player.offset = {float(app.playArea().x), float(app.playArea().y)};
+        int frame = 0, shownAt = -1, movesAtWin = -1;
+        bool tapped = false, boardSeen = false;
+        engine::Engine::SetPhaseHook(engine::FramePhase::BetweenFrames, "player", [&] {
+            ++frame;
+            if (frame == 30) {
+                const engine::Vec2 button = at540(90, 270);
+                PushMouse(SDL_MOUSEBUTTONDOWN, button.x, button.y);
+                PushMouse(SDL_MOUSEBUTTONUP, button.x, button.y);
+                tapped = true;
+            }
+            if (!game::GameManager::instance.TryGet()) return;
+            boardSeen = true;
+            const game::GameUI* ui = game::GameUI::instance.TryGet();
+            if (ui && ui->isWin && movesAtWin < 0) movesAtWin = game::DatavelmoraManager::moveStep();
+            if (OpenPanel() == "WinPanel") {
+                if (shownAt < 0) shownAt = frame;
+                if (frame - shownAt == 90) engine::Engine::Quit();  // long after the panel's opening
+                return;
+            }
+            if (!player.stuck) player.Tick();
+        });
+        EXPECT_EQ(app.Run(), 0);
+        engine::Engine::RemovePhaseHook(engine::FramePhase::BetweenFrames, "player");
+        EXPECT_TRUE(tapped);
+        EXPECT_TRUE(boardSeen) << "the tap on level 1 did not open the board";
+        EXPECT_FALSE(player.stuck);
+        EXPECT_GT(shownAt, 0) << "no win panel after " << player.swaps << " swaps";
+        // Every drag was taken as a swap and spent one of level 1's 20 moves.
+        EXPECT_EQ(20 - movesAtWin, player.swaps);
 
-    // The last frame shows the panel over the dimmed board: its pale frame, its three gold stars (all
-    // won: the bonus turns the moves left into points), the green continue button, and below the
-    // panel the board and the mascot darkened by the backdrop.
-    SDL_Surface* shot = IMG_Load(options.screenshot.c_str());
-    ASSERT_NE(shot, nullptr) << IMG_GetError();
-    const auto at = [shot](int x, int y) { return sdltest::PixelAt(shot, x, y); };
-    EXPECT_TRUE(at(100, 450).Near({250, 227, 241}, 20)) << "the panel's frame";
-    for (const int x : {180, 270, 360}) EXPECT_TRUE(at(x, 405).Near({255, 210, 58}, 24)) << "the star at " << x;
-    EXPECT_TRUE(at(215, 630).Near({92, 190, 68}, 30)) << "the continue button";
-    const sdltest::Rgb below = at(270, 800);
-    EXPECT_LT(below.r + below.g + below.b, 200) << "the backdrop";
-    SDL_FreeSurface(shot);
-    testsupport::ResetEngineServices();
-    engine::Engine::Reset();
+        // The last frame shows the panel over the dimmed board: its pale frame, its three gold stars (all
+        // won: the bonus turns the moves left into points), the green continue button, and below the
+        // panel the board and the mascot darkened by the backdrop.
+        SDL_Surface* shot = IMG_Load(options.screenshot.c_str());
+        ASSERT_NE(shot, nullptr) << IMG_GetError();
+        const auto at = [&](int x, int y) {
+            const engine::Vec2 p = at540(float(x), float(y));
+            return sdltest::PixelAt(shot, int(p.x), int(p.y));
+        };
+        EXPECT_TRUE(at(100, 450).Near({250, 227, 241}, 20)) << "the panel's frame";
+        for (const int x : {180, 270, 360}) EXPECT_TRUE(at(x, 405).Near({255, 210, 58}, 24)) << "the star at " << x;
+        EXPECT_TRUE(at(215, 630).Near({92, 190, 68}, 30)) << "the continue button";
+        const sdltest::Rgb below = at(270, 800);
+        EXPECT_LT(below.r + below.g + below.b, 200) << "the backdrop";
+        SDL_FreeSurface(shot);
+        testsupport::ResetEngineServices();
+        engine::Engine::Reset();
+    }
 }
 
 namespace {
