@@ -298,11 +298,11 @@ Box BoardBox() {
 
 } // namespace
 
-// The game in windows of four shapes: a phone's (540 x 960) shows the whole window; a landscape one is
-// pillar-boxed to a tablet's 3:4, a window taller than the tallest phone letter-boxed to 9:19.5. In each
-// the board and its frame are whole on screen, nothing the UI draws lies over the board or off the
-// play area, a drag in the window swaps, and the win bonus's skip button covers no cell, for every
-// board size the shipped levels have (9 x 9 and 8 x 9).
+// The game in windows of four shapes: a phone's (540 x 960, and half and twice that) fills the window;
+// a landscape one is pillar-boxed to a tablet's 3:4, a window taller than the tallest phone
+// letter-boxed to 9:19.5. In each the board and its frame are whole on screen, nothing the UI draws
+// lies over the board or off the play area, a drag in the window swaps, and the win bonus's skip
+// button covers no cell, for every board size the shipped levels have (9 x 9 and 8 x 9).
 TEST(BoardWindow, AnyWindowShapeShowsTheBoardWholeUnderItsHudAndTakesADrag) {
     const struct {
         int w, h;
@@ -310,7 +310,10 @@ TEST(BoardWindow, AnyWindowShapeShowsTheBoardWholeUnderItsHudAndTakesADrag) {
     } windows[] = {{540, 960, {0, 0, 540, 960}},
                    {1280, 720, {370, 0, 540, 720}},
                    {960, 540, {277, 0, 405, 540}},
-                   {600, 1400, {0, 50, 600, 1300}}};
+                   {600, 1400, {0, 50, 600, 1300}},
+                   // A drag's reach follows the window: a cell is 23 pixels here, 94 in the next.
+                   {270, 480, {0, 0, 270, 480}},
+                   {1080, 1920, {0, 0, 1080, 1920}}};
     for (const auto& win : windows)
         for (const int level : {1, 2}) {
             const std::string name = std::to_string(win.w) + "x" + std::to_string(win.h) + " level " + std::to_string(level);
