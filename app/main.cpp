@@ -20,7 +20,7 @@
 #ifdef GAME_HAS_SDL
 namespace {
 const char* kUsage =
-    "usage: candy [--demo] [--offscreen --frames N] [--frames N] [--screenshot out.png] [--size WxH] [--no-audio]\n"
+    "usage: candy [--demo] [--offscreen] [--frames N] [--screenshot out.png] [--size WxH] [--no-audio]\n"
     "             [--frame-times] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F]\n"
     "  --demo          the backend's demo scene instead of the game\n"
     "  --offscreen     draw with the software renderer into memory (no display needed); needs --frames\n"

@@ -231,7 +231,7 @@ float MyUiManager::ReferenceScale() {
     const engine::CanvasScaler* scaler = setting ? setting->GetComponent<engine::CanvasScaler>() : nullptr;
     if (scaler) return scaler->ScaleFactor();
     return engine::CanvasScaler::ScaleFor({float(engine::Screen::width()), float(engine::Screen::height())},
-                                          {720, 1280}, WideScreen() ? 1.0f : 0.0f);
+                                          {720, 1280}, CanvasMatch());
 }
 
 void MyUiManager::Update() {

@@ -19,7 +19,7 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder, GameObject* pa
     auto* canvas = g->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);
     if (parent) canvas->SetOverrideSorting(true);
-    else g->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(MyUiManager::WideScreen() ? 1.0f : 0.0f);
+    else g->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(MyUiManager::CanvasMatch());
     return g;
 }
 

@@ -220,7 +220,7 @@ TEST(SdlGameWindow, SaysSoWhenThereIsNoDisplay) {
         const std::string message = ReadText(out);
         EXPECT_NE(message.find("no display"), std::string::npos) << message;
         EXPECT_NE(message.find("--offscreen"), std::string::npos) << message;
-        if (!*driver) EXPECT_NE(message.find("xvfb-run"), std::string::npos) << message;
+        EXPECT_NE(message.find("xvfb-run"), std::string::npos) << message;
     }
 }
 

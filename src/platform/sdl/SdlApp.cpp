@@ -23,6 +23,9 @@ namespace engine::sdl {
 
 namespace {
 constexpr float kMaxDelta = 0.1f;  // a stall (dragging the window, a breakpoint) is not game time
+constexpr const char* kWithoutDisplay =
+    "run it offscreen with a screenshot of the last frame (--offscreen --frames 300 --screenshot shot.png), "
+    "or under a virtual display (xvfb-run -a, then the command)";
 
 // Runs one part of the loop. An exception that escapes it ends only that part of this frame, logged:
 // the loop goes on, and the stored values are still committed at quit.
@@ -51,8 +54,8 @@ bool SdlApp::Open() {
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.offscreen ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
         error_ = options_.offscreen ? std::string("SDL could not start: ") + SDL_GetError()
-                                    : std::string("no display available (") + SDL_GetError() +
-                                          "); set DISPLAY, or run with --offscreen";
+                                    : std::string("no display available (") + SDL_GetError() + "): set DISPLAY, or " +
+                                          kWithoutDisplay;
         return false;
     }
     sdlOpen_ = true;
@@ -77,9 +80,7 @@ bool SdlApp::ShowsWindows() {
     const std::string name = driver ? driver : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((name != "offscreen" && name != "dummy") || (asked && *asked)) return true;
-    error_ = "no display found (no X11 or Wayland display, so no window can be shown). Run it offscreen with a "
-             "screenshot of the last frame (candy --offscreen --frames 300 --screenshot shot.png), or under a "
-             "virtual display (xvfb-run -a scripts/play)";
+    error_ = std::string("no display found (no X11 or Wayland display, so no window can be shown): ") + kWithoutDisplay;
     return false;
 }
 
@@ -119,7 +120,7 @@ bool SdlApp::FindFolders() {
         Log::Info("data folder: " + data.folder + " (" + data.from + ")");
     } else if (options_.needsData) {
         error_ = "no data folder: looked in " + SdlPaths::BaseFolder() +
-                 "data; set GAME_DATA to the game's data folder (the build makes it as build/release/data)";
+                 "data; set GAME_DATA to the data folder (the build makes it beside the executable)";
         return false;
     } else {
         DataFolder::SetRoot("");

@@ -1,8 +1,9 @@
 #pragma once
 // The game in a window: opens SDL (a resizable window, or an offscreen software surface), points the
-// engine at its folders and stored values, paints each frame's draw list in the draw phase, feeds the
-// input queue and runs the frame loop at the target frame rate until the window closes or the game
-// quits, then shuts the engine down so that nothing written is lost.
+// engine at its folders and stored values, paints each frame's draw list in the draw phase (inside the
+// play area, PlayArea, which engine::Screen measures), feeds the input queue and runs the frame loop at
+// the target frame rate until the window closes or the game quits, then shuts the engine down so that
+// nothing written is lost.
 #include <SDL.h>
 
 #include <functional>

@@ -109,8 +109,10 @@ void levelmanagersCandy::CheckLayerCells() const {
                 // "G" none). A key the piece table lacks would load as the first candy's colour.
                 const std::string colour = CellField(LevelLayer::obj, r, c, 3);
                 const std::string& placed = pieceKey == "@" ? colour : pieceKey;
-                if (placed != "@" && !(pieceKey == "@" && placed == "G") && !pieces.dDataObj->ContainsKey(Obj::TableKey(placed)))
-                    FailCell(LevelLayer::obj, r, c, pieceKey == "@" ? "field 3 is no piece of the piece table" : "no piece of the piece table");
+                const bool none = placed == "@" || (pieceKey == "@" && placed == "G");
+                if (!none && !pieces.dDataObj->ContainsKey(Obj::TableKey(placed)))
+                    FailCell(LevelLayer::obj, r, c,
+                             pieceKey == "@" ? "field 3 is no piece of the piece table" : "no piece of the piece table");
                 const std::string createId = CellField(LevelLayer::obj, r, c, 2);
                 if (pieceKey != "@" && createId != "@") {
                     try {
