@@ -15,13 +15,15 @@
 #endif
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
+#include "platform/host/PlayRecorder.h"
+#include "play/flow/PlayChecks.h"
 #include "shell/GameBoot.h"
 
 #ifdef GAME_HAS_SDL
 namespace {
 const char* kUsage =
     "usage: candy [--demo] [--offscreen] [--frames N] [--screenshot out.png] [--size WxH] [--no-audio]\n"
-    "             [--frame-times] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F]\n"
+    "             [--frame-times] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F] [--record F]\n"
     "  --demo          the backend's demo scene instead of the game\n"
     "  --offscreen     draw with the software renderer into memory (no display needed); needs --frames\n"
     "  --frames N      stop after N frames (1 or more; 60 frames are a second of game time)\n"
@@ -32,7 +34,10 @@ const char* kUsage =
     "  --drag X,Y:X2,Y2@F  press at X,Y just before frame F, move to X2,Y2 over the next 4 frames and\n"
     "                  release there in the frame after\n"
     "  --key NAME@F    press a key just before frame F: escape (the back key), space, return, backspace,\n"
-    "                  a to z or 0 to 9\n";
+    "                  a to z or 0 to 9\n"
+    "  --record F      record the play to the file F as the game closes: its start, every frame's\n"
+    "                  step and input, and the board before each press; the tests replay it\n"
+    "                  headless (tests/replays/README.md)\n";
 
 // Input scripted on the command line, fed to the window's input just before its frame.
 struct ScriptedInput {
@@ -159,6 +164,7 @@ int main(int argc, char** argv) {
 #else
     engine::sdl::AppOptions options;
     bool demo = false;
+    std::string record;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--demo") demo = true;
@@ -166,7 +172,8 @@ int main(int argc, char** argv) {
         else if (a == "--no-audio") options.audio = false;
         else if (a == "--frame-times") options.reportFrameTimes = true;
         else if (a == "--help" || a == "-h") return Usage(0);
-        else if (a != "--screenshot" && a != "--frames" && a != "--size" && a != "--tap" && a != "--key" && a != "--drag")
+        else if (a != "--screenshot" && a != "--record" && a != "--frames" && a != "--size" && a != "--tap" &&
+                 a != "--key" && a != "--drag")
             return Refuse("unknown option " + a);
         else if (i + 1 >= argc) return Refuse(a + " needs a value");
         else {
@@ -174,6 +181,8 @@ int main(int argc, char** argv) {
             std::string why;
             if (a == "--screenshot") {
                 options.screenshot = value;
+            } else if (a == "--record") {
+                record = value;
             } else if (a == "--frames") {
                 long frames = 0;
                 if (!ParseLong(value, 1, kMaxFrame, frames)) why = "must be a whole number from 1 to " + std::to_string(kMaxFrame);
@@ -214,6 +223,16 @@ int main(int argc, char** argv) {
     if (demo || !engine::SceneManager::Has(start)) {
         engine::sdl::DemoScene::Register();
         start = engine::sdl::DemoScene::kName;
+    }
+    if (!record.empty()) {
+        engine::PlayRecorder::Begin(start, 1, game::PlayChecks::Now);  // the game's own seed
+        app.SetBeforeClose([record] {
+            try {
+                engine::PlayRecorder::Finish().WriteFile(record);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "candy: the play was not recorded: %s\n", e.what());
+            }
+        });
     }
     engine::SceneManager::LoadSceneNow(start);
     return app.Run();

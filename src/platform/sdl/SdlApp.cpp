@@ -240,6 +240,7 @@ int SdlApp::Run() {
         if (lastFrame) break;
         if (!options_.offscreen) Pace(frameStart);
     }
+    if (beforeClose_) Guarded("before closing", beforeClose_);
     if (options_.reportFrameTimes)
         std::printf("frames painted: %lld, mean paint time: %.3f ms (%dx%d)\n", (long long)paintedFrames_,
                     MeanPaintMs(), Screen::width(), Screen::height());

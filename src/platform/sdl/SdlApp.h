@@ -53,6 +53,8 @@ public:
 
     // What the draw phase paints: by default the engine's renderer (world + UI).
     void SetListBuilder(ListBuilder builder) { builder_ = std::move(builder); }
+    // Called once after the last frame, while the game's objects still live (a play's recorder ends).
+    void SetBeforeClose(std::function<void()> fn) { beforeClose_ = std::move(fn); }
     Painter& painter() { return painter_; }
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }  // none offscreen
@@ -91,6 +93,7 @@ private:
     float shape_ = 0;  // the play area's width / height, chosen when the window opens
     SDL_Rect area_{};
     ListBuilder builder_;
+    std::function<void()> beforeClose_;
     DrawList list_;
     bool sdlOpen_ = false;
     bool closeRequested_ = false;

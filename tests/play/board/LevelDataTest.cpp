@@ -228,8 +228,9 @@ TEST(LevelData, TheLevelMarksPortalsJamAndIceDown) {
                      game::levelmanagersCandy::_iceDown);
     }
     {
-        BoardHarness marked(BoardHarness::LevelJson({.floor = "X X X", .portals = "N B#1 N", .pieces = "@ XMFG1 @",
-                                                     .underTile = "N N ICE2"}));
+        BoardHarness marked({.level = BoardHarness::LevelJson({.floor = "X X X", .portals = "N B#1 N", .pieces = "@ XMFG1 @",
+                                                               .underTile = "N N ICE2"}),
+                             .rows = {PieceRow("XMFG1", 14)}});
         EXPECT_TRUE(game::levelmanagersCandy::_portal);
         EXPECT_TRUE(game::levelmanagersCandy::_affect);
         EXPECT_TRUE(game::levelmanagersCandy::_iceDown);
