@@ -1,6 +1,7 @@
-// A level played in the window: picked on the map with a tap, then swapped by mouse drags that go
-// through the window's own event queue, move after move, until the win panel shows; checked through
-// the game's state and the screenshot of the last frame.
+// Levels played in the window, through its own event queue: level 1 picked on the map with a tap and
+// won by mouse drags, move after move, in a phone's window and a landscape one; the board in windows of
+// every shape (whole, under its HUD, the skip button off its cells, a drag that swaps); and a resize
+// during play. Checked through the game's state and the screenshot of the last frame.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -17,6 +18,7 @@
 #include "play/board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
+#include "data/UserData.h"
 #include "play/flow/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -27,7 +29,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/sdl/SdlApp.h"
 #include "shell/GameBoot.h"
-#include "data/UserData.h"
 #include "shell/MyUiManager.h"
 #include "support/TestEnvironment.h"
 

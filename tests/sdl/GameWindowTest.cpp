@@ -1,5 +1,6 @@
-// The game executable itself: the demo drawn offscreen and in a real window under Xvfb, checked
-// through the screenshot of its last frame; its command line and its folders.
+// The game executable itself: the demo drawn offscreen and in a real window under Xvfb, the first
+// launch's board and its frame, checked through the screenshot of the last frame; no display; its
+// command line and its folders.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
