@@ -151,7 +151,8 @@ TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoardFullOfCandiesUnderItsHud) {
 // band's outer and inner edges stay on the same pixel rows (columns), but for a lone pixel where two
 // pieces' soft edges overlap. A piece drawn a pixel off its neighbours shows as a run of them.
 TEST(SdlGameWindow, TheBoardsFrameRunsWithoutASeam) {
-    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+    for (const auto& window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        const int w = window.first, h = window.second;  // plain names: the lambdas below take them
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         SCOPED_TRACE(size);
         std::string dir = sdltest::ScratchFolder("frame-" + size);
