@@ -1,11 +1,15 @@
 // The board interface's part of the boot: the map's quit panel, the board's win, out-of-moves and loss
-// panels, the board scene's display and what the back key does on the board. The shell runs it from
-// GameBoot::RegisterAll without including this layer.
+// panels, the board scene's display, what the back key does on the board, the display the board's
+// rules talk to and the analytics lines of a level. The shell runs it from GameBoot::RegisterAll
+// without including this layer.
 #include "board_ui/ExitGamePanel.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/GameUIHud.h"
 #include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/LosePanel.h"
 #include "board_ui/WinPanel.h"
+#include "bridge/velmorapaymanagers.h"
+#include "play/PlayEvents.h"
 #include "platform/core/Templates.h"
 #include "shell/GameBoot.h"
 #include "shell/MyUiManager.h"
@@ -14,6 +18,17 @@
 namespace game {
 
 namespace {
+
+// The analytics lines of a level started, won and lost.
+class LevelAnalytics : public PlayListener {
+public:
+    void LevelStarted() override { velmorapaymanagers::EnterGame(); }
+    void LevelWon() override { velmorapaymanagers::GameWin(); }
+    void LevelLost() override { velmorapaymanagers::GameLose(); }
+};
+
+GameUIHud hud;
+LevelAnalytics analytics;
 
 void Boot() {
     engine::Templates::Register(MyUiManager::TemplatePath(ExitGamePanel::kUIName), ExitGamePanel::BuildTemplate);
@@ -24,6 +39,8 @@ void Boot() {
     MyUiManager::boardBackKey = [] {
         if (GameUI::instance) GameUI::instance->ClickPaused();
     };
+    BoardHud::Install(&hud);
+    PlayEvents::Listen(analytics, PlayEvents::kAnalytics);
 }
 
 [[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(Boot);

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "play/board/DatavelmoraManager.h"
-#include "play/board/LevelDataError.h"
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GuideUI.h"
 #include "board_ui/LosePanel.h"
 #include "board_ui/TargetItem.h"
-#include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "data/LevelResult.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/LevelControl.h"
+#include "play/PlayEvents.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/LevelDataError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -105,12 +106,12 @@ void GameUI::Init() {
         animaiconAnim->AddAnimation(0, "loopdog", true, 0);
     }
     if (levelText) levelText->SetText("Lv." + std::to_string(UserData::DB_SelectLevel() + UserData::PassLevelOld1()));
-    if (GameManager::gameEndState == GameEndState::Win) GameManager::gameEndState = GameEndState::No;
-    GameEndData& end = GameManager::gameEndData;
+    if (LevelResult::gameEndState == GameEndState::Win) LevelResult::gameEndState = GameEndState::No;
+    GameEndData& end = LevelResult::gameEndData;
     end.coin = end.star = end.key = end.jingzhuCoin = 0;
     KeepLevel(level_LoseCount, UserData::DB_SelectLevel());
     KeepLevel(level_Lose5Count, UserData::DB_SelectLevel());
-    velmorapaymanagers::EnterGame();
+    PlayEvents::LevelStarted();
     Transition::currentSceneType = SceneType::velmoragamein;
     const bool timed = levelmanagersCandy::levelsType == LevelsType::_10;
     SetActive(bosstimeobj, timed);
@@ -140,11 +141,7 @@ void GameUI::InitTargets() {
     targetItemTemplate->Init(type, target.value, MyResources::instance->GetTargetSprite(type - 1));
 }
 
-LevelObject* GameUI::currentTarget() const {
-    levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    if (!level || levelmanagersCandy::checkNew() || !level->ObjTarget_Queue) return nullptr;
-    return &*level->ObjTarget_Queue;
-}
+LevelObject* GameUI::currentTarget() const { return levelmanagersCandy::currentTarget(); }
 
 void GameUI::RefreshMoveStep() {
     if (levelmanagersCandy::levelsType == LevelsType::_10) {
@@ -178,8 +175,8 @@ void GameUI::LoseData() {
     // A lost level stays lost: pieces still landing on the targets (a timed level's clock ran out
     // under a cascade) no longer win it.
     bwins = false;
-    GameManager::isLose = true;
-    GameManager::isLoseCount += 1;
+    LevelResult::isLose = true;
+    LevelResult::isLoseCount += 1;
     UserData::DB_BraskCrownNumber(0);
     UserData::DB_BraskLastCrownNumber(0);
 }
@@ -188,7 +185,7 @@ void GameUI::Lose() {
     LoseData();
     AudioManage::PlayME("quoltui_lose");
     MyUiManager::OpenUI<LosePanel>();
-    velmorapaymanagers::GameLose();
+    PlayEvents::LevelLost();
 }
 
 void GameUI::ReStart() {
@@ -202,8 +199,7 @@ void GameUI::Exit() {
 }
 
 void GameUI::ClickPaused() {
-    const GameManager* manager = GameManager::instance.TryGet();
-    if (isWin || (manager && (manager->gamePaused || manager->wait)) || GuideUI::isGuideIng) return;
+    if (isWin || LevelControl::BoardLocked() || GuideUI::isGuideIng) return;
     AudioManage::Bt();
     isPaused = !isPaused;
     if (pausedAnim) {

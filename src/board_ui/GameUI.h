@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "play/LevelSession.h"
 #include "play/board/levelmanagersCandy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -65,7 +66,7 @@ public:
     void VNewObj();
     void YUBuild();
     // The world point under a HUD object (its pivot on screen, through the board camera), z 0: where
-    // flights to the display land.
+    // flights to the display land (ui::UiToWorld).
     static engine::Vec3 UiToWorld(engine::GameObject& hud);
 
     // ---- score
@@ -144,17 +145,22 @@ public:
     engine::Ref<engine::GameObject> debug1, debug2;          // developer buttons of the pause menu
     engine::Ref<PropsSkillBG> propsSkillBG;                  // the armed booster's banner
 
+    // ---- the level's session flags, which the board's rules read (see LevelSession)
+    bool& isWin = LevelSession::Current().isWin;
+    bool& bwins = LevelSession::Current().bwins;
+    bool& bwinsendskill = LevelSession::Current().bwinsendskill;
+    bool& isSkip = LevelSession::Current().isSkip;
+    bool& isWinMoveEnd = LevelSession::Current().isWinMoveEnd;
+    bool& isPaused = LevelSession::Current().isPaused;
+    bool& bsendskilling = LevelSession::Current().bsendskilling;
+    bool& propsSkillReadyIng = LevelSession::Current().propsSkillReadyIng;
+    bool& wjjing = LevelSession::Current().wjjing;
+    double& nttime = LevelSession::Current().nttime;
+
     // ---- state
     bool loseshowbuy = false;
-    bool propsSkillReadyIng = false;
     int currentCountLs = 0;  // single target: still to collect minus the pieces flying to it
-    bool isPaused = false;
-    bool isWin = false;
     bool winstates = false;  // a forced win
-    bool bwins = true;       // the periodic win check runs: false once the level is won or lost
-    bool bwinsendskill = false;  // the bonus converts moves (or was skipped): removed pieces are coins
-    bool isSkip = false;         // the bonus was skipped or has ended: the board stands still
-    bool isWinMoveEnd = false;   // the bonus has fired every special
     bool winSkill = false;       // the win's display and saving have run
     bool winUi = false;          // the win panel has been opened
     bool CLickauto = false;      // the bonus ended by itself
@@ -163,13 +169,10 @@ public:
     double winflytime = engine::Clock::kNeverMs;  // game ms at which the last announced coin flight ends
     int NewTargetWinNumber = 10;
     bool debugstate = false;
-    bool bsendskilling = false;
     int nowplaylevel = 0;
     bool is5 = false, aniwin = false;
     bool showtime = true;
     bool rongcuontgh = false;
-    bool wjjing = false;
-    double nttime = engine::Clock::kNeverMs;  // game ms when a chain block went
 
 protected:
     void Awake() override;

@@ -4,7 +4,7 @@
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
-#include "play/flow/AnimSkeleton.h"
+#include "shell/AnimSkeleton.h"
 #include "shell/UiBuild.h"
 
 namespace game {

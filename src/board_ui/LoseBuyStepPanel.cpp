@@ -1,9 +1,10 @@
 #include "board_ui/LoseBuyStepPanel.h"
 
-#include "play/board/DatavelmoraManager.h"
 #include "board_ui/GameUI.h"
+#include "data/LevelResult.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/LevelControl.h"
+#include "play/board/DatavelmoraManager.h"
 #include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
 #include "shell/UiBuild.h"
@@ -39,15 +40,14 @@ void LoseBuyStepPanel::ClickBuyStep() {
 void LoseBuyStepPanel::Reward() {
     DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() + kMoves);
     Close();
-    GameManager* manager = GameManager::instance.TryGet();
-    if (manager) manager->gamePaused = false;
+    LevelControl::Unpause();
     if (GameUI* ui = GameUI::instance.TryGet()) ui->RefreshMoveStep();
     // The hint starts again as after a move: a board left without moves gets its shuffle.
-    if (manager) manager->ClearWarn();
+    LevelControl::ClearWarn();
 }
 
 void LoseBuyStepPanel::ClickClose() {
-    GameManager::gameEndState = GameEndState::Lose;
+    LevelResult::gameEndState = GameEndState::Lose;
     Close();
     const int level = UserData::DB_SelectLevel();
     if (auto it = GameUI::level_Lose5Count.find(level); it != GameUI::level_Lose5Count.end()) it->second += 1;

@@ -1,8 +1,9 @@
 #include "board_ui/LosePanel.h"
 
 #include "board_ui/GameUI.h"
+#include "data/LevelResult.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/LevelControl.h"
 #include "shell/AudioManage.h"
 #include "shell/Transition.h"
 #include "shell/UiBuild.h"
@@ -12,11 +13,11 @@ namespace game {
 void LosePanel::Show(const UIArgs& objs) {
     MyUIBase::Show(objs);
     if (title) title->SetText("Level " + std::to_string(UserData::DB_SelectLevel()));
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->LoseGame();
+    LevelControl::LoseGame();
 }
 
 void LosePanel::ClickReStart() {
-    GameManager::gameEndState = GameEndState::Restart;
+    LevelResult::gameEndState = GameEndState::Restart;
     // The level again; the panel goes, as a start panel's play does once the board is asked for.
     Transition::LoadLevel(SceneType::velmoragamein, 1, nullptr, true);
     Close();
@@ -25,7 +26,7 @@ void LosePanel::ClickReStart() {
 void LosePanel::ClickExit() {
     Close();
     AudioManage::Bt();
-    GameManager::gameEndState = GameEndState::Exit;
+    LevelResult::gameEndState = GameEndState::Exit;
     if (GameUI* ui = GameUI::instance.TryGet()) ui->Exit();
 }
 

@@ -1,10 +1,10 @@
 #include "board_ui/WinPanel.h"
 
-#include "play/board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "bridge/velmorasdk.h"
+#include "data/LevelResult.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/board/levelmanagersCandy.h"
 #include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
 #include "shell/Transition.h"
@@ -25,12 +25,12 @@ void WinPanel::Show(const UIArgs& objs) {
     action = this;
     if (overtext) overtext->SetText("");
     AudioManage::Play3DME("quoltcheer");
-    const int coin = GameManager::gameEndData.coin;
+    const int coin = LevelResult::gameEndData.coin;
     if (coinText) coinText->SetText(std::to_string(UserData::DB_Coin()));
     if (reward1text) reward1text->SetText("+" + std::to_string(coin));
     for (size_t i = 0; i < stars.size(); ++i)
         if (auto* img = stars[i] ? stars[i]->GetComponent<engine::Image>() : nullptr)
-            img->SetColor(int(i) < GameManager::gameEndData.star ? engine::Color::White() : kStarOff);
+            img->SetColor(int(i) < LevelResult::gameEndData.star ? engine::Color::White() : kStarOff);
     clickcontine = false;
     if (continuebtn) continuebtn->SetActive(true);
     const int pass = UserData::DB_PassLevel();
@@ -40,7 +40,7 @@ void WinPanel::Show(const UIArgs& objs) {
 void WinPanel::clickcontinue() {
     if (clickcontine) return;
     clickcontine = true;
-    const int coin = GameManager::gameEndData.coin;
+    const int coin = LevelResult::gameEndData.coin;
     if (overtext) overtext->SetText("+" + std::to_string(coin));
     if (continuebtn) continuebtn->SetActive(false);
     FlyCoin(coin);

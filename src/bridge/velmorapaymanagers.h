@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "play/flow/GameEndState.h"
+#include "data/LevelResult.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -1,11 +1,11 @@
 #include "meta/LevelSceneUI.h"
 
-#include "play/board/DatavelmoraManager.h"
-#include "play/board/levelmanagersCandy.h"
 #include "data/DataMathLangauge.h"
+#include "data/LevelResult.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/levelmanagersCandy.h"
 #include "platform/core/Statics.h"
 #include "platform/io/DataFolder.h"
 #include "shell/AudioManage.h"
@@ -26,7 +26,7 @@ void LevelSceneUI::Start() {
     if (levelText)
         levelText->SetText(DataMathLangauge::Instance().GetKeyAndType("Level") +
                            std::to_string(UserData::DB_PassLevel() + UserData::PassLevelOld1()));
-    GameManager::gameEndState = GameEndState::No;
+    LevelResult::gameEndState = GameEndState::No;
     AudioManage::BG_PlayLevel();
     LayOutLevels();
 }

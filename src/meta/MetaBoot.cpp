@@ -1,12 +1,41 @@
-// The meta-game's part of the boot: the map scene. The shell runs it from GameBoot::RegisterAll
+// The meta-game's part of the boot: the map scene, and the pet's task tracker, which the board scene
+// holds and which counts what the board tells it. The shell runs it from GameBoot::RegisterAll
 // without including this layer.
+#include "meta/DogrenwuManager.h"
 #include "meta/MapScene.h"
+#include "play/PlayEvents.h"
+#include "platform/core/GameObject.h"
 #include "shell/GameBoot.h"
 
 namespace game {
 
 namespace {
-[[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(MapScene::Register);
+// The board's events as the pet's tasks count them.
+class PetTasks : public PlayListener {
+public:
+    void BoardBuilding() override { engine::GameObject::Create("DogrenwuManager")->AddComponent<DogrenwuManager>(); }
+    void PieceRemoved(const std::string& key) override {
+        if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->RemoveObj(key);
+    }
+    void SpecialFired() override {
+        if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->TriggerSkill();
+    }
+    void BoosterUsed() override {
+        if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->UseProp();
+    }
+    void StarsCounted(int star) override {
+        if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->GetStar(star);
+    }
+};
+
+PetTasks petTasks;
+
+void Boot() {
+    MapScene::Register();
+    PlayEvents::Listen(petTasks, PlayEvents::kPet);
+}
+
+[[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(Boot);
 } // namespace
 
 } // namespace game

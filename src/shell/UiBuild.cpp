@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/io/Resources.h"
+#include "platform/render/Camera.h"
 #include "shell/MyUIBase.h"
 #include "shell/MyUiManager.h"
 
@@ -78,6 +79,16 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, const st
     auto* button = img->gameObject().AddComponent<engine::Button>();
     if (!label.empty()) MakeText(&img->gameObject(), "Label", label, size, {}, int(size.y * 0.4f));
     return button;
+}
+
+engine::Vec3 UiToWorld(GameObject& hud) {
+    if (auto* rect = hud.GetComponent<RectTransform>()) rect->UpdateLayoutChain();
+    const Vec2 screen = engine::Canvas::WorldToWindow(hud.transform().position());
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z});
+    world.z = 0;
+    return world;
 }
 
 } // namespace game::ui

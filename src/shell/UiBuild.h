@@ -47,5 +47,8 @@ Dialog MakeDialog(engine::GameObject& root, MyUIBase& panel, engine::Vec2 size);
 // A button: an image that takes the pointer, with a label.
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                            engine::Vec2 size, engine::Vec2 position = {}, const std::string& sprite = "button");
+// The world point under a UI object (its pivot on screen, through the main camera), z 0: where
+// flights to the display land and from where the display's bonus specials start.
+engine::Vec3 UiToWorld(engine::GameObject& hud);
 
 } // namespace game::ui

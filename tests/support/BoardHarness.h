@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "play/board/BoardGrid.h"
-#include "play/flow/GameEndState.h"
+#include "data/LevelResult.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "support/GameHarness.h"

@@ -7,13 +7,14 @@
 
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/LevelDataError.h"
-#include "board_ui/GameUI.h"
+#include "play/BoardHud.h"
+#include "play/pieces/PieceKinds.h"
 #include "data/DataKey.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/ui/Text.h"
 #include "shell/CameraTr.h"
 
 namespace game {
@@ -47,11 +48,6 @@ std::string FloatText(float value) {
     return std::string(buf, res.ptr);
 }
 
-void ShowLabel(engine::Ref<engine::Text> GameUI::*label, float value) {
-    GameUI* ui = GameUI::instance.TryGet();
-    if (!ui) return;
-    if (engine::Text* text = (ui->*label).TryGet()) text->SetText(FloatText(value));
-}
 
 // Reads the level's JSON; every failure names the file and the property path.
 class Reader {
@@ -115,6 +111,12 @@ bool levelmanagersCandy::checkNew() {
     return levelsType == LevelsType::_9 || levelsType == LevelsType::_10 || levelsType == LevelsType::_11;
 }
 
+LevelObject* levelmanagersCandy::currentTarget() {
+    levelmanagersCandy* level = engine::Expect(instance, __func__);
+    if (!level || checkNew() || !level->ObjTarget_Queue) return nullptr;
+    return &*level->ObjTarget_Queue;
+}
+
 int levelmanagersCandy::GetCreateSkillTypeForID(int id) {
     return (id >= 1 && id <= 4) || id == 7 ? id : int(CreateSkvelmoraillType::NONE);
 }
@@ -122,7 +124,7 @@ int levelmanagersCandy::GetCreateSkillTypeForID(int id) {
 void levelmanagersCandy::clearSkillPower() {
     if (DatavelmoraManager::moveStep() < 5) return;
     if (DropCreateSkill > 0) DropCreateSkill = 0;
-    ShowLabel(&GameUI::DropCreateSkill, DropCreateSkill);
+    BoardHud::Get().ShowAssistMeter(FloatText(DropCreateSkill));
 }
 
 // ---- loading
@@ -183,7 +185,7 @@ void levelmanagersCandy::LoadLevelData() {
         if ((iLev + 1) % 10 == 0) moveStep += 5;
     }
     gamend = OptionalInt(settings, "nd", 30);
-    ShowLabel(&GameUI::nd, float(gamend) / 100.0f);  // hundredths, shown as "0.3"
+    BoardHud::Get().ShowAssistGain(FloatText(float(gamend) / 100.0f));  // hundredths, shown as "0.3"
     crush3 = OptionalInt(settings, "crush3", 5);
     const int type = in.Int(settings, S, name[4]);
     if (type < 1 || type > 11) in.Fail(Join(S, name[4]), "is " + std::to_string(type) + ", no level type 1 to 11");
@@ -269,12 +271,7 @@ void levelmanagersCandy::LoadLevelData() {
             const std::string key = t.substr(0, hash);
             topDownData[k] = {{"key", key}, {"val", t.substr(hash + 1)}};
             levelHeadRandm = true;
-            if (key == "NJD") isJD = true;
-            else if (key == "NHP2") isNHP1 = true;
-            else if (key == "NPIG") isNPIG = true;
-            else if (key == "NBS2") isNBS1 = true;
-            else if (key == "NZHUA2") isNZHUA1 = true;
-            else if (key == "NZZ3") isNZZ1 = true;
+            PieceKinds::RaiseFlags(FlagFrom::DropRule, key, *this);
         }
     }
 
@@ -293,19 +290,7 @@ void levelmanagersCandy::ReadTargets(const Json& settings, const std::string& S)
             for (const auto& t : targets[i].items()) {
                 const std::string& key = t.key();
                 NewTarget.push_back({key, in.Int(t.value(), Join(Item(path, i), key))});
-                if (key == "NXN" || key == "NNW") isXN = true;
-                else if (key == "NJD") isJD = true;
-                else if (key == "NHP1") isNHP1 = true;
-                else if (key == "NBS1") isNBS1 = true;
-                else if (key == "NPIG") isNPIG = true;
-                else if (key == "NDL1") isDL = true;
-                else if (key == "NZHUA1") isNZHUA1 = true;
-                else if (key == "NZZ1") isNZZ1 = true;
-                else if (key == "NE") isNE = true;
-                else if (key == "NFEID") isFEID = true;
-                else if (key == "NGT") isGT = true;
-                else if (key == "NMAOZI") isNMAOZI = true;
-                else if (key == "NQW") isNQW = true;
+                PieceKinds::RaiseFlags(FlagFrom::LevelTarget, key, *this);
             }
         }
         // Colour-lock settings: whatever reads before the first fault.

@@ -69,6 +69,8 @@ public:
     // The layout a level uses: above 1800 the levels 1291 to 1800 repeat; never below 1.
     static int LayoutLevel(int level);
     static bool checkNew();
+    // The single target of level types 1 to 8 (none on the other types, or with no level).
+    static LevelObject* currentTarget();
     // Two specials swapped together: with 5 moves or more left, a positive assist meter drops to 0.
     void clearSkillPower();
     static int GetCreateSkillTypeForID(int id);

@@ -126,6 +126,10 @@ public:
     void Init_data(const std::string& key, int row, int col, int type);
     void InitObjSprite(const std::string& key, int row, int col, int type);
     void InitCrevelmoraateSkill(int iCreateSkillType);
+    // The pictures a piece kind's set-up chooses from: the piece's own picture of its type with its
+    // highlight, or the colour bomb's template.
+    void ShowOwnPicture(int type);
+    void ShowColourBomb();
     void clearChild();
     // which 1 sets the order of play, any other value the tutorial's; the larger one shows.
     void SetOrderLayer(int which, int order);

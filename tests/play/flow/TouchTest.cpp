@@ -14,7 +14,7 @@
 #include "board_ui/GameUI.h"
 #include "data/UserData.h"
 #include "play/flow/GameManager.h"
-#include "play/match/PropsSkillBG.h"
+#include "board_ui/PropsSkillBG.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/ui/RectTransform.h"
