@@ -7,10 +7,10 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/GuideUI.h"
-#include "bridge/velmorasdk.h"
 #include "play/flow/GameManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Input.h"
+#include "platform/io/Prefs.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEST(TouchPicking, TheKeyQLosesTheLevelOnlyWhileTheDebugSwitchIsOn) {
         SCOPED_TRACE(debug);
         BoardHarness b(Board());
         ASSERT_TRUE(b.Settle());
-        game::velmorasdk::debug = debug;
+        engine::Prefs::SetString("Caegmopen1", std::to_string(debug));  // the settings' hidden switch
         engine::Input::QueueKey("q");
         b.RunFor(0.1f);
         EXPECT_EQ(b.OpenPanel(), debug ? "LosePanel" : "");
