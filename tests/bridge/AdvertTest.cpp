@@ -9,6 +9,7 @@
 
 #include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "data/UserData.h"
 #include "platform/host/Application.h"
 #include "platform/host/RecordingPhoneHost.h"
 #include "platform/io/Prefs.h"
@@ -123,3 +124,57 @@ TEST(Adverts, WithoutTheHostsActivityOrOnAnIPhoneNothingIsShownOrGranted) {
 }
 
 } // namespace
+
+TEST(Adverts, EachKeyReachesItsOwnGrantOnceAndTheLivesAdvertFillsTheLivesEvenWithoutOne) {
+    const char* const keys[] = {"velmoraFreeReward2", "SignDayVideo", "StarBox",  "velmoraKeyBox", "LevelBox",
+                                "velmoraPLay",        "LoseBuyStep",  "velmoraFreeLive", "WinAd", "velmoraAdFreeC_Skill"};
+    // The grants are the process's wiring: the last pass leaves them all unset again.
+    for (const bool registered : {true, false}) {
+        Adverts a;
+        std::vector<std::string> reached;
+        for (const char* family : {"FreeReward", "SignDayVideo", "StarBox", "KeyBox", "LevelBox", "PLay", "LoseBuyStep",
+                                   "FreeLive", "WinAd", "AdFreeC_Skill"})
+            velmorapaymanagers::SetVideoGrant(family, registered ? velmorapaymanagers::VideoGrant(
+                                                                       [&reached, family](const std::string& k) {
+                                                                           reached.push_back(std::string(family) + ":" + k);
+                                                                       })
+                                                                 : nullptr);
+        a.OnThePhone(true);
+        for (const char* key : keys) {
+            SCOPED_TRACE(key);
+            game::UserData::BraskLoveCount(2);
+            const size_t before = reached.size();
+            velmorapaymanagers::ShowVideoAd(key);
+            a.Watched();
+            a.Watched();
+            EXPECT_EQ(reached.size(), before + (registered ? 1 : 0));
+            const bool lives = std::string(key) == "velmoraFreeLive";
+            EXPECT_EQ(game::UserData::GetUserLoveCount(), lives ? 5 : 2);
+        }
+        if (registered)
+            EXPECT_EQ(reached, (std::vector<std::string>{"FreeReward:FreeReward2", "SignDayVideo:SignDayVideo",
+                                                         "StarBox:StarBox", "KeyBox:KeyBox", "LevelBox:LevelBox",
+                                                         "PLay:PLay", "LoseBuyStep:LoseBuyStep", "FreeLive:FreeLive",
+                                                         "WinAd:WinAd", "AdFreeC_Skill:AdFreeC_Skill"}));
+    }
+}
+
+TEST(Adverts, TheKeyedCallbackAndTheDebugVideoGrantOnlyTheAdvertTheGameWaitsFor) {
+    Adverts a;
+    a.OnThePhone(true);
+    a.phone->Send("VideoAdCallBackTest", "velmoraWinAd");  // nothing asked for
+    velmorapaymanagers::ShowVideoAd("velmoraLoseBuyStep");
+    a.phone->Send("VideoAdCallBackTest", "velmoraWinAd");  // another key than the one waited for
+    EXPECT_TRUE(a.granted.empty());
+    EXPECT_EQ(velmorasdk::lastid, "LoseBuyStep");  // it sets no key
+    a.phone->Send("VideoAdCallBackTest", "velmoraLoseBuyStep");
+    a.phone->Send("VideoAdCallBackTest", "LoseBuyStep");
+    EXPECT_EQ(a.granted, std::vector<std::string>{"LoseBuyStep"});
+    EXPECT_EQ(engine::Prefs::GetInt("vcount", 0), 4);
+    // The developer's video shows one without a request: watching it grants nothing, not even the last key.
+    velmorasdk::debugv();
+    EXPECT_EQ(a.host().CountOf("ShowAdVideo"), 2);
+    a.Watched();
+    EXPECT_EQ(a.granted, std::vector<std::string>{"LoseBuyStep"});
+    EXPECT_EQ(velmorapaymanagers::instance->analytics.back(), "clog VideoAdCallBack a");
+}
