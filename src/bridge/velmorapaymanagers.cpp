@@ -1,6 +1,7 @@
 #include "bridge/velmorapaymanagers.h"
 
 #include <exception>
+#include <map>
 
 #include "bridge/velmorasdk.h"
 #include "data/DataShop.h"

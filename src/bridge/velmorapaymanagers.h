@@ -7,7 +7,6 @@
 // SetPurchaseStep) and the bundle's display and the top bar's count-up by hook. STAND-IN in part: the
 // level analytics and the interstitial requests are recorded rather than sent.
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
