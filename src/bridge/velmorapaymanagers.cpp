@@ -11,7 +11,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/host/Application.h"
 
 namespace game {
 
@@ -39,9 +38,8 @@ const char* const kVideoKeys[] = {"FreeReward", "SignDayVideo", "StarBox", "KeyB
 
 // The editor, the window and headless runs grant an advert at once, as a desktop player does.
 bool GrantsAtOnce() {
-    using engine::Application;
-    return Application::IsPlatform(Application::kEditor) || Application::IsPlatform(Application::kDesktop) ||
-           Application::IsPlatform(Application::kHeadless);
+    const velmorasdk::Platform platform = velmorasdk::CurrentPlatform();
+    return platform == velmorasdk::Platform::Editor || platform == velmorasdk::Platform::Desktop;
 }
 
 // The bundle of a shop row, or false (logged) when the key has no row or an amount is no integer:

@@ -5,6 +5,7 @@
 
 #include "bridge/velmorapaymanagers.h"
 #include "data/DataShop.h"
+#include "data/Ulti.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,20 +23,9 @@ engine::StaticReset reset_("velmorasdk", [] {
     velmorasdk::lastid = "a";
 });
 
-// The platforms the bridge tells apart. The window and headless runs are the desktop player.
-enum class Platform { Android, IPhone, Editor, Desktop, Other };
+using Platform = velmorasdk::Platform;
 
-Platform Current() {
-    using engine::Application;
-    if (Application::IsPlatform(Application::kAndroid)) return Platform::Android;
-    if (Application::IsPlatform(Application::kIPhone)) return Platform::IPhone;
-    if (Application::IsPlatform(Application::kEditor)) return Platform::Editor;
-    if (Application::IsPlatform(Application::kDesktop) || Application::IsPlatform(Application::kHeadless))
-        return Platform::Desktop;
-    return Platform::Other;
-}
-
-bool Android() { return Current() == Platform::Android; }
+bool Android() { return velmorasdk::CurrentPlatform() == Platform::Android; }
 
 // The host is called on Android only, and only when its activity was obtained.
 engine::PhoneHost* Host() {
@@ -61,18 +51,19 @@ std::set<std::string> ProductIds() {
     }
     return ids;
 }
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1)
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
-}
 } // namespace
 
 // ---- the object
+
+velmorasdk::Platform velmorasdk::CurrentPlatform() {
+    using engine::Application;
+    if (Application::IsPlatform(Application::kAndroid)) return Platform::Android;
+    if (Application::IsPlatform(Application::kIPhone)) return Platform::IPhone;
+    if (Application::IsPlatform(Application::kEditor)) return Platform::Editor;
+    if (Application::IsPlatform(Application::kDesktop) || Application::IsPlatform(Application::kHeadless))
+        return Platform::Desktop;
+    return Platform::Other;
+}
 
 velmorasdk& velmorasdk::Ensure() {
     if (!Instance) {
@@ -118,7 +109,7 @@ void velmorasdk::Start() {
 // ---- the debug switch
 
 int velmorasdk::getDebug() {
-    const Platform platform = Current();
+    const Platform platform = CurrentPlatform();
     if (platform == Platform::Editor) return 1;
     if (engine::Prefs::GetString("Caegmopen1", "0") == "1") return 1;
     if (platform == Platform::IPhone) return Ensure().iosdebug ? 1 : 0;
@@ -146,7 +137,7 @@ void velmorasdk::ExitAndLose(const std::string& reason) { Record("ExitAndLose " 
 // ---- rewarded videos
 
 bool velmorasdk::checkad() {
-    const Platform platform = Current();
+    const Platform platform = CurrentPlatform();
     if (platform == Platform::Editor) return true;
     if (platform != Platform::Android) return false;
     velmorasdk& self = Ensure();
@@ -222,14 +213,15 @@ std::string velmorasdk::GetPayPrice(const std::string& paykeys) {
 
 void velmorasdk::googlejiage(const std::string& key) {
     const std::set<std::string> products = ProductIds();
-    for (const std::string& item : Split(key, '|')) {
+    for (const std::string_view item : Ulti::Split(key, '|')) {
         if (item.size() <= 4) continue;
-        const std::vector<std::string> parts = Split(item, '#');
-        if (parts.size() < 2 || parts[0].empty() || !products.count(parts[0])) {
-            engine::Log::Warning("price \"" + item + "\" skipped: no product id of the shop before a \"#\"");
+        const std::vector<std::string_view> parts = Ulti::Split(item, '#');
+        const std::string product(parts[0]);
+        if (parts.size() < 2 || product.empty() || !products.count(product)) {
+            engine::Log::Warning("price \"" + std::string(item) + "\" skipped: no product id of the shop before a \"#\"");
             continue;
         }
-        engine::Prefs::SetString(parts[0], parts[1]);
+        engine::Prefs::SetString(product, std::string(parts[1]));
     }
 }
 

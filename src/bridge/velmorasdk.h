@@ -20,6 +20,11 @@ public:
     // Makes the single persistent bridge when there is none.
     static velmorasdk& Ensure();
 
+    // The platforms the bridge tells apart, read at every decision. Desktop is the window and headless
+    // runs; Other any platform the game does not know.
+    enum class Platform { Android, IPhone, Editor, Desktop, Other };
+    static Platform CurrentPlatform();
+
     // Whether the host activity was obtained: taken once, when the first bridge is made, on Android
     // only; never refreshed.
     static inline bool hostActivity = false;
