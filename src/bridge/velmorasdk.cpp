@@ -111,7 +111,7 @@ void velmorasdk::Start() {
 int velmorasdk::getDebug() {
     const Platform platform = CurrentPlatform();
     if (platform == Platform::Editor) return 1;
-    if (engine::Prefs::GetString("Caegmopen1", "0") == "1") return 1;
+    if (engine::Prefs::GetString(kDebugKey, "0") == "1") return 1;
     if (platform == Platform::IPhone) return Ensure().iosdebug ? 1 : 0;
     if (platform != Platform::Android) return 0;
     engine::PhoneHost* host = Host();

@@ -45,6 +45,8 @@ public:
     // iPhone: on by "Caegmopen1", else the phone's switch. The desktop and every other platform: on
     // only by "Caegmopen1".
     static int getDebug();
+    // The stored switch that forces the developer tools on ("1"), set by the settings' hidden control.
+    static constexpr const char* kDebugKey = "Caegmopen1";
 
     // Hooks of a counted target and of the win poll; they do nothing on any platform.
     static void dd1() {}

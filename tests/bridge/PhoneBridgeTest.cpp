@@ -129,7 +129,7 @@ TEST(PhoneBridge, TheDebugSwitchFollowsThePlatformTheStoredSwitchAndThePhonesAns
         SCOPED_TRACE(std::string(kPlatforms[c.platform].name) + ", stored " + c.stored + ", phone " +
                      std::to_string(c.answer) + (c.iosdebug ? ", the iPhone's switch on" : ""));
         Bridge b(kPlatforms[c.platform]);
-        Prefs::SetString("Caegmopen1", c.stored);
+        Prefs::SetString(velmorasdk::kDebugKey, c.stored);
         b.phone.host().SetIntResult("velmorabraskGetDebug", c.answer);
         if (c.iosdebug) b.phone.Send("setiosdebug");
         EXPECT_EQ(velmorasdk::getDebug(), c.on);

@@ -7,6 +7,7 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/GuideUI.h"
+#include "bridge/velmorasdk.h"
 #include "play/flow/GameManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Input.h"
@@ -72,7 +73,7 @@ TEST(TouchPicking, TheKeyQLosesTheLevelOnlyWhileTheDebugSwitchIsOn) {
         SCOPED_TRACE(debug);
         BoardHarness b(Board());
         ASSERT_TRUE(b.Settle());
-        engine::Prefs::SetString("Caegmopen1", std::to_string(debug));  // the settings' hidden switch
+        engine::Prefs::SetString(game::velmorasdk::kDebugKey, std::to_string(debug));  // the settings' hidden switch
         engine::Input::QueueKey("q");
         b.RunFor(0.1f);
         EXPECT_EQ(b.OpenPanel(), debug ? "LosePanel" : "");
