@@ -123,8 +123,6 @@ TEST(Adverts, WithoutTheHostsActivityOrOnAnIPhoneNothingIsShownOrGranted) {
     }
 }
 
-} // namespace
-
 TEST(Adverts, EachKeyReachesItsOwnGrantOnceAndTheLivesAdvertFillsTheLivesEvenWithoutOne) {
     const char* const keys[] = {"velmoraFreeReward2", "SignDayVideo", "StarBox",  "velmoraKeyBox", "LevelBox",
                                 "velmoraPLay",        "LoseBuyStep",  "velmoraFreeLive", "WinAd", "velmoraAdFreeC_Skill"};
@@ -178,3 +176,5 @@ TEST(Adverts, TheKeyedCallbackAndTheDebugVideoGrantOnlyTheAdvertTheGameWaitsFor)
     EXPECT_EQ(a.granted, std::vector<std::string>{"LoseBuyStep"});
     EXPECT_EQ(velmorapaymanagers::instance->analytics.back(), "clog VideoAdCallBack a");
 }
+
+} // namespace
