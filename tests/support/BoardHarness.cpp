@@ -28,6 +28,8 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_WJJ.h"
+#include "play/pieces/Obj_panzi.h"
+#include "play/pieces/obj_blq.h"
 #include "data/DataGameDown.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
@@ -323,6 +325,21 @@ int BoardHarness::LauncherMax(int row, int col) const {
     const game::Obj* piece = PieceAt(row, col);
     const game::Obj_WJJ* launcher = piece ? piece->_Obj_WJJ.TryGet() : nullptr;
     return launcher ? launcher->max : -1;
+}
+
+int BoardHarness::LayersLeft(int row, int col) const {
+    const game::Obj* piece = PieceAt(row, col);
+    if (!piece) return -1;
+    if (const game::Obj_panzi* plate = piece->_Obj_panzi.TryGet()) return plate->LayersLeft();
+    if (const game::obj_blq* blocker = piece->_Obj_blp.TryGet()) return blocker->LayersLeft();
+    return -1;
+}
+
+bool BoardHarness::HitAt(int row, int col, game::SkilltarvinType kind, const std::string& skillid) {
+    game::Obj* piece = PieceAt(row, col);
+    if (!piece) return false;
+    skills().RemoveObj(piece, nullptr, kind, skillid);
+    return true;
 }
 
 std::vector<std::pair<std::string, int>> BoardHarness::Targets() const {

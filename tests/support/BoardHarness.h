@@ -148,6 +148,11 @@ public:
     int LockCount(int row, int col) const;
     // The colour launcher on its anchor cell: the candies it still wants (-1 for none there).
     int LauncherMax(int row, int col) const;
+    // A layered obstacle (plate, blocker) on its anchor cell: the layers it has left (-1 for none there).
+    int LayersLeft(int row, int col) const;
+    // A special's hit on a cell as its routine makes it (SkillManager::RemoveObj), of the kind and id;
+    // false when the cell holds no piece.
+    bool HitAt(int row, int col, game::SkilltarvinType kind, const std::string& skillid);
 
     // The piece on a cell, or none; its id (the number of its set-up, 0 for none); the cell of an id,
     // or (-1, -1) when no piece of the grid has it.

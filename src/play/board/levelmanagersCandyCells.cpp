@@ -13,6 +13,7 @@
 #include "data/DataGameTop.h"
 #include "data/TableText.h"
 #include "play/pieces/Obj.h"
+#include "play/pieces/PieceKinds.h"
 
 namespace game {
 
@@ -168,6 +169,15 @@ void levelmanagersCandy::CheckLayerCells() const {
                 if (!none && !pieces.dDataObj->ContainsKey(Obj::TableKey(placed)))
                     FailCell(LevelLayer::obj, r, c,
                              pieceKey == "@" ? "field 3 is no piece of the piece table" : "no piece of the piece table");
+                // The anchor of a multi-cell obstacle (mark "1") heads a square down and to the right.
+                if (const PieceKind* kind = none ? nullptr : PieceKinds::Of(Obj::TableKey(placed));
+                    kind && kind->footprint > 0 && pieceKey != "@" && CellField(LevelLayer::obj, r, c, 1) == "1") {
+                    const int side = kind->footprint;
+                    if (r - (side - 1) < 0 || c + side - 1 >= GribVisibleSize.width)
+                        FailCell(LevelLayer::obj, r, c,
+                                 "the anchor of a " + std::to_string(side) + "x" + std::to_string(side) +
+                                     " obstacle: its cells leave the board");
+                }
                 const std::string createId = CellField(LevelLayer::obj, r, c, 2);
                 if (pieceKey != "@" && createId != "@") {
                     try {

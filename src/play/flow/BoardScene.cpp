@@ -33,6 +33,7 @@
 #include "platform/io/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/MyResources.h"
+#include "play/pieces/ObstacleWork.h"
 #include "shell/SceneType.h"
 #include "shell/ShellScenes.h"
 #include "shell/UiBuild.h"
@@ -116,6 +117,7 @@ void BoardScene::Register() {
     Templates::Register(FX_C_Skill::kTemplatePath, FX_C_Skill::BuildTemplate);
     Templates::Register(ProjectileFlight::kTemplatePath, ProjectileFlight::BuildTemplate);
     Templates::Register(Obj::kTemplatePath, Obj::BuildTemplate);
+    obstacle::RegisterTemplates();
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
         Templates::Register(ObjGevelmoraneration::RemoveAnimPath(type),
                             [type](GameObject& g) { ObjGevelmoraneration::BuildRemoveAnimTemplate(g, type); });
@@ -162,6 +164,7 @@ GameManager* BoardScene::BuildBoard() {
     res->obj_Anims.clear();
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
         res->obj_Anims.push_back(Templates::Find(ObjGevelmoraneration::RemoveAnimPath(type)));
+    obstacle::FillTemplates(*res);
 
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     // The star thresholds are the scene's (level files never set them): a first star for any score,

@@ -170,7 +170,8 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
         if (!around.empty()) grid->DesGroundObjObj(key, around, id, SkilltarvinType::None, "");
     }
     if (!grid->DesObjObj(key, &piece, id, isSkill, skillid)) {
-        piece.data.objState(ObjState::None);
+        // A hit that finished a multi-cell obstacle has taken the piece off already.
+        if (grid->PieceAt(row, col) == &piece) piece.data.objState(ObjState::None);
         return false;
     }
     // The kind may take the piece off itself (a goal piece that leaves for its goal, a part of a

@@ -167,8 +167,17 @@ public:
     // level layout ("1" itself, "2" left, "3" above, "4" above-left); may lie off the board.
     engine::Vec2 GetPanziObjPos() const;
     engine::Vec2 GetStrawberryObjPos() const;
-    // The hits handed to the obstacles' components. STAND-IN until the obstacles land: each only
-    // records the hit in relayLog ("RemovePANZI 3,4 skill id"), in order.
+    // The piece holding the component of the obstacle this piece belongs to, found from its cell: for
+    // a 2x2 one step left, up-left or up (the piece itself when it holds it), for a 3x3 the probes
+    // around it; none when no cell of the walk holds it (the hit is lost).
+    Obj* Walk2x2(bool (*holds)(const Obj&));
+    Obj* Walk3x3(bool (*holds)(const Obj&));
+    // On the anchor: destroys the pieces of the side x side square it heads and empties its cells at
+    // once (the objects go at the end of the frame).
+    void ClearObstacle(int side);
+    // The hits handed to the obstacles' components, and the clear-down of an obstacle its component
+    // reports finished. STAND-IN for the obstacles still to come: their relays only record the hit in
+    // relayLog ("RemoveNW 3,4 skill id"), in order.
     void RemovePANZI(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveBQL(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveTM(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
@@ -180,6 +189,8 @@ public:
     void RemoveDeng(const std::string& mainKey, bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     engine::GameObject* RemoveCM();
     void DP_RemoveCMCount();
+    void DP_RemovePANZICount();
+    void DP_RemoveBQLCount();
     void RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveBZ(bool skillRemove, const std::string& skillid);

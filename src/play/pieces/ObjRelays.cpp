@@ -1,6 +1,7 @@
-// Multi-cell obstacles: the anchor cell a covered cell belongs to, and the hits handed to the
-// obstacles' components. The obstacles still to come are registered here as stand-ins: each relay
-// only records its hit, and a kind without its component draws its own picture.
+// Multi-cell obstacles: the anchor cell a covered cell belongs to, the walk of a hit to the anchor's
+// component and the clear-down of a finished obstacle. The obstacles still to come are registered
+// here as stand-ins: each relay only records its hit, and a kind without its component draws its own
+// picture.
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/flow/GameManager.h"
@@ -49,8 +50,60 @@ void Obj::Relay(const char* name, bool skillRemove, const std::string& skillid) 
                        (skillid.empty() ? "" : " " + skillid));
 }
 
-void Obj::RemovePANZI(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemovePANZI", skillRemove, skillid); }
-void Obj::RemoveBQL(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveBQL", skillRemove, skillid); }
+Obj* Obj::Walk2x2(bool (*holds)(const Obj&)) {
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    if (!grid) return nullptr;
+    const int height = BoardHeight();
+    const auto holder = [grid, holds](int row, int col) -> Obj* {
+        Obj* piece = grid->PieceAt(row, col);
+        return piece && holds(*piece) ? piece : nullptr;
+    };
+    const int row = int(data.pos.x), col = int(data.pos.y);
+    // A piece cleared off the board with its obstacle earlier in the same hit takes no more hits.
+    if (grid->PieceAt(row, col) != this) return nullptr;
+    if (holds(*this)) return this;
+    if (col - 1 >= 0)
+        if (Obj* left = holder(row, col - 1)) return left;
+    if (col - 1 >= 0 && row + 1 < height)
+        if (Obj* upLeft = holder(row + 1, col - 1)) return upLeft;
+    if (row + 1 < height)
+        if (Obj* up = holder(row + 1, col)) return up;
+    return nullptr;
+}
+
+Obj* Obj::Walk3x3(bool (*holds)(const Obj&)) {
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    if (!grid) return nullptr;
+    const int height = BoardHeight();
+    const int row = int(data.pos.x), col = int(data.pos.y);
+    if (grid->PieceAt(row, col) != this) return nullptr;
+    if (holds(*this)) return this;
+    // Left, then the cells above and to the left of it, the anchor being at most two up and two left.
+    constexpr int kProbes[8][2] = {{0, -1}, {1, -1}, {1, 0}, {2, 0}, {2, -1}, {2, -2}, {1, -2}, {0, -2}};
+    for (const auto& p : kProbes) {
+        const int r = row + p[0], c = col + p[1];
+        if (c < 0 || r >= height) continue;
+        if (Obj* piece = grid->PieceAt(r, c); piece && holds(*piece)) return piece;
+    }
+    return nullptr;
+}
+
+void Obj::ClearObstacle(int side) {
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    if (!grid) return;
+    const int row = int(data.pos.x), col = int(data.pos.y);
+    // The anchor's row first, then down; the third column of a lamp last, bottom up.
+    std::vector<std::pair<int, int>> cells = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
+    if (side == 3) cells.insert(cells.end(), {{row - 2, col}, {row - 2, col + 1}, {row - 2, col + 2}, {row - 1, col + 2}, {row, col + 2}});
+    for (const auto& [r, c] : cells)
+        if (Obj* piece = grid->PieceAt(r, c)) {
+            piece->data.objStateDirect(ObjState::RemoveOK);
+            engine::GameObject::Destroy(&piece->gameObject());
+        }
+    for (const auto& [r, c] : cells)
+        if (grid->objArray.Has(r, c)) grid->objArray.at(r, c).Reset();
+}
+
 void Obj::RemoveCX(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveCX", skillRemove, skillid); }
 void Obj::RemoveBP(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveBP", skillRemove, skillid);
@@ -94,6 +147,7 @@ extern const PieceKind kBush{
             piece.DP_RemoveCMCount();
         },
     .anchor = [](const Obj& piece) -> std::optional<engine::Vec2> { return piece.GetStrawberryObjPos(); },
+    .footprint = 2,
     .removed =
         [](RemoveManager&, Obj& piece, const PieceHit& h) {
             piece.data.objState(ObjState::None);
@@ -103,19 +157,6 @@ extern const PieceKind kBush{
                     grid->DesObjObj(bush->data.key, bush, h.removeStr, h.isSkill, h.skillid);
             return true;
         },
-};
-
-extern const PieceKind kPlate{
-    .name = "plate",
-    .keys = {"NPANZI"},
-    .setUp =
-        [](Obj& piece, const std::string&, int type) {
-            piece.transform().SetLocalScale({1, 1.04f, 1});
-            piece.ShowOwnPicture(type);
-        },
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemovePANZI(h.skillRemove, h.skillid, h.isSkill); },
-    .anchor = PanziAnchor,
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 0); },
 };
 
 extern const PieceKind kTokenBox{
@@ -132,6 +173,7 @@ extern const PieceKind kCandyBox{
     .name = "candy box",
     .keys = {"NTGH"},
     .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveNTGH(h.skillRemove, h.skillid); },
+    .footprint = 2,
 };
 
 extern const PieceKind kEmitter{
@@ -141,12 +183,6 @@ extern const PieceKind kEmitter{
         [](Obj& piece, const PieceHit&) {
             if (piece.objYC) piece.objYC->open(&piece);
         },
-};
-
-extern const PieceKind kBlocker{
-    .name = "layered blocker",
-    .keys = {"NBQL"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveBQL(h.skillRemove, h.skillid, h.isSkill); },
 };
 
 extern const PieceKind kBlockGroup{
@@ -167,6 +203,7 @@ extern const PieceKind kLamp{
     .keys = {"NCD"},
     .byPart = true,
     .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveDeng(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
+    .footprint = 3,
     .turnFlag = &levelmanagersCandy::isdeng,
     .turn =
         [](GameManager& manager) {
@@ -197,6 +234,7 @@ extern const PieceKind kFourColourBox{
     .keys = {"NYS"},
     .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveYS(h.mainKey, h.skillRemove, h.skillid); },
     .anchor = PanziAnchor,
+    .footprint = 2,
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 3); },
 };
 
@@ -205,6 +243,7 @@ extern const PieceKind kBottle{
     .keys = {"NBP"},
     .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveBP(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
     .anchor = PanziAnchor,
+    .footprint = 2,
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 15); },
 };
 
@@ -214,6 +253,7 @@ extern const PieceKind kNest{
     .keys = {"NNW"},
     .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveNW(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
     .anchor = PanziAnchor,
+    .footprint = 2,
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 16); },
     .flags = {{FlagFrom::LevelTarget, "NNW", &levelmanagersCandy::isXN}},
 };
@@ -223,6 +263,7 @@ extern const PieceKind kGrassBox{
     .keys = {"NCX"},
     .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveCX(h.skillRemove, h.skillid, h.isSkill); },
     .anchor = PanziAnchor,
+    .footprint = 2,
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 4); },
 };
 

@@ -13,6 +13,7 @@ const PieceKind Obj_TM::kind{
     .keys = {"NTM"},
     .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveTM(h.skillRemove, h.skillid, h.isSkill); },
     .anchor = PanziAnchor,
+    .footprint = 2,
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 2); },
 };
 

@@ -64,6 +64,9 @@ struct PieceKind {
     // A hit from beside goes to this cell instead (a multi-cell obstacle's anchor; may be off the
     // board); none: to the piece.
     std::optional<engine::Vec2> (*anchor)(const Obj& piece) = nullptr;
+    // A multi-cell obstacle: the side of the square it covers (2 or 3; 0 for one cell), its anchor the
+    // top-left cell, which alone carries its component.
+    int footprint = 0;
     // After the hit let the piece go: true when the kind has taken it off itself.
     bool (*removed)(RemoveManager& removal, Obj& piece, const PieceHit& hit) = nullptr;
 

@@ -6,6 +6,8 @@
 #include "data/DataGameObj.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_panzi.h"
+#include "play/pieces/obj_blq.h"
 #include "play/pieces/Obj_WJJ.h"
 #include "play/pieces/obj_maozi.h"
 #include "shell/MyResources.h"
@@ -18,7 +20,7 @@ namespace game {
 extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, kFish, kToken, kFrog, kColourTemplate,
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
-extern const PieceKind kBush, kPlate, kTokenBox, kCandyBox, kEmitter, kBlocker, kBlockGroup, kLamp, kChainBlock,
+extern const PieceKind kBush, kTokenBox, kCandyBox, kEmitter, kBlockGroup, kLamp, kChainBlock,
     kFourColourBox, kBottle, kNest, kGrassBox, kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
     kTwoStage, kMagicBall, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
 
@@ -27,7 +29,7 @@ namespace {
 // frogs, lamps, traps, two-stage pieces.
 const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
-        &kCandies, &kColourBomb, &kFrog, &kToken, &kBush, &kPlate, &kTokenBox, &kCandyBox, &kEmitter, &kBlocker,
+        &kCandies, &kColourBomb, &kFrog, &kToken, &kBush, &Obj_panzi::kind, &kTokenBox, &kCandyBox, &kEmitter, &obj_blq::kind,
         &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &kFourColourBox, &kBottle, &kNest, &kGrassBox, &kDrill,
         &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &obj_maozi::kind, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,

@@ -47,20 +47,22 @@ TEST(HitRouting, AMultiCellObstacleBesideMatchesTakesOneHitPerRemovalIdOnItsAnch
                                                          Level()),
                         .rows = kBlockers});
     auto& removal = board.removal();
+    ASSERT_EQ(board.LayersLeft(2, 0), 11);
     removal.CheckObj(board.PieceAt(0, 0));  // id "0": two of its cells touch the plate
-    EXPECT_EQ(Relays(), List{"RemovePANZI 2,0 match"});
+    EXPECT_EQ(board.LayersLeft(2, 0), 10);
     removal.CheckObj(board.PieceAt(2, 2));  // id "1": two cells touch the plate, one the block
     board.RunFor(0.1f);                     // served by the next pass
-    EXPECT_EQ(Relays(), (List{"RemovePANZI 2,0 match", "RemovePANZI 2,0 match", "RemoveTM 3,0 match"}));
+    EXPECT_EQ(board.LayersLeft(2, 0), 9);
+    EXPECT_EQ(Relays(), List{"RemoveTM 3,0 match"});
 
     // The ledger: the same id again in this move hits nothing; after the move's reset it hits again.
     Obj& plate = At(board, 2, 0);
     auto& grid = board.pieces();
     grid.DesGroundObjObj("A", {&At(board, 1, 1)}, "0", SkilltarvinType::None, "");
-    EXPECT_EQ(Relays().size(), 3u);
+    EXPECT_EQ(board.LayersLeft(2, 0), 9);
     board.manager().ObjWait();
     grid.DesGroundObjObj("A", {&At(board, 1, 1)}, "0", SkilltarvinType::None, "");
-    EXPECT_EQ(Relays().size(), 4u);
+    EXPECT_EQ(board.LayersLeft(2, 0), 8);
     EXPECT_EQ(&plate, board.PieceAt(2, 0));  // the obstacle's component decides; the pieces stay
 }
 

@@ -105,6 +105,11 @@ TEST(LevelLoadErrors, AnUnsoundLayoutFailsWithItsFileAndPlaceAndBuildsNoBoard) {
          R"(board.collectables[2][2] "CR" (row 0, column 2): has no field 1)"},
         {"a piece cell without its colour field", [](engine::Json& j) { j["board"]["pieces"][1][2] = "A#@#0"; },
          R"(board.pieces[1][2] "A#@#0" (row 1, column 2): has no field 3)"},
+        // A multi-cell obstacle reaches down and right from its anchor, its top-left cell.
+        {"a plate's anchor on the bottom row", [](engine::Json& j) { j["board"]["pieces"][2][0] = "NPANZI#1#@#@#"; },
+         R"(board.pieces[2][0] "NPANZI#1#@#@#" (row 0, column 0): the anchor of a 2x2 obstacle: its cells leave the board)"},
+        {"a blocker's anchor in the last column", [](engine::Json& j) { j["board"]["pieces"][0][2] = "NBQL#1#@#@#"; },
+         R"(board.pieces[0][2] "NBQL#1#@#@#" (row 2, column 2): the anchor of a 2x2 obstacle: its cells leave the board)"},
         {"a create-special id that is no number", [](engine::Json& j) { j["board"]["pieces"][0][1] = "A#@#x#@#"; },
          R"(board.pieces[0][1] "A#@#x#@#" (row 2, column 1): field 2 is no create-special id)"},
     };

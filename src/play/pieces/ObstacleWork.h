@@ -1,0 +1,41 @@
+#pragma once
+// What the multi-cell obstacles share of their work: the goal credit of an obstacle's key, their
+// effects on the board's effect layer, and their sounds with a variant digit.
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Template;
+} // namespace engine
+
+namespace game {
+
+class MyResources;
+class Obj;
+
+namespace obstacle {
+
+// The multi-cell obstacles' templates: registered at boot, handed to the resources of a board scene.
+void RegisterTemplates();
+void FillTemplates(MyResources& res);
+
+// The set-up of a cell of a side x side obstacle: the anchor (layout mark "1") gets a copy of the
+// template, centred on the obstacle's cells, which it answers; its other cells (marks "2" to "4")
+// show nothing of their own; a cell without a mark shows the piece's own picture.
+engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side);
+
+// One goal credit of the key from a world point: the first target of the key with a count above 0
+// takes a flight (counted at once for the keys that count without one); nothing when the level has
+// none.
+void Credit(const std::string& key, engine::Vec2 from);
+// A copy of the effect at a world point (z 0) on the board's effect layer, destroyed after `lasts`
+// seconds; none when there is no effect or no layer.
+engine::GameObject* Effect(const engine::Template* tpl, engine::Vec3 at, float lasts);
+// The sound with the digit 1 or 2 appended, at even odds.
+void SoundVariant(const std::string& name);
+
+} // namespace obstacle
+
+} // namespace game
