@@ -250,19 +250,19 @@ TEST(SingleSpecial, TheCurveOfAFlightBendsToTheSideAsked) {
     EXPECT_EQ(right, (engine::Vec3{1, -0.25f, 0}));
 }
 
-// A row crossing both cells of a two-cell block hits it twice with one id, so that the block counts the
+// A row crossing both top cells of a 2x2 block hits it twice with one id, so that the block counts the
 // activation once: the special's own id, or one "HV" id when it has none.
 TEST(SingleSpecial, BothCellsOfATwoCellBlockInTheRowAreHitUnderOneId) {
     for (const bool ownId : {true, false}) {
         SCOPED_TRACE(ownId ? "the special's own id" : "an HV id");
-        BoardHarness board({.level = matchtest::Fixed("A*H B NTM#1#@#@# NTM#2#@#@# C", Level()),
+        BoardHarness board({.level = matchtest::Fixed("A*H B NTM#1#@#@# NTM#2#@#@# C\nD E NTM#3#@#@# NTM#4#@#@# D", Level()),
                             .rows = {matchtest::kBlock}});
         ASSERT_TRUE(board.Settle());
         Obj::relayLog.clear();
-        Obj& special = *board.PieceAt(0, 0);
+        Obj& special = *board.PieceAt(1, 0);
         if (!ownId) special.data.skillid = "";
         const std::string id = special.data.skillid;
-        ASSERT_TRUE(board.Tap(0, 0));
+        ASSERT_TRUE(board.Tap(1, 0));
         ASSERT_TRUE(board.RunUntilStill(5));
         ASSERT_EQ(Obj::relayLog.size(), 2u);
         const auto idOf = [](const std::string& relay) { return relay.substr(relay.rfind(' ') + 1); };
