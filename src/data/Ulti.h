@@ -148,6 +148,9 @@ public:
     // cell, the row below, the row above, right and left; each on the board, without a tile, floored
     // and under a piece that lets grass grow.
     static std::vector<engine::Vec2> CreateZHDown(int x, int y);
+    // The cells a grass box with its anchor at (x, y) spreads to as it goes, tested as CreateZHDown's:
+    // its own four and the ring of twelve around them (rows x - 2 to x + 1, columns y - 1 to y + 2).
+    static std::vector<engine::Vec2> CreateCXDown(int x, int y);
     // The cell is on the board and has no tile (isCandy is not read); on the board with no floor (or
     // floor "E"); its piece, if any, lets a tile be laid under it (no box, hat or emitter).
     static bool isDownNull(int x, int y, bool isCandy);

@@ -105,9 +105,14 @@ PlayLog BotPlay(int level, const std::optional<BoardHarness::Move>& first, const
 
 TEST(RecordPlays, TheBotPlaysEveryShippedLevelToItsEnd) {
     if (!Set("GAME_REPLAY_NEW")) GTEST_SKIP() << "records the plays anew only with GAME_REPLAY_NEW=1 (scripts/record-replays --new)";
-    for (const std::string& old : PlayFiles()) fs::remove(old);
+    // GAME_REPLAY_LEVEL=n plays only level n (a new level), keeping the other plays.
+    const char* only = std::getenv("GAME_REPLAY_LEVEL");
+    const int onlyLevel = only ? std::atoi(only) : 0;
+    if (onlyLevel == 0)
+        for (const std::string& old : PlayFiles()) fs::remove(old);
     const fs::path levels = fs::path(testsupport::SourceRoot()) / "content" / "levels";
     for (int level = 1; fs::exists(levels / ("level_" + std::to_string(level) + ".json")); ++level) {
+        if (onlyLevel != 0 && level != onlyLevel) continue;
         SCOPED_TRACE("level " + std::to_string(level));
         std::vector<std::pair<std::string, std::optional<BoardHarness::Move>>> plays = {{"", std::nullopt}};
         if (level == 14) {

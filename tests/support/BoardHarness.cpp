@@ -28,6 +28,8 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_WJJ.h"
+#include "play/pieces/Obj_CX.h"
+#include "play/pieces/Obj_TM.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
 #include "data/DataGameDown.h"
@@ -332,6 +334,8 @@ int BoardHarness::LayersLeft(int row, int col) const {
     if (!piece) return -1;
     if (const game::Obj_panzi* plate = piece->_Obj_panzi.TryGet()) return plate->LayersLeft();
     if (const game::obj_blq* blocker = piece->_Obj_blp.TryGet()) return blocker->LayersLeft();
+    if (const game::Obj_TM* bank = piece->_Obj_TM.TryGet()) return bank->LayersLeft();
+    if (const game::Obj_CX* box = piece->_Obj_CX.TryGet()) return box->LayersLeft();
     return -1;
 }
 

@@ -148,7 +148,7 @@ public:
     int LockCount(int row, int col) const;
     // The colour launcher on its anchor cell: the candies it still wants (-1 for none there).
     int LauncherMax(int row, int col) const;
-    // A layered obstacle (plate, blocker) on its anchor cell: the layers it has left (-1 for none there).
+    // A layered obstacle (plate, blocker, piggy bank, grass box) on its anchor cell: the layers it has left (-1 for none there).
     int LayersLeft(int row, int col) const;
     // A special's hit on a cell as its routine makes it (SkillManager::RemoveObj), of the kind and id;
     // false when the cell holds no piece.

@@ -29,18 +29,32 @@ const FloorObj* FloorAt(int x, int y) {
 // The grass block: the cell, the row below, the row above, then the cell's right and left neighbours.
 constexpr int kGrassBlock[9][2] = {{0, 0}, {-1, 1}, {-1, 0}, {-1, -1}, {1, 1}, {1, 0}, {1, -1}, {0, 1}, {0, -1}};
 
+// The grass box's own four cells (its anchor (x, y) the top-left one) and the ring of twelve around
+// them: the grass block's nine, then the column right of the box, then the row under it.
+constexpr int kGrassBoxRing[16][2] = {{0, 0},  {-1, 1}, {-1, 0}, {-1, -1}, {1, 1},  {1, 0},  {1, -1}, {0, 1},
+                                      {0, -1}, {1, 2},  {0, 2},  {-1, 2},  {-2, 2}, {-2, -1}, {-2, 0}, {-2, 1}};
+
 } // namespace
 
 // ---- spreads
 
-Cells Ulti::CreateZHDown(int x, int y) {
+namespace {
+// The cells of a list of offsets from (x, y) that take a spread tile, in list order.
+template <size_t N>
+Cells SpreadCells(int x, int y, const int (&offsets)[N][2]) {
     Cells cells;
-    for (const auto& d : kGrassBlock) {
+    for (const auto& d : offsets) {
         const int r = x + d[0], c = y + d[1];
-        if (isDownNull(r, c, false) && !isFloorNull(r, c) && CheckObjIsNoRemove(r, c)) cells.push_back({float(r), float(c)});
+        if (Ulti::isDownNull(r, c, false) && !Ulti::isFloorNull(r, c) && Ulti::CheckObjIsNoRemove(r, c))
+            cells.push_back({float(r), float(c)});
     }
     return cells;
 }
+} // namespace
+
+Cells Ulti::CreateZHDown(int x, int y) { return SpreadCells(x, y, kGrassBlock); }
+
+Cells Ulti::CreateCXDown(int x, int y) { return SpreadCells(x, y, kGrassBoxRing); }
 
 bool Ulti::isDownNull(int x, int y, bool) {
     if (!OnBoard(x, y)) return false;

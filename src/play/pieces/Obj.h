@@ -191,6 +191,8 @@ public:
     void DP_RemoveCMCount();
     void DP_RemovePANZICount();
     void DP_RemoveBQLCount();
+    void DP_RemoveTMCount();
+    void DP_RemoveCXCount();
     void RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveBZ(bool skillRemove, const std::string& skillid);

@@ -104,7 +104,6 @@ void Obj::ClearObstacle(int side) {
         if (grid->objArray.Has(r, c)) grid->objArray.at(r, c).Reset();
 }
 
-void Obj::RemoveCX(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveCX", skillRemove, skillid); }
 void Obj::RemoveBP(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveBP", skillRemove, skillid);
 }
@@ -256,15 +255,6 @@ extern const PieceKind kNest{
     .footprint = 2,
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 16); },
     .flags = {{FlagFrom::LevelTarget, "NNW", &levelmanagersCandy::isXN}},
-};
-
-extern const PieceKind kGrassBox{
-    .name = "grass box",
-    .keys = {"NCX"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveCX(h.skillRemove, h.skillid, h.isSkill); },
-    .anchor = PanziAnchor,
-    .footprint = 2,
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 4); },
 };
 
 // Drills: the heads "NDJ1" to "NDJ4" and their body "NDJ0".

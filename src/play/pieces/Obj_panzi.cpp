@@ -18,42 +18,18 @@
 namespace game {
 
 namespace {
-constexpr float kStep = 0.018f;      // each layer sits this much above the one under it
 constexpr float kEffectLasts = 2.0f;
-constexpr float kLayerCells = 1.7f;  // a layer spans this many cells of the obstacle's two
 } // namespace
 
 void Obj_panzi::Build(engine::GameObject& g, const std::string& name) {
-    auto* plate = name == "plate" ? g.AddComponent<Obj_panzi>() : g.AddComponent<class obj_blq>();
-    plate->r = engine::GameObject::Create("r", &g)->AddComponent<engine::SpriteRenderer>();
-    plate->r->SetSprite(engine::Resources::LoadSprite(name + "_base"));
-    FitSpriteToCell(*plate->r, 2);
-    const engine::SpriteRef layer = engine::Resources::LoadSprite(name + "_layer");
-    for (int i = 0; i < kLayers; ++i) {
-        auto* l = engine::GameObject::Create("layer" + std::to_string(i), &g)->AddComponent<engine::SpriteRenderer>();
-        l->SetSprite(layer);
-        FitSpriteToCell(*l, kLayerCells);
-        l->transform().SetLocalPosition({0, -0.08f + kStep * float(i), 0});
-        plate->Obj_panzis.push_back(l);
-    }
-    engine::GameObject* chip = engine::GameObject::Create("firstFx", &g);
-    auto* chipPicture = chip->AddComponent<engine::SpriteRenderer>();
-    chipPicture->SetSprite(engine::Resources::LoadSprite(name + "_chip"));
-    FitSpriteToCell(*chipPicture, 0.8f);
-    chip->transform().SetLocalPosition({0.35f, -0.35f, 0});
-    chip->SetActive(false);
-    plate->firstFx = chip;
-    plate->breakFx = engine::Templates::Find(kBreakPath);
-    plate->endFx = engine::Templates::Find(kBreakPath);
+    auto* plate = name == "plate" ? g.AddComponent<Obj_panzi>() : g.AddComponent<obj_blq>();
+    const obstacle::Stack stack = obstacle::BuildStack(g, name, kLayers, 1);
+    plate->r = stack.base;
+    for (engine::SpriteRenderer* l : stack.layers) plate->Obj_panzis.push_back(l);
+    plate->firstFx = stack.marks.front();
+    plate->breakFx = engine::Templates::Find(obstacle::kBreakPath);
+    plate->endFx = plate->breakFx;
     plate->SetHightLayer(Obj::kRestOrder);
-}
-
-void Obj_panzi::BuildBreakTemplate(engine::GameObject& g) {
-    auto* picture = g.AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::Resources::LoadSprite("obstacle_break"));
-    picture->SetSortingOrder(40);
-    FitSpriteToCell(*picture, 1.4f);
-    engine::Tweens::Fade(picture, 0, kEffectLasts);
 }
 
 void Obj_panzi::SetHightLayer(int order) {

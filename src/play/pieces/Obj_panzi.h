@@ -22,12 +22,9 @@ class Obj_panzi : public engine::Component {
 public:
     static const PieceKind kind;
     static constexpr const char* kTemplatePath = "board/obj_Panzi";
-    static constexpr const char* kBreakPath = "board/obj_Panzi_break";
     static constexpr int kLayers = 11;
     // The plate: its base, the layers stacked on it, the first layer's chip (shown once it goes).
     static void BuildTemplate(engine::GameObject& g) { Build(g, "plate"); }
-    // The effect of a layer that breaks.
-    static void BuildBreakTemplate(engine::GameObject& g);
 
     void Remove(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     // True while the plate stands; false once it is finished, after its final effect.

@@ -11,8 +11,13 @@
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
+#include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_CX.h"
 #include "shell/MyResources.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/io/Resources.h"
+#include "platform/tween/Tweens.h"
+#include "play/board/CellSprite.h"
 #include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -22,15 +27,56 @@ namespace game {
 
 namespace obstacle {
 
+Stack BuildStack(engine::GameObject& g, const std::string& name, int layers, int marks) {
+    constexpr float kStep = 0.018f;      // each layer sits this much above the one under it
+    constexpr float kLayerCells = 1.7f;  // a layer spans this many cells of the obstacle's two
+    Stack stack;
+    stack.base = engine::GameObject::Create("r", &g)->AddComponent<engine::SpriteRenderer>();
+    stack.base->SetSprite(engine::Resources::LoadSprite(name + "_base"));
+    FitSpriteToCell(*stack.base, 2);
+    const engine::SpriteRef layer = engine::Resources::LoadSprite(name + "_layer");
+    const engine::SpriteRef chip = engine::Resources::LoadSprite(name + "_chip");
+    for (int i = 0; i < layers; ++i) {
+        auto* l = engine::GameObject::Create("layer" + std::to_string(i), &g)->AddComponent<engine::SpriteRenderer>();
+        l->SetSprite(layer);
+        FitSpriteToCell(*l, kLayerCells);
+        l->transform().SetLocalPosition({0, -0.08f + kStep * float(i), 0});
+        stack.layers.push_back(l);
+    }
+    for (int i = 0; i < marks; ++i) {
+        engine::GameObject* mark = engine::GameObject::Create("mark" + std::to_string(i), &g);
+        auto* picture = mark->AddComponent<engine::SpriteRenderer>();
+        picture->SetSprite(chip);
+        FitSpriteToCell(*picture, 0.8f);
+        // Around the obstacle, one corner after the other.
+        const float x = (i % 2 ? -0.35f : 0.35f), y = (i / 2 % 2 ? 0.35f : -0.35f);
+        mark->transform().SetLocalPosition({x, y, 0});
+        mark->SetActive(false);
+        stack.marks.push_back(mark);
+    }
+    return stack;
+}
+
+void BuildBreakTemplate(engine::GameObject& g) {
+    auto* picture = g.AddComponent<engine::SpriteRenderer>();
+    picture->SetSprite(engine::Resources::LoadSprite("obstacle_break"));
+    picture->SetSortingOrder(40);
+    FitSpriteToCell(*picture, 1.4f);
+}
+
 void RegisterTemplates() {
-    engine::Templates::Register(Obj_panzi::kBreakPath, Obj_panzi::BuildBreakTemplate);
+    engine::Templates::Register(kBreakPath, BuildBreakTemplate);
     engine::Templates::Register(Obj_panzi::kTemplatePath, Obj_panzi::BuildTemplate);
     engine::Templates::Register(obj_blq::kTemplatePath, obj_blq::BuildTemplate);
+    engine::Templates::Register(Obj_TM::kTemplatePath, Obj_TM::BuildTemplate);
+    engine::Templates::Register(Obj_CX::kTemplatePath, Obj_CX::BuildTemplate);
 }
 
 void FillTemplates(MyResources& res) {
     res.obj_Panzi = engine::Templates::Find(Obj_panzi::kTemplatePath);
     res.obj_BLQ = engine::Templates::Find(obj_blq::kTemplatePath);
+    res.obj_TM = engine::Templates::Find(Obj_TM::kTemplatePath);
+    res.obj_CX = engine::Templates::Find(Obj_CX::kTemplatePath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {
@@ -65,7 +111,7 @@ engine::GameObject* Effect(const engine::Template* tpl, engine::Vec3 at, float l
     if (!tpl || !fx || !fx->fxParent) return nullptr;
     engine::GameObject* copy = tpl->Instantiate(fx->fxParent.TryGet());
     copy->transform().SetPosition({at.x, at.y, 0});
-    copy->transform().SetLocalScale(engine::Vec3::One());
+    if (auto* picture = copy->GetComponent<engine::SpriteRenderer>()) engine::Tweens::Fade(picture, 0, lasts);
     engine::GameObject::Destroy(copy, lasts);
     return copy;
 }

@@ -2,11 +2,13 @@
 // What the multi-cell obstacles share of their work: the goal credit of an obstacle's key, their
 // effects on the board's effect layer, and their sounds with a variant digit.
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
 namespace engine {
 class GameObject;
+class SpriteRenderer;
 class Template;
 } // namespace engine
 
@@ -20,6 +22,18 @@ namespace obstacle {
 // The multi-cell obstacles' templates: registered at boot, handed to the resources of a board scene.
 void RegisterTemplates();
 void FillTemplates(MyResources& res);
+
+// The pictures of a 2x2 obstacle of stacked layers, built into a template: the base "<name>_base"
+// over the four cells, `layers` copies of "<name>_layer" stacked on it (bottom first), and `marks`
+// hidden marks "<name>_chip" around it, for the component to show as layers go.
+struct Stack {
+    engine::SpriteRenderer* base = nullptr;
+    std::vector<engine::SpriteRenderer*> layers;
+    std::vector<engine::GameObject*> marks;
+};
+Stack BuildStack(engine::GameObject& g, const std::string& name, int layers, int marks);
+// The template path of the effect of a layer that breaks (also an obstacle's end).
+inline constexpr const char* kBreakPath = "board/obstacle_break";
 
 // The set-up of a cell of a side x side obstacle: the anchor (layout mark "1") gets a copy of the
 // template, centred on the obstacle's cells, which it answers; its other cells (marks "2" to "4")

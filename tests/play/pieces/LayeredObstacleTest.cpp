@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "play/board/DownGeneration.h"
+#include "play/board/DownObj.h"
+#include "play/board/ObjGevelmoraneration.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/render/SpriteRenderer.h"
@@ -151,6 +154,100 @@ TEST(LayeredObstacle, AStrayCellWhoseAnchorWouldLieAboveTheBoardDropsTheHit) {
     EXPECT_NE(board.PieceAt(1, 0), nullptr);
     EXPECT_NE(board.PieceAt(1, 1), nullptr);
     EXPECT_TRUE(board.Credits().empty());
+}
+
+TEST(LayeredObstacle, APiggyBankTakesSpecialsOnlyEachActivationOnceAndCreditsOnceAtTheEnd) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<SkilltarvinType, std::string>> hits;
+        int left;
+        int credits;
+    } cases[] = {
+        {"plain hits never count", {{SkilltarvinType::None, ""}, {SkilltarvinType::None, ""}}, 3, 0},
+        {"a repeated id is refused", {{H, "row"}, {H, "row"}}, 2, 0},
+        {"the ids \"\" and \"0\" count every time", {{H, ""}, {H, "0"}, {H, ""}}, 0, 1},
+        // A special's id shares its millisecond with a plane's bare id: two activations.
+        {"ids of one millisecond", {{X, "1712345678901"}, {H, "1712345678901-37-H_SKILL"}}, 1, 0},
+        {"a launcher's line breaks it", {{H, "row"}, {SkilltarvinType::WJJ_SKILL, "WJJ"}}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardHarness board = Board(OneObstacle("NTM"), R"([{"NTM": 2}, {"A": 20}])");
+        ASSERT_TRUE(board.Settle());
+        for (const auto& [kind, id] : c.hits) board.HitAt(1, 1, kind, id);
+        EXPECT_EQ(board.LayersLeft(2, 0), c.left == 0 ? -1 : c.left);
+        EXPECT_EQ(Count(board.Credits(), "9 NTM NTM 0"), c.credits);
+        EXPECT_EQ(board.PieceAt(2, 0) == nullptr, c.left == 0);  // broken: its cells are empty
+    }
+}
+
+// A grass box in the top-left corner of a 4 x 4 board, a hole two rows under its right column.
+std::string GrassBoxCorner() { return "NCX#1#@#@# NCX#2#@#@# B C\nNCX#3#@#@# NCX#4#@#@# C B\nD E . E\nE D E D"; }
+
+TEST(LayeredObstacle, AGrassBoxTakesEveryHitAndSpreadsGrassOverItsCellsAndTheRingAroundThemAsItGoes) {
+    BoardHarness board = Board(GrassBoxCorner(), R"([{"NCX": 2}, {"NDC1": 12}])");
+    ASSERT_TRUE(board.Settle());
+    board.HitAt(2, 1, H, "row");
+    board.HitAt(3, 1, H, "row");  // the same activation again
+    EXPECT_EQ(board.LayersLeft(3, 0), 3);
+    board.PutPiece(0, 0, "C"), board.PutPiece(0, 1, "C"), board.PutPiece(0, 2, "C");
+    board.pieces().DesGroundObjObj("C", {board.PieceAt(2, 0), board.PieceAt(2, 1)}, "7", SkilltarvinType::None, "");
+    EXPECT_EQ(board.LayersLeft(3, 0), 2);  // a plain hit takes one too, once for both cells
+    EXPECT_EQ(Count(board.Sounds(), "caocrush"), 2);  // a layer taken with one left, once per layer
+    board.HitAt(2, 0, SkilltarvinType::WJJ_SKILL, "WJJ");  // a launcher's line takes what is left
+    EXPECT_EQ(Count(board.Credits(), "9 NCX NCX 0"), 1);
+    EXPECT_EQ(board.PieceAt(3, 0), nullptr);
+    // Tiles on the box's cells and the ring around them that are on the board and floored, in the
+    // order the box lays them: the first grows large, the others wait.
+    const std::vector<std::pair<int, int>> laid = {{3, 0}, {2, 1}, {2, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 0}, {1, 1}};
+    for (const auto& [row, col] : laid) {
+        ASSERT_NE(board.downs().DownAt(row, col), nullptr) << row << "," << col;
+        EXPECT_EQ(board.downs().DownAt(row, col)->down.Key, "NDC2");
+    }
+    EXPECT_EQ(board.downs().DownAt(1, 2), nullptr);
+    const auto scale = [&board](int row, int col) { return board.downs().DownAt(row, col)->transform().localScale().x; };
+    board.RunFor(0.4f);
+    EXPECT_GT(scale(3, 0), 2.5f);
+    EXPECT_EQ(scale(2, 1), 0.0f);
+    board.RunFor(0.2f);
+    EXPECT_NEAR(scale(2, 1), 1.2f, 0.01f);
+    EXPECT_GT(scale(3, 0), 1.2f);
+    board.RunFor(0.5f);
+    EXPECT_NEAR(scale(3, 0), 1.2f, 0.01f);
+    ASSERT_TRUE(board.RunUntilStill());
+    EXPECT_EQ(board.Targets(), (std::vector<std::pair<std::string, int>>{{"NCX", 1}, {"NDC1", 20}}));
+}
+
+// Every piece of an obstacle still on the board has its anchor, with the component, on the board.
+std::string Orphans(const BoardHarness& board) {
+    std::string out;
+    const auto& grid = board.objArray();
+    for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col) {
+            const Obj* piece = board.PieceAt(row, col);
+            if (!piece || (piece->data.key != "NPANZI" && piece->data.key != "NBQL")) continue;
+            const engine::Vec2 at = piece->GetPanziObjPos();
+            const Obj* anchor = board.PieceAt(int(at.x), int(at.y));
+            if (!anchor || (!anchor->_Obj_panzi && !anchor->_Obj_blp))
+                out += " " + piece->data.key + "@" + std::to_string(row) + "," + std::to_string(col);
+        }
+    return out;
+}
+
+TEST(LayeredObstacle, TheirLevelPlaysThirtyMovesWithoutAPieceOutlivingItsObstacle) {
+    BoardHarness board(BoardHarness::Shipped(19));
+    ASSERT_EQ(board.LoadErrorText(), "");
+    ASSERT_TRUE(board.Settle());
+    EXPECT_EQ(board.LayersLeft(6, 1), 11);
+    EXPECT_EQ(board.LayersLeft(3, 6), 11);
+    for (int move = 0; move < 30 && board.OpenPanel().empty(); ++move) {
+        if (!board.PlaySwaps(1)) break;
+        ASSERT_TRUE(board.RunUntilStill(20));
+        EXPECT_EQ(Orphans(board), "") << "after move " << move + 1 << "\n" << board.Picture();
+    }
+    const auto targets = board.Targets();
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_LT(targets[0].second + targets[1].second, 40);  // the obstacles were hit
 }
 
 } // namespace

@@ -65,25 +65,28 @@ TEST(PieceKinds, ThePiggyBankKeyReachesItsKindThroughTheSetUpAHitAndAHitFromBesi
     ASSERT_EQ(PieceKinds::Of("NTM"), &game::Obj_TM::kind);
     BoardHarness board = PiggyBankBoard();
     ASSERT_EQ(board.LoadErrorText(), "");
-    // The set-up: no picture of its own kind yet, so its table picture at the level's size on every cell.
+    // The set-up: the bank's component and pictures on the anchor, no picture of their own on its cells.
+    const game::Obj_TM* bank = board.PieceAt(2, 0)->_Obj_TM.TryGet();
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->LayersLeft(), game::Obj_TM::kLayers);
     for (const auto& [row, col] : std::vector<std::pair<int, int>>{{2, 0}, {2, 1}, {1, 0}, {1, 1}}) {
         const Obj& cell = *board.PieceAt(row, col);
         EXPECT_EQ(cell.data.key, "NTM");
-        EXPECT_EQ(piecetest::SpriteName(cell.img.TryGet()), "piece_21");
+        EXPECT_EQ(piecetest::SpriteName(cell.img.TryGet()), "");
         EXPECT_EQ(cell.transform().localScale(), engine::Vec3::One());
+        if (row != 2 || col != 0) EXPECT_FALSE(cell._Obj_TM);
     }
-    Obj::relayLog.clear();
 
-    // A match beside two of its cells: one hit, on the anchor (RemoveManager::Remove, then
-    // ObjGevelmoraneration::DesGroundObjObj and DesObjObj).
+    // A match beside two of its cells reaches it (RemoveManager::Remove, then
+    // ObjGevelmoraneration::DesGroundObjObj and DesObjObj), but a plain hit takes no layer of a bank.
     board.removal().CheckObj(board.PieceAt(0, 0));
-    EXPECT_EQ(Obj::relayLog, List{"RemoveTM 2,0 match"});
+    EXPECT_EQ(bank->LayersLeft(), game::Obj_TM::kLayers);
 
-    // A special's hit on a cell of its own goes to the cell hit (RemoveManager::Remove, then DesObjObj).
+    // A special's hit on a cell of its own goes to the cell hit, and on to the anchor.
     Obj& lower = *board.PieceAt(1, 1);
     lower.data.objState(game::ObjState::ReMoveIng);
     EXPECT_FALSE(board.removal().Remove(&lower, true, SkilltarvinType::H_SKILL, true, "s", -1, -1, 0));
-    EXPECT_EQ(Obj::relayLog, (List{"RemoveTM 2,0 match", "RemoveTM 1,1 skill s"}));
+    EXPECT_EQ(bank->LayersLeft(), game::Obj_TM::kLayers - 1);
     EXPECT_EQ(board.PieceAt(1, 1), &lower);  // the component decides; the piece stays
 }
 
