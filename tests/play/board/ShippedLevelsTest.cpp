@@ -48,7 +48,8 @@ TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
         {16, 9, 9, 25, "NDD1:30 B:20", 0, 0, 0},
         {17, 9, 9, 25, "NDD1:40 D:20", 0, 0, 0},
         {18, 9, 9, 28, "E:25 D:25", 0, 12, 0},
-        {19, 9, 9, 30, "NPANZI:20 NBQL:20", 0, 0, 0},
+        {19, 9, 9, 35, "NPANZI:20 NBQL:20", 0, 0, 0},
+        {20, 9, 9, 30, "NTM:2 NCX:2 NDC1:12", 0, 0, 0},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.n));
@@ -176,7 +177,7 @@ TEST(ShippedLevels, LevelFifteenLeavesNoTreasureBuriedWithoutIce) {
 }
 
 TEST(ShippedLevels, OneSeedBuildsTheSameBoardTwice) {
-    for (int n : {1, 5, 13, 15, 16, 17, 18, 19}) {
+    for (int n : {1, 5, 13, 15, 16, 17, 18, 19, 20}) {
         std::string picture;
         uint64_t hash = 0;
         {

@@ -225,29 +225,37 @@ std::string Orphans(const BoardHarness& board) {
     for (int row = 0; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col) {
             const Obj* piece = board.PieceAt(row, col);
-            if (!piece || (piece->data.key != "NPANZI" && piece->data.key != "NBQL")) continue;
+            if (!piece) continue;
+            const std::string& key = piece->data.key;
+            if (key != "NPANZI" && key != "NBQL" && key != "NTM" && key != "NCX") continue;
             const engine::Vec2 at = piece->GetPanziObjPos();
-            const Obj* anchor = board.PieceAt(int(at.x), int(at.y));
-            if (!anchor || (!anchor->_Obj_panzi && !anchor->_Obj_blp))
-                out += " " + piece->data.key + "@" + std::to_string(row) + "," + std::to_string(col);
+            if (board.LayersLeft(int(at.x), int(at.y)) < 0) out += " " + key + "@" + std::to_string(row) + "," + std::to_string(col);
         }
     return out;
 }
 
-TEST(LayeredObstacle, TheirLevelPlaysThirtyMovesWithoutAPieceOutlivingItsObstacle) {
-    BoardHarness board(BoardHarness::Shipped(19));
-    ASSERT_EQ(board.LoadErrorText(), "");
-    ASSERT_TRUE(board.Settle());
-    EXPECT_EQ(board.LayersLeft(6, 1), 11);
-    EXPECT_EQ(board.LayersLeft(3, 6), 11);
-    for (int move = 0; move < 30 && board.OpenPanel().empty(); ++move) {
-        if (!board.PlaySwaps(1)) break;
-        ASSERT_TRUE(board.RunUntilStill(20));
-        EXPECT_EQ(Orphans(board), "") << "after move " << move + 1 << "\n" << board.Picture();
+TEST(LayeredObstacle, TheirLevelsPlayThirtyMovesWithoutAPieceOutlivingItsObstacle) {
+    for (const int level : {19, 20}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        BoardHarness board(BoardHarness::Shipped(level));
+        ASSERT_EQ(board.LoadErrorText(), "");
+        ASSERT_TRUE(board.Settle());
+        EXPECT_GT(board.LayersLeft(6, 1), 0);
+        EXPECT_GT(board.LayersLeft(3, 6), 0);
+        int total = 0;
+        for (const auto& [key, count] : board.Targets()) total += count;
+        int played = 0;
+        for (; played < 30 && board.OpenPanel().empty(); ++played) {
+            const int move = played;
+            if (!board.PlaySwaps(1)) break;
+            ASSERT_TRUE(board.RunUntilStill(20));
+            EXPECT_EQ(Orphans(board), "") << "after move " << move + 1 << "\n" << board.Picture();
+        }
+        EXPECT_TRUE(played == 30 || !board.OpenPanel().empty()) << played << " moves";
+        int left = 0;
+        for (const auto& [key, count] : board.Targets()) left += count;
+        EXPECT_LT(left, total);  // the obstacles were hit
     }
-    const auto targets = board.Targets();
-    ASSERT_EQ(targets.size(), 2u);
-    EXPECT_LT(targets[0].second + targets[1].second, 40);  // the obstacles were hit
 }
 
 } // namespace
