@@ -111,8 +111,8 @@ TEST(RecordPlays, TheBotPlaysEveryShippedLevelToItsEnd) {
     if (onlyLevel == 0)
         for (const std::string& old : PlayFiles()) fs::remove(old);
     const fs::path levels = fs::path(testsupport::SourceRoot()) / "content" / "levels";
-    for (int level = 1; fs::exists(levels / ("level_" + std::to_string(level) + ".json")); ++level) {
-        if (onlyLevel != 0 && level != onlyLevel) continue;
+    for (int level = std::max(1, onlyLevel); fs::exists(levels / ("level_" + std::to_string(level) + ".json")); ++level) {
+        if (onlyLevel != 0 && level != onlyLevel) break;
         SCOPED_TRACE("level " + std::to_string(level));
         std::vector<std::pair<std::string, std::optional<BoardHarness::Move>>> plays = {{"", std::nullopt}};
         if (level == 14) {

@@ -115,11 +115,6 @@ void Obj::RemoveNTGH(bool skillRemove, const std::string& skillid) { Relay("Remo
 void Obj::RemoveDeng(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveDeng", skillRemove, skillid);
 }
-engine::GameObject* Obj::RemoveCM() {
-    Relay("RemoveCM", false, "");
-    return nullptr;
-}
-void Obj::DP_RemoveCMCount() {}
 void Obj::RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveNT", skillRemove, skillid); }
 void Obj::RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveNT2", skillRemove, skillid); }
 void Obj::RemoveBZ(bool skillRemove, const std::string& skillid) { Relay("RemoveBZ", skillRemove, skillid); }
@@ -135,28 +130,6 @@ void Obj_YC::open(Obj* obj) {
 }
 
 // ---- the kinds of the obstacles to come (STAND-IN: each comes with its obstacle's own work)
-
-// The strawberry bush's cells ("CM"): a hit from beside goes to the bush's anchor.
-extern const PieceKind kBush{
-    .name = "strawberry bush",
-    .keys = {"CM"},
-    .hit =
-        [](Obj& piece, const PieceHit&) {
-            piece.RemoveCM();
-            piece.DP_RemoveCMCount();
-        },
-    .anchor = [](const Obj& piece) -> std::optional<engine::Vec2> { return piece.GetStrawberryObjPos(); },
-    .footprint = 2,
-    .removed =
-        [](RemoveManager&, Obj& piece, const PieceHit& h) {
-            piece.data.objState(ObjState::None);
-            const engine::Vec2 anchor = piece.GetStrawberryObjPos();
-            if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__))
-                if (Obj* bush = grid->PieceAt(int(anchor.x), int(anchor.y)))
-                    grid->DesObjObj(bush->data.key, bush, h.removeStr, h.isSkill, h.skillid);
-            return true;
-        },
-};
 
 extern const PieceKind kTokenBox{
     .name = "token box",

@@ -12,6 +12,7 @@
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_CX.h"
 #include "shell/MyResources.h"
 #include "platform/render/SpriteRenderer.h"
@@ -70,6 +71,7 @@ void RegisterTemplates() {
     engine::Templates::Register(obj_blq::kTemplatePath, obj_blq::BuildTemplate);
     engine::Templates::Register(Obj_TM::kTemplatePath, Obj_TM::BuildTemplate);
     engine::Templates::Register(Obj_CX::kTemplatePath, Obj_CX::BuildTemplate);
+    engine::Templates::Register(Obj_Strawberry::kTemplatePath, Obj_Strawberry::BuildTemplate);
 }
 
 void FillTemplates(MyResources& res) {
@@ -77,6 +79,7 @@ void FillTemplates(MyResources& res) {
     res.obj_BLQ = engine::Templates::Find(obj_blq::kTemplatePath);
     res.obj_TM = engine::Templates::Find(Obj_TM::kTemplatePath);
     res.obj_CX = engine::Templates::Find(Obj_CX::kTemplatePath);
+    res.obj_Strawberry = engine::Templates::Find(Obj_Strawberry::kTemplatePath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {

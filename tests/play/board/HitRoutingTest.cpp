@@ -53,7 +53,7 @@ TEST(HitRouting, AMultiCellObstacleBesideMatchesTakesOneHitPerRemovalIdOnItsAnch
     removal.CheckObj(board.PieceAt(2, 2));  // id "1": two cells touch the plate, one the block
     board.RunFor(0.1f);                     // served by the next pass
     EXPECT_EQ(board.LayersLeft(2, 0), 9);
-    EXPECT_EQ(Relays(), List{"RemoveTM 3,0 match"});
+    EXPECT_EQ(board.pieces().removeStr_List[At(board, 3, 0).serial()], List{"1"});  // the block's anchor, once
 
     // The ledger: the same id again in this move hits nothing; after the move's reset it hits again.
     Obj& plate = At(board, 2, 0);

@@ -50,6 +50,7 @@ TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
         {18, 9, 9, 28, "E:25 D:25", 0, 12, 0},
         {19, 9, 9, 35, "NPANZI:20 NBQL:20", 0, 0, 0},
         {20, 9, 9, 30, "NTM:2 NCX:2 NDC1:12", 0, 0, 0},
+        {23, 9, 6, 25, "", 0, 0, 0},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.n));
@@ -177,7 +178,7 @@ TEST(ShippedLevels, LevelFifteenLeavesNoTreasureBuriedWithoutIce) {
 }
 
 TEST(ShippedLevels, OneSeedBuildsTheSameBoardTwice) {
-    for (int n : {1, 5, 13, 15, 16, 17, 18, 19, 20}) {
+    for (int n : {1, 5, 13, 15, 16, 17, 18, 19, 20, 23}) {
         std::string picture;
         uint64_t hash = 0;
         {

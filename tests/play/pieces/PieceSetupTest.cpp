@@ -52,8 +52,10 @@ TEST(PieceSetup, EachCellGetsItsKeyScalePictureAndSpecial) {
         {"XNST", "XNST", "R", 9, SkilltarvinType::None, {1.09f, 1.02f, 1}, "piece_9", ""},
         {"NPANZI", "NPANZI", "R", 10, SkilltarvinType::None, {1, 1.04f, 1}, "piece_10", ""},
         {"NZZ3", "NZZ3", "R", 11, SkilltarvinType::None, {1.07f, 1.1f, 1}, "piece_11", ""},
-        // An obstacle whose component is still to come draws its own picture on every cell.
-        {"CM#1#@#@#", "CM", "R", 12, SkilltarvinType::None, {1, 1, 1}, "piece_12", ""},
+        // The anchor of a multi-cell obstacle carries its component and pictures instead of its own.
+        {"CM#1#@#@#", "CM", "R", 12, SkilltarvinType::None, {1, 1, 1}, "",
+         "obj_Strawberry(Clone)[bush_base+strawberry+strawberry+strawberry+strawberry+strawberry+strawberry+strawberry+"
+         "strawberry+strawberry]"},
         {"G", "G", "R", 6, SkilltarvinType::C_SKILL, {1, 1, 1}, "", "C_ChangeAnimObj(Clone)[special_colorbomb]"},
         {"A*H", "A", "R", 100, SkilltarvinType::H_SKILL, {1, 1, 1}, "", "HskillAni0(Clone)[special_base+special_row]"},
         {"A*V", "A", "R", 100, SkilltarvinType::V_SKILL, {1, 1, 1}, "", "VskillAni0(Clone)[special_base+special_column]"},
