@@ -1,0 +1,189 @@
+#include "WindowPlayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board_ui/GameUI.h"
+#include "data/DataGameObj.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/DropManager.h"
+#include "play/board/ObjGevelmoraneration.h"
+#include "play/flow/GameManager.h"
+#include "shell/MyUiManager.h"
+
+namespace sdltest {
+
+namespace {
+using game::Obj;
+using game::SkilltarvinType;
+
+bool Swappable(const Obj* p) {
+    return p && p->data.b_Change && p->data.objState() == game::ObjState::None &&
+           game::DataGameObj::Instance().GetKeyAndType(p->data.key, game::DataGameObjType::b_Change) == "1";
+}
+
+// What moving `a` into `b`'s cell is worth to the player (0: no move).
+int Worth(const game::ObjGevelmoraneration& grid, const Obj* a, const Obj* b) {
+    game::ObjList lines;
+    const bool special = a->data.skillType != SkilltarvinType::None;
+    if (special && b->data.skillType != SkilltarvinType::None) return 7;
+    if (grid.PD_CanRemoveSkill(a, b, lines, SkilltarvinType::C_SKILL)) return 6;
+    if (grid.PD_CanRemoveSkill(a, b, lines, SkilltarvinType::H_SKILL)) return 5;
+    if (grid.PD_CanRemoveSkill(a, b, lines, SkilltarvinType::T_SKILL)) return 4;
+    if (grid.PD_CanRemoveSkill(a, b, lines, SkilltarvinType::X_SKILL)) return 3;
+    if (special && grid.PD_CanRemoveAndSkill(a, b, lines, 2)) return 2;
+    return grid.GetTipList(a, b, lines, 2) ? 1 : 0;
+}
+
+bool Playable(const game::GameManager& m) {
+    if (!m.startRoutine || m.Starting() || m.wait || m.gamePaused || m.shufflePlayIng || m.skillPlayIng || m.CheckQuic())
+        return false;
+    const game::DropManager* drops = game::DropManager::instance.TryGet();
+    if (drops && drops->Running()) return false;
+    const game::GameUI* ui = game::GameUI::instance.TryGet();
+    return ui && !ui->isWin && !ui->isPaused && !ui->bsendskilling;
+}
+
+// No piece moves, falls or is being removed.
+bool Resting() {
+    const game::ObjGevelmoraneration& grid = *game::ObjGevelmoraneration::instance;
+    for (int row = 0; row < grid.objArray.rows(); ++row)
+        for (int col = 0; col < grid.objArray.cols(); ++col)
+            if (const Obj* p = grid.PieceAt(row, col))
+                if (p->data.objState() != game::ObjState::None || !p->dropPath.empty()) return false;
+    return true;
+}
+
+engine::Vec2 Pixel(int row, int col) {
+    const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(game::DatavelmoraManager::GetPositionByRowCol(row, col));
+    return {s.x, s.y};
+}
+} // namespace
+
+void PushMouse(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = int(x), e.motion.y = int(y);
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = int(x), e.button.y = int(y);
+    }
+    SDL_PushEvent(&e);
+}
+
+std::string OpenPanel() {
+    std::string top;
+    for (const auto& [name, panel] : game::MyUiManager::_1().entries())
+        if (panel && panel->gameObject().activeInHierarchy()) top = name;
+    return top;
+}
+
+// ---- WindowPlayer
+
+bool WindowPlayer::Waiting() {
+    const game::GameManager* m = game::GameManager::instance.TryGet();
+    return m && Playable(*m) && Resting();
+}
+
+void WindowPlayer::Tick() {
+    if (dragStep_ >= 0) return Drag();
+    if (!Waiting()) {
+        restFrames_ = 0;
+        return;
+    }
+    if (++restFrames_ < 20) return;  // a player looks at a still board for a moment
+    const std::optional<Move> move = Best();
+    if (!move) {
+        stuck = true;
+        return;
+    }
+    from_ = Pixel(move->row1, move->col1);
+    to_ = Pixel(move->row2, move->col2);
+    dragStep_ = 0;
+    restFrames_ = 0;
+    ++swaps;
+    Drag();
+}
+
+std::optional<WindowPlayer::Move> WindowPlayer::Best() {
+    const game::ObjGevelmoraneration& grid = *game::ObjGevelmoraneration::instance;
+    std::optional<Move> best;
+    for (int row = 0; row < grid.objArray.rows(); ++row)
+        for (int col = 0; col < grid.objArray.cols(); ++col)
+            for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{1, 0}}) {
+                const Obj* a = grid.PieceAt(row, col);
+                const Obj* b = grid.PieceAt(row + dr, col + dc);
+                if (!Swappable(a) || !Swappable(b)) continue;
+                const int worth = std::max(Worth(grid, a, b), Worth(grid, b, a));
+                if (worth > 0 && (!best || worth > best->worth)) best = Move{row, col, row + dr, col + dc, worth};
+            }
+    return best;
+}
+
+void WindowPlayer::Drag() {
+    constexpr int kSteps = 4;
+    if (dragStep_ == 0) PushMouse(SDL_MOUSEBUTTONDOWN, from_.x, from_.y);
+    else if (dragStep_ <= kSteps) {
+        const engine::Vec2 at = from_ + (to_ - from_) * (float(dragStep_) / kSteps);
+        PushMouse(SDL_MOUSEMOTION, at.x, at.y);
+    } else {
+        PushMouse(SDL_MOUSEBUTTONUP, to_.x, to_.y);
+        dragStep_ = -1;
+        return;
+    }
+    ++dragStep_;
+}
+
+// ---- LevelOneInWindow
+
+LevelOneInWindow::LevelOneInWindow(int panelFrames) : panelFrames_(panelFrames) {
+    engine::Engine::SetPhaseHook(engine::FramePhase::BetweenFrames, "level-one-player", [this] { BetweenFrames(); });
+}
+
+LevelOneInWindow::~LevelOneInWindow() { engine::Engine::RemovePhaseHook(engine::FramePhase::BetweenFrames, "level-one-player"); }
+
+void LevelOneInWindow::BetweenFrames() {
+    ++frame;
+    if (frame == 30) {
+        // Level 1's button on the map sits at (90, 270) of a 540 x 960 window, in proportion at other sizes.
+        const float x = 90.0f * float(engine::Screen::width()) / 540, y = 270.0f * float(engine::Screen::height()) / 960;
+        PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+        PushMouse(SDL_MOUSEBUTTONUP, x, y);
+        tapped = true;
+    }
+    if (game::GameManager::instance.TryGet()) {
+        boardSeen = true;
+        const game::GameUI* ui = game::GameUI::instance.TryGet();
+        if (ui && ui->isWin && movesAtWin < 0) movesAtWin = game::DatavelmoraManager::moveStep();
+        if (OpenPanel() == "WinPanel") {
+            if (shownAt < 0) shownAt = frame;
+            if (frame - shownAt == panelFrames_) engine::Engine::Quit();  // long after the panel's opening
+        } else if (!player.stuck) {
+            player.Tick();
+        }
+        // A cascade runs from a swap's drag until the board, having moved, rests again.
+        if (player.swaps != swapsSeen_) cascading_ = true, moved_ = false;
+        else if (cascading_ && !player.dragging() && !WindowPlayer::Waiting()) moved_ = true;
+        else if (cascading_ && moved_ && WindowPlayer::Waiting()) cascading_ = false;
+        swapsSeen_ = player.swaps;
+    }
+    if (onFrame) onFrame(frame);
+}
+
+LevelOneInWindow::Stage LevelOneInWindow::stage() const {
+    if (!game::GameManager::instance.TryGet()) return Stage::Other;
+    if (OpenPanel() == "WinPanel") return Stage::WinPanel;
+    const game::GameUI* ui = game::GameUI::instance.TryGet();
+    if (!ui || ui->isWin) return Stage::Other;
+    if (cascading_) return Stage::Cascade;
+    return WindowPlayer::Waiting() ? Stage::Idle : Stage::Other;
+}
+
+} // namespace sdltest
