@@ -170,7 +170,7 @@ void SdlApp::PumpEvents() {
 
 void SdlApp::DrawPhase() {
     Uint64 start = SDL_GetPerformanceCounter();
-    list_.commands.clear();
+    list_.Clear();
     list_.widthPixels = Screen::width();
     list_.heightPixels = Screen::height();
     list_.clearColor = DrawList{}.clearColor;
