@@ -2,7 +2,7 @@
 // win panel, at a phone's sizes: the median and 95th percentile of the draw phase (the draw list built
 // and painted by the software renderer) over the frames of the idle board, of the cascades (from a
 // swap until the board rests again) and of the win panel over the dimmed board, and the process's
-// peak memory. Goals at 1080 x 1920: idle and cascade under 8.3 ms (p95 under 12 ms), the win panel
+// peak memory. Run one size per process for the memory: a second play in one process differs. Goals at 1080 x 1920: idle and cascade under 8.3 ms (p95 under 12 ms), the win panel
 // under 8.3 ms; at 540 x 960 under 3 ms.
 #include <benchmark/benchmark.h>
 
@@ -40,6 +40,7 @@ void BM_PaintLevelOne(benchmark::State& state) {
     const std::string user = mkdtemp(tmpl) ? tmpl : "/tmp";
     std::map<Stage, std::vector<double>> times;
     int swaps = 0;
+    size_t textureBytes = 0, layerBytes = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(user + "/user");
         engine::Engine::Reset();
@@ -59,6 +60,8 @@ void BM_PaintLevelOne(benchmark::State& state) {
             SDL_RenderFlush(app.renderer());
             const double ms = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
             times[play.stage()].push_back(ms);
+            textureBytes = std::max(textureBytes, app.painter().textures().Bytes());
+            layerBytes = std::max(layerBytes, app.painter().CachedLayerBytes());
         });
         game::GameBoot::RegisterAll();
         engine::Random::InitState(7);
@@ -79,6 +82,9 @@ void BM_PaintLevelOne(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    // What the painter keeps at most: the sprites' textures and the cached layers.
+    state.counters["textures_MB"] = double(textureBytes) / double(1 << 20);
+    state.counters["layers_MB"] = double(layerBytes) / double(1 << 20);
     std::error_code ec;
     std::filesystem::remove_all(user, ec);
     engine::Engine::Reset();

@@ -234,12 +234,12 @@ TEST(SdlTextureCache, SvgArtIsRasterisedAtTheSizeItIsDrawnAt) {
     EXPECT_EQ(cache.Get(*sprite, 60, 40), made[0]);  // the same size: the same texture
     EXPECT_EQ(cache.CachedCount(), 4u);
     cache.EndFrame();
-    // Later, a size seen once (a tween passing through) is drawn from the nearest one made; seen on
-    // two frames running, it is made.
-    EXPECT_EQ(cache.Get(*sprite, 62, 41), made[0]);
-    EXPECT_EQ(cache.Get(*sprite, 540, 360), made[1]);
+    // Later, a sprite in motion (a tween passing through) is drawn from the nearest size made; one
+    // at rest gets its own.
+    EXPECT_EQ(cache.Get(*sprite, 62, 41, false), made[0]);
+    EXPECT_EQ(cache.Get(*sprite, 540, 360, false), made[1]);
     cache.EndFrame();
-    const auto* resting = cache.Get(*sprite, 62, 41);
+    const auto* resting = cache.Get(*sprite, 62, 41, true);
     EXPECT_EQ(resting->w, 62);
     EXPECT_EQ(resting->h, 41);
     EXPECT_EQ(cache.CachedCount(), 5u);
@@ -256,7 +256,7 @@ TEST(SdlTextureCache, TexturesNotDrawnLatelyGoFirstPastTheBudget) {
     cache.EndFrame();
     for (int frame = 0; frame < 3; ++frame) {
         cache.Get(*blue, 100, 100);
-        if (frame > 0) cache.Get(*red, 100, 101);  // drawn from 100 x 100 once, then made
+        if (frame > 0) cache.Get(*red, 100, 101, frame == 2);  // drawn from 100 x 100 in motion, then made at rest
         cache.EndFrame();
     }
     // Red's first size was not drawn in the last frame: it went.

@@ -5,6 +5,7 @@
 
 #include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
@@ -144,6 +145,9 @@ void WindowPlayer::Drag() {
 // ---- LevelOneInWindow
 
 LevelOneInWindow::LevelOneInWindow(int panelFrames) : panelFrames_(panelFrames) {
+    // Some of the board's guards read the wall clock: a virtual one, advancing with the frames, plays
+    // the same game however fast the frames are painted.
+    engine::Clock::UseVirtualWallClock(1704110400000, 0);  // 2024-01-01 12:00 UTC
     engine::Engine::SetPhaseHook(engine::FramePhase::BetweenFrames, "level-one-player", [this] { BetweenFrames(); });
 }
 

@@ -47,7 +47,7 @@ private:
 
 // Level 1 played in an open window from the map: level 1's button tapped at frame 30, then a
 // WindowPlayer until the win panel has shown for `panelFrames` frames, when the game is asked to quit.
-// Hooks itself into the frames between construction and destruction.
+// Hooks itself into the frames between construction and destruction; made once the window is open.
 class LevelOneInWindow {
 public:
     // What a frame shows, as the paint benchmarks sort frames.

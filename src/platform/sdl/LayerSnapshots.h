@@ -20,9 +20,10 @@ public:
     static constexpr int kMaxCopies = 2;
 
     struct Copy {
-        int position = 0;        // the frame before this command (an index of the painted list)
-        TileMask valid;          // where the copy is up to date
+        int position = 0;          // the frame before this command (an index of the painted list)
+        TileMask valid;            // where the copy is up to date
         SDL_Texture* texture = nullptr;
+        SDL_Rect area{};           // the part of the frame the texture holds; grows as it is saved into
         int64_t lastRestored = 0;  // frame
     };
 
@@ -47,9 +48,12 @@ public:
     // The copy's pixels in r back onto the frame.
     void Restore(Copy& copy, const SDL_Rect& r, int64_t frame);
     std::vector<Copy>& copies() { return copies_; }
-    size_t Bytes() const { return copies_.size() * size_t(w_) * size_t(h_) * 4; }
+    size_t Bytes() const;
 
 private:
+    // Makes the copy's area hold r, keeping what it holds.
+    bool Grow(Copy& copy, const SDL_Rect& r);
+
     SDL_Renderer* renderer_ = nullptr;
     int w_ = 0, h_ = 0;
     std::vector<Copy> copies_;

@@ -118,6 +118,10 @@ void Painter::Paint(const DrawList& list) {
     if (stretched_) SDL_RenderSetScale(renderer_, float(ow) / list.widthPixels, float(oh) / list.heightPixels);
     clear_ = ToSdl(list.clearColor);
     clear_.a = 255;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    direct_ = software_ && surface_ && !stretched_ && surface_->w == ow && surface_->h == oh && view.x == 0 && view.y == 0 &&
+              surface_->format->format == SDL_PIXELFORMAT_ARGB8888;
     Prepare(list);
 
     stats_ = {};
@@ -151,14 +155,23 @@ void Painter::Prepare(const DrawList& list) {
     entries_.clear();
     layerStarts_.clear();
     // The pictures this frame makes for the first time are rasterised together.
+    // A sprite drawn just as in the last frame is at rest: its picture gets a texture of its size.
     requests_.clear();
-    for (const DrawCommand& cmd : list.commands)
-        if (cmd.color.a > 0 && cmd.kind == DrawKind::Sprite && cmd.sprite) {
-            const SDL_Rect d = Placed(cmd.rect);
-            if (d.w <= 0 || d.h <= 0) continue;
-            const SDL_Point size = RasterSize(d, width_, height_);
-            requests_.push_back({cmd.sprite.get(), size.x, size.y});
-        }
+    resting_.assign(list.commands.size(), 0);
+    spritesNow_.clear();
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
+        if (cmd.color.a <= 0 || cmd.kind != DrawKind::Sprite || !cmd.sprite) continue;
+        const SDL_Rect d = Placed(cmd.rect);
+        if (d.w <= 0 || d.h <= 0) continue;
+        const uint64_t bits = Mix(CommandBits(cmd), uint64_t(uintptr_t(cmd.sprite.get())));
+        spritesNow_.push_back(bits);
+        resting_[i] = std::binary_search(spritesBefore_.begin(), spritesBefore_.end(), bits);
+        const SDL_Point size = RasterSize(d, width_, height_);
+        requests_.push_back({cmd.sprite.get(), size.x, size.y, bool(resting_[i])});
+    }
+    std::sort(spritesNow_.begin(), spritesNow_.end());
+    spritesBefore_.swap(spritesNow_);
     textures_.Prepare(requests_);
 
     size_t nextLayer = 0;
@@ -172,7 +185,7 @@ void Painter::Prepare(const DrawList& list) {
         item.cmd = &cmd;
         bool ok = false;
         switch (cmd.kind) {
-        case DrawKind::Sprite: ok = PrepareSprite(cmd, item); break;
+        case DrawKind::Sprite: ok = PrepareSprite(cmd, resting_[i], item); break;
         case DrawKind::Text: ok = PrepareText(cmd, item); break;
         case DrawKind::Line: ok = PrepareLine(cmd, item); break;
         }
@@ -188,7 +201,7 @@ void Painter::Prepare(const DrawList& list) {
     }
 }
 
-bool Painter::PrepareSprite(const DrawCommand& cmd, Item& item) {
+bool Painter::PrepareSprite(const DrawCommand& cmd, bool resting, Item& item) {
     const SDL_Rect d = Placed(cmd.rect);
     if (d.w <= 0 || d.h <= 0) return false;
     const float amount = cmd.fill == FillMethod::None ? 1 : std::clamp(cmd.fillAmount, 0.0f, 1.0f);
@@ -196,7 +209,7 @@ bool Painter::PrepareSprite(const DrawCommand& cmd, Item& item) {
     item.color = ToSdl(cmd.color);
     if (cmd.sprite) {
         const SDL_Point size = RasterSize(d, width_, height_);
-        item.tex = textures_.Get(*cmd.sprite, size.x, size.y);
+        item.tex = textures_.Get(*cmd.sprite, size.x, size.y, resting);
         if (!item.tex || !item.tex->texture) return false;
     }
     const uint64_t texBits = item.tex ? item.tex->serial : 0;
@@ -239,9 +252,12 @@ bool Painter::PrepareSprite(const DrawCommand& cmd, Item& item) {
         item.flip = flip;
         item.center = {pivot.x - float(px0), pivot.y - float(py0)};
         item.bounds = RotatedCopies::Box(item.dst, cmd.rotationDegrees, item.center);
-        h = Mix(Mix(h, Bits(cmd.rotationDegrees) << 32 | uint64_t(flip)), Bits(item.center.x) << 32 | Bits(item.center.y));
+        item.whole = true;
+        if (software_) item.turnCopied = rotated_.Ask(TurnOf(item));
+        h = Mix(Mix(h, Bits(cmd.rotationDegrees) << 32 | uint64_t(flip) << 1 | item.turnCopied),
+                Bits(item.center.x) << 32 | Bits(item.center.y));
     } else {
-        item.scaled = item.src.w != item.dst.w || item.src.h != item.dst.h;
+        item.whole = item.src.w != item.dst.w || item.src.h != item.dst.h;
         item.cover = tex.opaque && item.color.a == 255;
         item.bounds = item.dst;
     }
@@ -302,6 +318,10 @@ void Painter::Finish(Item& item) {
 
 // ---- Drawing a command
 
+RotatedCopies::Turn Painter::TurnOf(const Item& item) {
+    return {item.tex->texture, item.tex->serial, item.src, item.dst, item.cmd->rotationDegrees, item.center, item.flip};
+}
+
 void Painter::Draw(const Item& item, const SDL_Rect* within) {
     SDL_Rect clip{};
     const SDL_Rect* use = nullptr;
@@ -326,7 +346,7 @@ void Painter::DrawCopy(const Item& item) {
     SDL_Texture* t = item.tex->texture;
     const SDL_Color c = item.color;
     if (item.turned && software_) {
-        rotated_.Draw(renderer_, t, item.tex->serial, item.src, item.dst, item.cmd->rotationDegrees, item.center, item.flip, c);
+        rotated_.Draw(renderer_, TurnOf(item), item.turnCopied, c);
         return;
     }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -342,9 +362,36 @@ void Painter::DrawCopy(const Item& item) {
 
 void Painter::DrawFill(const Item& item) {
     const SDL_Color c = item.color;
+    if (c.a < 255 && BlendFillDirectly(item.dst, c)) return;
     SetBlending(c.a < 255);  // an opaque fill replaces what is below: no blending needed
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &item.dst);
+}
+
+bool Painter::BlendFillDirectly(const SDL_Rect& rect, SDL_Color c) {
+    if (!direct_) return false;
+    SDL_Rect r = clipOn_ ? Intersect(rect, clipNow_) : rect;
+    r = Intersect(r, {0, 0, surface_->w, surface_->h});
+    if (r.w <= 0) return true;
+    SDL_RenderFlush(renderer_);  // what the renderer has queued goes first
+    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return false;
+    // As the renderer blends a fill: the colour premultiplied, each channel scaled down by 255 and
+    // truncated; two channels at a time in 16-bit lanes, x / 255 being (x + 1 + (x >> 8)) >> 8.
+    const uint32_t a = c.a, inv = 255 - a;
+    const uint32_t addRb = (uint32_t(c.r) * a / 255) << 16 | (uint32_t(c.b) * a / 255);
+    const uint32_t addAg = a << 16 | (uint32_t(c.g) * a / 255);
+    const auto div255 = [](uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu; };
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* p = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(surface_->pixels) + size_t(y) * surface_->pitch) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            const uint32_t d = p[x];
+            const uint32_t rb = div255((d & 0x00ff00ffu) * inv) + addRb;
+            const uint32_t ag = div255(((d >> 8) & 0x00ff00ffu) * inv) + addAg;
+            p[x] = rb | ag << 8;
+        }
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    return true;
 }
 
 void Painter::DrawGeometry(const Item& item) {

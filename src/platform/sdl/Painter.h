@@ -32,6 +32,9 @@ public:
 
     void SetRenderer(SDL_Renderer* renderer);
     SDL_Renderer* renderer() const { return renderer_; }
+    // The surface a software renderer draws on (null: not known), for what the painter blends into
+    // it itself, faster than the renderer would.
+    void SetTargetSurface(SDL_Surface* surface) { surface_ = surface; }
     bool LoadFonts(const std::string& assetsRoot) { return text_.Load(assetsRoot); }
 
     // Paints the list (not presented): the clear colour, then every command in order.
@@ -66,20 +69,23 @@ private:
         SDL_Rect bounds{};  // where it may paint: cut to the target and to its clip
         SDL_Rect clip{};    // w 0: none
         uint64_t hash = 0;
-        bool scaled = false;  // drawn by a scaling copy, whose pixels depend on what it is clipped to
+        // Drawn whole within one rectangle: a scaling copy, whose pixels depend on what it is clipped
+        // to, or a turn, which costs the same however little of it is drawn.
+        bool whole = false;
         bool cover = false;   // puts opaque pixels on all of its bounds
         // Copies and fills: the part drawn and, for copies, where it comes from.
         SDL_Rect dst{}, src{};
         const TextureCache::Texture* tex = nullptr;
         SDL_Color color{};
         bool turned = false;  // rotated or flipped
+        bool turnCopied = false;  // drawn from the turn's own copy (software renderer)
         SDL_FPoint center{};  // of the turn, from dst's corner
         int flip = 0;
         const TextPainter::Block* block = nullptr;
     };
 
     void Prepare(const DrawList& list);
-    bool PrepareSprite(const DrawCommand& cmd, Item& item);
+    bool PrepareSprite(const DrawCommand& cmd, bool resting, Item& item);
     bool PrepareText(const DrawCommand& cmd, Item& item);
     bool PrepareLine(const DrawCommand& cmd, Item& item);
     void Finish(Item& item);  // bounds cut to clip and target, the hash
@@ -94,9 +100,12 @@ private:
     int LastCover(const SDL_Rect& r, int before = -1) const;
     void ChooseLayers(const std::vector<SDL_Rect>& rects, const std::vector<int>& firstChanges);
 
+    static RotatedCopies::Turn TurnOf(const Item& item);
     void Draw(const Item& item, const SDL_Rect* within);
     void DrawCopy(const Item& item);
     void DrawFill(const Item& item);
+    // A blended fill written straight into the target surface; false when that cannot be done.
+    bool BlendFillDirectly(const SDL_Rect& r, SDL_Color c);
     void DrawGeometry(const Item& item);
     void DrawLine(const Item& item);
     void SetClip(const SDL_Rect* clip);
@@ -105,12 +114,16 @@ private:
     void SetBlending(bool blend);
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    bool direct_ = false;  // this frame may write into surface_
     bool software_ = false;
     bool fullRepaint_ = false;
     TextPainter text_;
     TextureCache textures_;
     RotatedCopies rotated_;
     std::vector<TextureCache::Request> requests_;
+    std::vector<uint8_t> resting_;                      // by command
+    std::vector<uint64_t> spritesNow_, spritesBefore_;  // the sprite commands of this and the last frame, sorted
 
     // This frame and the last.
     int width_ = 0, height_ = 0;

@@ -63,11 +63,11 @@ void Painter::PaintChanged() {
 
 std::vector<SDL_Rect> Painter::Unsplit(std::vector<SDL_Rect> rects) const {
     // A scaled copy is painted whole or not at all, within one rectangle: the scaler's pixels depend
-    // on where it is cut. The rectangles it meets become one that holds it.
+    // on where it is cut; and a turn is turned once. The rectangles it meets become one that holds it.
     for (bool merged = true; merged;) {
         merged = false;
         for (const Item& item : items_) {
-            if (!item.scaled) continue;
+            if (!item.whole) continue;
             int meets = 0;
             bool holds = false;
             for (const SDL_Rect& r : rects)

@@ -63,6 +63,7 @@ bool SdlApp::Open() {
     libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
     if (!OpenVideo()) return false;
     painter_.SetRenderer(renderer_);
+    painter_.SetTargetSurface(surface_);
     InstallServices();
     OpenStore();
     SyncScreenSize();
@@ -251,6 +252,7 @@ void SdlApp::Close() {
     painter_.text().Clear();
     painter_.text().fonts().Clear();
     painter_.SetRenderer(nullptr);
+    painter_.SetTargetSurface(nullptr);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);

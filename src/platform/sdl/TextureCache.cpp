@@ -189,15 +189,6 @@ TextureCache::Texture* TextureCache::Find(Picture& p, int w, int h) {
     return nullptr;
 }
 
-bool TextureCache::WantsSize(Picture& p, int w, int h, bool note) {
-    const std::pair<int, int> size{w, h};
-    const bool asked = std::find(p.askedLastFrame.begin(), p.askedLastFrame.end(), size) != p.askedLastFrame.end();
-    if (note && std::find(p.askedThisFrame.begin(), p.askedThisFrame.end(), size) == p.askedThisFrame.end())
-        p.askedThisFrame.push_back(size);
-    // A picture with no texture at the start of the frame gets every size it is drawn at.
-    return asked || p.sizes.empty() || p.firstMade == frame_;
-}
-
 const TextureCache::Texture* TextureCache::Nearest(Picture& p, int w, int h) {
     Texture* best = nullptr;
     double bestScore = 0;
@@ -248,7 +239,7 @@ const TextureCache::Texture* TextureCache::MakeNow(Picture& p, const Sprite& spr
 
 // ---- Drawing
 
-const TextureCache::Texture* TextureCache::Get(const Sprite& sprite, int drawW, int drawH) {
+const TextureCache::Texture* TextureCache::Get(const Sprite& sprite, int drawW, int drawH, bool resting) {
     if (!renderer_) return nullptr;
     const int w = std::max(1, drawW), h = std::max(1, drawH);
     Picture* p = &PictureOf(sprite);
@@ -265,7 +256,7 @@ const TextureCache::Texture* TextureCache::Get(const Sprite& sprite, int drawW, 
         t->lastUsed = frame_;
         return t;
     }
-    if (WantsSize(*p, w, h, true)) return MakeNow(*p, sprite, w, h);
+    if (Makes(*p, resting)) return MakeNow(*p, sprite, w, h);
     return Nearest(*p, w, h);
 }
 
@@ -278,7 +269,7 @@ void TextureCache::Prepare(const std::vector<Request>& requests) {
         if (!p.svg || p.broken || p.placeholder) continue;
         const int w = std::max(1, r.drawW), h = std::max(1, r.drawH);
         ReadNaturalSize(p);
-        if (p.naturalW <= 0 || Find(p, w, h) || !WantsSize(p, w, h, false)) continue;
+        if (p.naturalW <= 0 || Find(p, w, h) || !Makes(p, r.resting)) continue;
         const uint32_t index = uint32_t(&p - pictures_.data());
         if (!planned.emplace(index, w, h).second) continue;
         batch->jobs.push_back({index, p.file, p.naturalW, p.naturalH, p.hasRect, p.rectX, p.rectY, p.rectW, p.rectH, w, h});
@@ -299,10 +290,6 @@ void TextureCache::Prepare(const std::vector<Request>& requests) {
 }
 
 void TextureCache::EndFrame() {
-    for (auto& p : pictures_) {
-        p.askedLastFrame.swap(p.askedThisFrame);
-        p.askedThisFrame.clear();
-    }
     Evict();
     ++frame_;
 }

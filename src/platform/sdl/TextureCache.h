@@ -2,9 +2,10 @@
 // Textures of sprites: SVG pictures rasterised at the whole pixel size they are drawn at, so that a
 // sprite at rest is copied 1:1; PNG pictures as they are; generated placeholders for sprites without
 // a file or whose file cannot be read. A picture drawn at several sizes has a texture per size. A size
-// is made when the picture has none yet, or when it is drawn at that size on two frames running: a
-// size seen once (a tween passing through) is drawn from the nearest size made, scaled. The textures
-// not drawn lately go first when all of them together pass the memory bound.
+// is made for a sprite at rest (drawn just as in the frame before), or for a picture that has no
+// texture yet (all the sizes of its first frame); a sprite in motion at another size (a tween passing
+// through) is drawn from the nearest size made, scaled. The textures not drawn lately go first when
+// all of them together pass the memory bound.
 #include <SDL.h>
 
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
         int64_t lastUsed = 0;  // frame
     };
     // What all the textures may take together (4 bytes a pixel) before the least recently drawn go.
-    static constexpr size_t kDefaultBudgetBytes = size_t(40) << 20;
+    static constexpr size_t kDefaultBudgetBytes = size_t(24) << 20;
 
     TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -44,17 +45,17 @@ public:
 
     // The texture to draw the sprite with at drawW x drawH pixels: of exactly that size when made
     // (see above); otherwise the nearest one, which the caller scales. Never null for a live renderer.
-    const Texture* Get(const Sprite& sprite, int drawW, int drawH);
+    const Texture* Get(const Sprite& sprite, int drawW, int drawH, bool resting = true);
     // Rasterises, side by side on helper threads, the pictures that Get would make one after the
     // other for these sprites and sizes, and makes their textures. What fails is left to Get, which
     // reports it.
     struct Request {
         const Sprite* sprite = nullptr;
         int drawW = 0, drawH = 0;
+        bool resting = true;
     };
     void Prepare(const std::vector<Request>& requests);
-    // Ends a frame: sizes asked for in it count as asked for on the frame before in the next one,
-    // and textures beyond the budget go, least recently drawn first (none drawn in this frame).
+    // Ends a frame: textures beyond the budget go, least recently drawn first (none drawn in this frame).
     void EndFrame();
     void Clear();
     size_t CachedCount() const;
@@ -71,15 +72,14 @@ private:
         int naturalW = 0, naturalH = 0;  // svg: the size it gives itself (0: not read yet)
         std::vector<std::unique_ptr<Texture>> sizes;  // kept in place: a frame holds on to them
         int64_t firstMade = -1;  // the frame its first texture was made in
-        std::vector<std::pair<int, int>> askedThisFrame, askedLastFrame;  // sizes without a texture
     };
     struct Job;    // one picture at one size, rasterised off the main thread
     struct Batch;  // pictures being rasterised by helpers
 
     Picture& PictureOf(const Sprite& sprite);
     Picture& PlaceholderOf(const Sprite& sprite);
-    // Whether Get makes the size now; notes the ask either way.
-    bool WantsSize(Picture& p, int w, int h, bool note);
+    // Whether Get makes a size it does not have.
+    bool Makes(const Picture& p, bool resting) const { return resting || p.sizes.empty() || p.firstMade == frame_; }
     Texture* Find(Picture& p, int w, int h);
     const Texture* Nearest(Picture& p, int w, int h);
     const Texture* Make(Picture& p, SDL_Surface* surface, bool opaque);
