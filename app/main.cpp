@@ -20,13 +20,14 @@
 namespace {
 const char* kUsage =
     "usage: candy [--demo] [--offscreen] [--frames N] [--screenshot out.png] [--size WxH] [--no-audio]\n"
-    "             [--frame-times] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F]\n"
+    "             [--frame-times] [--full-repaint] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F]\n"
     "  --demo          the backend's demo scene instead of the game\n"
     "  --offscreen     draw with the software renderer into memory (no display needed)\n"
     "  --frames N      stop after N frames (1 or more)\n"
     "  --screenshot F  write the last frame to the PNG file F\n"
     "  --size WxH      window size in pixels, 64 to 8192 a side (default 540x960)\n"
     "  --frame-times   print the mean paint time of a frame at the end\n"
+    "  --full-repaint  paint every frame whole, not only what changed\n"
     "  --tap X,Y@F     tap the window pixel X,Y just before frame F (scripted runs, screenshots)\n"
     "  --drag X,Y:X2,Y2@F  press at X,Y just before frame F, move to X2,Y2 over the next 4 frames and\n"
     "                  release there in the frame after\n"
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
         else if (a == "--offscreen") options.offscreen = true;
         else if (a == "--no-audio") options.audio = false;
         else if (a == "--frame-times") options.reportFrameTimes = true;
+        else if (a == "--full-repaint") options.fullRepaint = true;
         else if (a == "--help" || a == "-h") return Usage(0);
         else if (i + 1 >= argc) return Usage(2);  // every other option takes a value
         else if (a == "--screenshot") options.screenshot = argv[++i];

@@ -174,7 +174,7 @@ TEST(CandyCommandLine, BadValuesGiveTheUsageAndExitTwo) {
         EXPECT_NE(err.find("usage: candy"), std::string::npos) << err;
     }
     std::string err;
-    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2", err), 0) << err;
+    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2 --full-repaint", err), 0) << err;
 }
 
 TEST(CandyCommandLine, AScreenshotThatCannotBeWrittenFails) {

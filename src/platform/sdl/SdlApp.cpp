@@ -64,6 +64,7 @@ bool SdlApp::Open() {
     if (!OpenVideo()) return false;
     painter_.SetRenderer(renderer_);
     painter_.SetTargetSurface(surface_);
+    painter_.SetFullRepaint(options_.fullRepaint);
     InstallServices();
     OpenStore();
     SyncScreenSize();

@@ -24,6 +24,7 @@ struct AppOptions {
     std::string userFolder;         // stored values' folder ("": the user's app folder)
     bool audio = true;              // open the sound card (never offscreen)
     bool reportFrameTimes = false;  // print the average paint time at the end
+    bool fullRepaint = false;       // paint every frame whole (the software renderer paints what changed)
 };
 
 class SdlApp {
