@@ -139,6 +139,7 @@ void Painter::Paint(const DrawList& list) {
     clipOn_ = false;
     SDL_RenderSetScale(renderer_, 1, 1);
     SetBlending(true);  // others drawing on the renderer expect it
+    start_.Finish();  // after the first frame
     text_.EndFrame();
     textures_.EndFrame();
     rotated_.EndFrame();

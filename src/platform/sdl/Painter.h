@@ -18,6 +18,7 @@
 #include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/LayerSnapshots.h"
 #include "platform/sdl/RotatedCopies.h"
+#include "platform/sdl/StartPictures.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TileMask.h"
@@ -26,7 +27,11 @@ namespace engine::sdl {
 
 class Painter {
 public:
-    Painter() { textures_.SetTextPainter(&text_); }
+    Painter() {
+        textures_.SetTextPainter(&text_);
+        textures_.SetStartPictures(&start_);
+        text_.SetStartPictures(&start_);
+    }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
@@ -35,6 +40,10 @@ public:
     // The surface a software renderer draws on (null: not known), for what the painter blends into
     // it itself, faster than the renderer would.
     void SetTargetSurface(SDL_Surface* surface) { surface_ = surface; }
+    // Keeps the first frame's pictures and text blocks in this file for the next launch, and paints
+    // the next first frame from what it holds (see StartPictures).
+    void KeepStartPictures(const std::string& path) { start_.Open(path); }
+    bool HasStartPictures() const { return start_.active() && !start_.empty(); }
     bool LoadFonts(const std::string& assetsRoot) { return text_.Load(assetsRoot); }
 
     // Paints the list (not presented): the clear colour, then every command in order.
@@ -118,6 +127,7 @@ private:
     bool direct_ = false;  // this frame may write into surface_
     bool software_ = false;
     bool fullRepaint_ = false;
+    StartPictures start_;
     TextPainter text_;
     TextureCache textures_;
     RotatedCopies rotated_;

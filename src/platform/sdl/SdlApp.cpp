@@ -57,10 +57,13 @@ bool SdlApp::Open() {
     }
     sdlOpen_ = true;
     if (!painter_.LoadFonts(assetsRoot_)) Log::Warning("texts are not drawn: no font found");
-    // SDL2_image and SDL2_ttf load, and the first font opens, while the window opens, the store is
-    // read and the first scene is built. Not before SDL_Init, which would wait for the loader.
-    FontSet& fonts = painter_.text().fonts();
-    libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
+    userFolder_ = options_.userFolder.empty() ? SdlPaths::UserFolder() : options_.userFolder;
+    if (!userFolder_.empty() && userFolder_.back() != '/') userFolder_ += '/';
+    if (!userFolder_.empty()) painter_.KeepStartPictures(userFolder_ + "start-pictures.cache");
+    // SDL2_ttf loads, and the first font opens, while the window opens, the store is read and the
+    // first scene is built; SDL2_image too, unless the first frame's pictures are kept from the last
+    // launch (then it loads after the first frame). Not before SDL_Init, which would wait for the loader.
+    if (!painter_.HasStartPictures()) StartLoadingLibraries();
     if (!OpenVideo()) return false;
     painter_.SetRenderer(renderer_);
     painter_.SetTargetSurface(surface_);
@@ -69,6 +72,12 @@ bool SdlApp::Open() {
     OpenStore();
     SyncScreenSize();
     return true;
+}
+
+void SdlApp::StartLoadingLibraries() {
+    FontSet& fonts = painter_.text().fonts();
+    libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
+    libraries::StartLoadingImages();
 }
 
 bool SdlApp::OpenVideo() {
@@ -116,10 +125,8 @@ bool SdlApp::FindFolders() {
 }
 
 void SdlApp::OpenStore() {
-    std::string user = options_.userFolder.empty() ? SdlPaths::UserFolder() : options_.userFolder;
-    if (!user.empty() && user.back() != '/') user += '/';
-    DataFolder::SetUserFolder(user);
-    if (!user.empty()) Prefs::OpenFile(user + "prefs.db");
+    DataFolder::SetUserFolder(userFolder_);
+    if (!userFolder_.empty()) Prefs::OpenFile(userFolder_ + "prefs.db");
     else Log::Warning("no user folder: stored values live in memory only");
 }
 
@@ -213,6 +220,7 @@ int SdlApp::Run() {
         }
         if (window_) SDL_RenderPresent(renderer_);
         if (lastFrame) break;
+        if (frame == 1) StartLoadingLibraries();  // for the pictures and texts to come
         if (!options_.offscreen) Pace(frameStart);
     }
     if (options_.reportFrameTimes)

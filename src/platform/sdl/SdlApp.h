@@ -59,6 +59,7 @@ public:
 
 private:
     bool FindFolders();
+    void StartLoadingLibraries();
     bool OpenVideo();
     void OpenStore();
     void InstallServices();
@@ -71,6 +72,7 @@ private:
     AppOptions options_;
     std::string error_;
     std::string assetsRoot_;
+    std::string userFolder_;  // with a trailing slash; "": none
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;

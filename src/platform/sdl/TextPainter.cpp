@@ -115,7 +115,14 @@ const TextPainter::Block* TextPainter::Prepare(SDL_Renderer* renderer, const Dra
     auto it = cache_.find(key);
     if (it == cache_.end()) {
         Block e;
-        if (SDL_Surface* s = RenderBlock(runs, pixelSize, wrapWidth, cmd.align)) {
+        // A block of the first frame may be kept from the last launch, made with the same fonts.
+        const bool first = start_ && start_->active();
+        std::vector<std::string> faces;
+        for (int i = 0; first && i < fonts_.FaceCount(); ++i) faces.push_back(fonts_.FaceFile(i));
+        bool opaque = false;
+        SDL_Surface* kept = first ? start_->Find("text|" + key, faces, opaque) : nullptr;
+        if (SDL_Surface* s = kept ? kept : RenderBlock(runs, pixelSize, wrapWidth, cmd.align)) {
+            if (first) start_->Note("text|" + key, faces, s, false, !kept);
             e.texture = SDL_CreateTextureFromSurface(renderer, s);
             e.w = s->w, e.h = s->h;
             SDL_FreeSurface(s);

@@ -9,6 +9,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/StartPictures.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace engine::sdl {
@@ -21,6 +22,8 @@ public:
     ~TextPainter();
 
     bool Load(const std::string& assetsRoot) { return fonts_.Load(assetsRoot); }
+    // The first frame's text blocks kept from the last launch, taken from and noted to while active.
+    void SetStartPictures(StartPictures* start) { start_ = start; }
     FontSet& fonts() { return fonts_; }
 
     // Size in pixels that the runs take at a font size (wrapWidth <= 0: one line per "\n").
@@ -57,6 +60,7 @@ private:
     std::unordered_map<std::string, Block> cache_;
     std::unordered_map<std::string, float> widths_;  // LineWidth answers by size and text
     SDL_Renderer* owner_ = nullptr;  // textures belong to this renderer
+    StartPictures* start_ = nullptr;
     int64_t frame_ = 0;
     uint64_t serial_ = 0;
 };

@@ -222,19 +222,47 @@ const TextureCache::Texture* TextureCache::Make(Picture& p, SDL_Surface* surface
 
 const TextureCache::Texture* TextureCache::MakeNow(Picture& p, const Sprite& sprite, int w, int h) {
     if (p.placeholder) return Make(p, PlaceholderArt::Render(p.placeholderName, p.naturalW, p.naturalH, text_), false);
-    const ImageLibrary* img = libraries::Image();
+    const ImageLibrary* img = nullptr;
     if (!p.svg) {
+        img = libraries::Image();
         if (SDL_Surface* s = img ? img->Load(p.file.c_str()) : nullptr)
             if (const Texture* t = Make(p, s, AllOpaque(s))) return t;
-    } else if (ReadNaturalSize(p); p.naturalW > 0 && img) {
+    } else if (const Texture* kept = TakeKept(p, w, h)) {
+        return kept;
+    } else if (ReadNaturalSize(p); p.naturalW > 0 && (img = libraries::Image())) {
         Job job{0, p.file, p.naturalW, p.naturalH, p.hasRect, p.rectX, p.rectY, p.rectW, p.rectH, w, h};
         job.Run(*img);
         if (job.surface)
-            if (const Texture* t = Make(p, job.surface, job.opaque)) return t;
+            if (const Texture* t = MakeNoted(p, w, h, job.surface, job.opaque)) return t;
     }
     Log::Warning("sprite file not readable, drawn as a placeholder: " + p.file + " (" + SDL_GetError() + ")");
     p.broken = true;
     return Get(sprite, w, h);
+}
+
+// ---- The first frame's pictures
+
+std::string TextureCache::StartKey(const Picture& p, int w, int h) {
+    std::string key = "picture|" + p.file + "|" + std::to_string(w) + "x" + std::to_string(h);
+    if (p.hasRect)
+        key += "|" + std::to_string(p.rectX) + "," + std::to_string(p.rectY) + "," + std::to_string(p.rectW) + "," +
+               std::to_string(p.rectH);
+    return key;
+}
+
+const TextureCache::Texture* TextureCache::TakeKept(Picture& p, int w, int h) {
+    if (!start_ || !start_->active()) return nullptr;
+    bool opaque = false;
+    const std::string key = StartKey(p, w, h);
+    SDL_Surface* s = start_->Find(key, {p.file}, opaque);
+    if (!s) return nullptr;
+    start_->Note(key, {p.file}, s, opaque, false);
+    return Make(p, s, opaque);
+}
+
+const TextureCache::Texture* TextureCache::MakeNoted(Picture& p, int w, int h, SDL_Surface* surface, bool opaque) {
+    if (start_ && start_->active()) start_->Note(StartKey(p, w, h), {p.file}, surface, opaque, true);
+    return Make(p, surface, opaque);
 }
 
 // ---- Drawing
@@ -271,7 +299,7 @@ void TextureCache::Prepare(const std::vector<Request>& requests) {
         ReadNaturalSize(p);
         if (p.naturalW <= 0 || Find(p, w, h) || !Makes(p, r.resting)) continue;
         const uint32_t index = uint32_t(&p - pictures_.data());
-        if (!planned.emplace(index, w, h).second) continue;
+        if (!planned.emplace(index, w, h).second || TakeKept(p, w, h)) continue;
         batch->jobs.push_back({index, p.file, p.naturalW, p.naturalH, p.hasRect, p.rectX, p.rectY, p.rectW, p.rectH, w, h});
     }
     if (batch->jobs.empty() || !(batch->img = libraries::Image())) return;
@@ -286,7 +314,7 @@ void TextureCache::Prepare(const std::vector<Request>& requests) {
     for (auto& t : batch->helpers) t.join();
     // In the order asked, as Get would have made them. What failed is left to Get, which reports it.
     for (Job& job : batch->jobs)
-        if (job.surface) Make(pictures_[job.picture], job.surface, job.opaque);
+        if (job.surface) MakeNoted(pictures_[job.picture], job.w, job.h, job.surface, job.opaque);
 }
 
 void TextureCache::EndFrame() {

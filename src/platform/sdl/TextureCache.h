@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/render/Sprite.h"
+#include "platform/sdl/StartPictures.h"
 
 namespace engine::sdl {
 
@@ -42,6 +43,8 @@ public:
     void SetRenderer(SDL_Renderer* renderer);
     void SetTextPainter(TextPainter* text) { text_ = text; }
     void SetBudget(size_t bytes) { budget_ = bytes; }
+    // The first frame's pictures kept from the last launch, taken from and noted to while active.
+    void SetStartPictures(StartPictures* start) { start_ = start; }
 
     // The texture to draw the sprite with at drawW x drawH pixels: of exactly that size when made
     // (see above); otherwise the nearest one, which the caller scales. Never null for a live renderer.
@@ -85,6 +88,10 @@ private:
     const Texture* Make(Picture& p, SDL_Surface* surface, bool opaque);
     const Texture* MakeNow(Picture& p, const Sprite& sprite, int w, int h);
     void ReadNaturalSize(Picture& p);
+    static std::string StartKey(const Picture& p, int w, int h);
+    // The first frame's pictures: taken from those kept, and noted to be kept.
+    const Texture* TakeKept(Picture& p, int w, int h);
+    const Texture* MakeNoted(Picture& p, int w, int h, SDL_Surface* surface, bool opaque);
     void Evict();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -93,6 +100,7 @@ private:
     std::vector<Picture> pictures_;
     std::unordered_map<std::string, uint32_t> byKey_;
     size_t bytes_ = 0, budget_ = kDefaultBudgetBytes;
+    StartPictures* start_ = nullptr;
     int64_t frame_ = 0;
 };
 

@@ -1,0 +1,65 @@
+#pragma once
+// The pictures of the first frame, kept on disk from one launch to the next: the pixels each SVG was
+// rasterised to and each text block rendered to, by what they were made from (a key, and the files
+// they were made of with their sizes and modification times). The usual launch shows its first frame
+// from them, without loading the image library or rendering a glyph; a launch whose first frame made
+// anything (the first launch, another window size, changed art or fonts) writes them again. The file
+// is outside input: every length is checked, and a file that does not read whole is not used.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+
+class StartPictures {
+public:
+    StartPictures() = default;
+    StartPictures(const StartPictures&) = delete;
+    StartPictures& operator=(const StartPictures&) = delete;
+
+    // Reads the file at path (none, or unreadable: nothing kept); the first frame's pictures are
+    // written there at Finish.
+    void Open(const std::string& path);
+    // Until Finish: the first frame is being painted.
+    bool active() const { return active_; }
+    bool empty() const { return entries_.empty(); }
+    // A new surface with a picture's pixels (and whether they are all opaque), made from `files`;
+    // null when it is not kept or a file changed since.
+    SDL_Surface* Find(const std::string& key, const std::vector<std::string>& files, bool& opaque) const;
+    // A picture of the first frame, taken from here or `made` anew, to be kept.
+    void Note(const std::string& key, const std::vector<std::string>& files, SDL_Surface* pixels, bool opaque, bool made);
+    // Ends the first frame: writes its pictures when one of them was made anew; forgets them all.
+    void Finish();
+
+    // The largest picture kept, and all of them together.
+    static constexpr int kMaxSide = 4096;
+    static constexpr uint64_t kMaxBytes = uint64_t(64) << 20;
+
+private:
+    struct Stamp {
+        std::string file;
+        uint64_t size = 0;
+        int64_t time = 0;  // nanoseconds
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        std::string key;
+        std::vector<Stamp> files;
+        int w = 0, h = 0;
+        uint32_t format = 0;
+        bool opaque = false;
+        std::vector<uint8_t> pixels;  // w * h * 4, rows packed
+    };
+    static bool StampOf(const std::string& file, Stamp& out);
+    void Write(const std::vector<Entry>& entries) const;
+
+    std::string path_;
+    bool active_ = false;
+    std::vector<Entry> entries_;  // as read
+    std::vector<Entry> noted_;    // of this launch's first frame
+    bool made_ = false;
+};
+
+} // namespace engine::sdl
