@@ -147,4 +147,69 @@ void Check(const Run& run) {
 
 TEST(SdlRepaint, EveryFramePaintedByRectanglesEqualsTheWholeFrameAtPhoneSize) { Check(PlayAndCompare(540, 960)); }
 
+// The same within a play area placed inside a larger window (the renderer's viewport): frames of
+// sprites moving, turning, growing, fading, appearing and going over a dimmed backdrop, compared with
+// the whole frame painted in the same place, the bars around it included.
+TEST(SdlRepaint, RectanglesInsideAnOffsetPlayAreaEqualTheWholeFrame) {
+    using engine::Color;
+    using engine::DrawCommand;
+    sdltest::OffscreenCanvas rects(320, 300), whole(320, 300);
+    whole.painter().SetFullRepaint(true);
+    const SDL_Rect area{60, 20, 200, 260};
+    const auto candy = [](const char* name) {
+        return sdltest::SpriteOf(name, sdltest::AssetsRoot() + "sprites/" + name + ".svg", {128, 128});
+    };
+    const engine::SpriteRef red = candy("candy_red"), blue = candy("candy_blue"), panel = candy("panel");
+    int restored = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        engine::DrawList list = rects.NewList({0.4f, 0.2f, 0.5f, 1});
+        list.widthPixels = area.w, list.heightPixels = area.h;
+        DrawCommand d;
+        d.color = Color::White();
+        for (int i = 0; i < 12; ++i) {  // a still board, its cells a layer
+            d.sprite = i % 2 ? red : blue;
+            d.rect = {float(10 + (i % 4) * 45), float(10 + (i / 4) * 45), 44, 44};
+            list.commands.push_back(d);
+        }
+        list.StartLayer();
+        d.sprite = red;  // falling, turning and growing
+        d.rect = {20, float(5 * frame), 40.0f + float(frame % 7), 40.0f + float(frame % 7)};
+        d.rotationDegrees = frame > 20 ? float(frame * 9) : 0;
+        list.commands.push_back(d);
+        d.rotationDegrees = 0;
+        if (frame % 10 < 6) {  // appearing and going, fading
+            d.sprite = blue;
+            d.rect = {120, 140, 50, 50};
+            d.color = Color::White().WithAlpha(0.3f + 0.1f * float(frame % 6));
+            list.commands.push_back(d);
+        }
+        if (frame >= 25) {  // a dimmed backdrop and a panel over it
+            list.StartLayer();
+            DrawCommand dim;
+            dim.rect = {0, 0, float(area.w), float(area.h)};
+            dim.color = {0, 0, 0, 0.5f};
+            list.commands.push_back(dim);
+            DrawCommand p;
+            p.sprite = panel;
+            p.color = Color::White();
+            p.rect = {30, 60, 140, float(60 + (frame < 30 ? frame - 25 : 5) * 10)};
+            list.commands.push_back(p);
+        }
+        for (auto* canvas : {&rects, &whole}) {
+            SDL_RenderSetViewport(canvas->renderer(), &area);
+            canvas->Paint(list);
+        }
+        SDL_Surface* a = rects.surface();
+        SDL_Surface* b = whole.surface();
+        bool same = true;
+        for (int y = 0; y < a->h && same; ++y)
+            same = std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                               size_t(a->w) * 4) == 0;
+        EXPECT_TRUE(same) << "frame " << frame;
+        if (frame > 0) EXPECT_FALSE(rects.painter().stats().whole) << "frame " << frame;
+        restored += rects.painter().stats().restored;
+    }
+    EXPECT_GT(restored, 10);  // from the board's layer, and the dimmed one
+}
+
 TEST(SdlRepaint, EveryFramePaintedByRectanglesEqualsTheWholeFrameAtATallPhonesSize) { Check(PlayAndCompare(1080, 1920)); }

@@ -99,7 +99,9 @@ void LayerSnapshots::Save(Copy& copy, const SDL_Rect& r) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(copy.texture, &at, &pixels, &pitch) != 0) return;
-    const bool read = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    // Read in the output's pixels; drawn (restored) in the viewport's.
+    const SDL_Rect from{r.x + origin_.x, r.y + origin_.y, r.w, r.h};
+    const bool read = SDL_RenderReadPixels(renderer_, &from, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
     SDL_UnlockTexture(copy.texture);
     if (read) copy.valid.Mark(r);
 }

@@ -34,6 +34,8 @@ public:
 
     // Drops every copy; the next ones are of a w x h frame on this renderer.
     void Reset(SDL_Renderer* renderer, int w, int h);
+    // Where the frame lies in the renderer's output (its viewport): pixels are read from there.
+    void SetOrigin(SDL_Point origin) { origin_ = origin; }
     // Moves the copies to their commands' places in the new frame and forgets what its changes
     // touched; a copy whose command is gone goes with it.
     void Follow(const FrameDamage& damage, const std::vector<FrameDamage::Entry>& last,
@@ -56,6 +58,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     int w_ = 0, h_ = 0;
+    SDL_Point origin_{};
     std::vector<Copy> copies_;
 };
 

@@ -104,30 +104,35 @@ void Painter::SetRenderer(SDL_Renderer* renderer) {
 void Painter::Paint(const DrawList& list) {
     if (!renderer_) return;
     ++frame_;
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     blending_ = true;
-    // A list built for another size (the window changed this frame) is stretched to the output.
-    stretched_ = list.widthPixels > 0 && list.heightPixels > 0 && (ow != list.widthPixels || oh != list.heightPixels);
-    width_ = stretched_ ? list.widthPixels : ow;
-    height_ = stretched_ ? list.heightPixels : oh;
-    if (stretched_) SDL_RenderSetScale(renderer_, float(ow) / list.widthPixels, float(oh) / list.heightPixels);
-    clear_ = ToSdl(list.clearColor);
-    clear_.a = 255;
+    // The frame is painted into the renderer's viewport (the whole output unless one is set).
     SDL_Rect view{};
     SDL_RenderGetViewport(renderer_, &view);
-    direct_ = software_ && surface_ && !stretched_ && surface_->w == ow && surface_->h == oh && view.x == 0 && view.y == 0 &&
-              surface_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (view.w <= 0 || view.h <= 0) {
+        view = {0, 0, 0, 0};
+        SDL_GetRendererOutputSize(renderer_, &view.w, &view.h);
+    }
+    origin_ = {view.x, view.y};
+    // A list built for another size (the window changed this frame) is stretched to it.
+    stretched_ = list.widthPixels > 0 && list.heightPixels > 0 && (view.w != list.widthPixels || view.h != list.heightPixels);
+    width_ = stretched_ ? list.widthPixels : view.w;
+    height_ = stretched_ ? list.heightPixels : view.h;
+    if (stretched_) SDL_RenderSetScale(renderer_, float(view.w) / list.widthPixels, float(view.h) / list.heightPixels);
+    clear_ = ToSdl(list.clearColor);
+    clear_.a = 255;
+    direct_ = software_ && surface_ && !stretched_ && view.x >= 0 && view.y >= 0 && view.x + view.w <= surface_->w &&
+              view.y + view.h <= surface_->h && surface_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    layers_.SetOrigin(origin_);
     Prepare(list);
 
     stats_ = {};
     const bool incremental = software_ && !fullRepaint_ && !stretched_;
-    const bool sameFrame = haveLast_ && width_ == lastWidth_ && height_ == lastHeight_ &&
-                           std::memcmp(&clear_, &lastClear_, sizeof clear_) == 0;
+    const bool sameFrame = haveLast_ && width_ == lastWidth_ && height_ == lastHeight_ && origin_.x == lastOrigin_.x &&
+                           origin_.y == lastOrigin_.y && std::memcmp(&clear_, &lastClear_, sizeof clear_) == 0;
     if (incremental && sameFrame) {
         PaintChanged();
     } else {
@@ -145,6 +150,7 @@ void Painter::Paint(const DrawList& list) {
     rotated_.EndFrame();
     lastEntries_.swap(entries_);
     lastWidth_ = width_, lastHeight_ = height_;
+    lastOrigin_ = origin_;
     lastClear_ = clear_;
     haveLast_ = incremental;
 }
@@ -372,8 +378,9 @@ void Painter::DrawFill(const Item& item) {
 bool Painter::BlendFillDirectly(const SDL_Rect& rect, SDL_Color c) {
     if (!direct_) return false;
     SDL_Rect r = clipOn_ ? Intersect(rect, clipNow_) : rect;
-    r = Intersect(r, {0, 0, surface_->w, surface_->h});
+    r = Intersect(r, {0, 0, width_, height_});
     if (r.w <= 0) return true;
+    r.x += origin_.x, r.y += origin_.y;  // the viewport's place on the surface
     SDL_RenderFlush(renderer_);  // what the renderer has queued goes first
     if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return false;
     // As the renderer blends a fill: the colour premultiplied, each channel scaled down by 255 and

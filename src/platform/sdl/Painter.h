@@ -136,7 +136,8 @@ private:
     std::vector<uint64_t> spritesNow_, spritesBefore_;  // the sprite commands of this and the last frame, sorted
 
     // This frame and the last.
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // of the viewport the frame is painted in
+    SDL_Point origin_{}, lastOrigin_{};  // where the viewport lies in the output
     SDL_Color clear_{};
     bool stretched_ = false;
     std::vector<Item> items_;
