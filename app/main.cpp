@@ -15,12 +15,15 @@
 #endif
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
+#include "platform/host/PlayRecorder.h"
+#include "play/flow/PlayChecks.h"
 #include "shell/GameBoot.h"
 
 namespace {
 const char* kUsage =
     "usage: candy [--demo] [--offscreen] [--frames N] [--screenshot out.png] [--size WxH] [--no-audio]\n"
     "             [--frame-times] [--full-repaint] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F]\n"
+    "             [--record F]\n"
     "  --demo          the backend's demo scene instead of the game\n"
     "  --offscreen     draw with the software renderer into memory (no display needed)\n"
     "  --frames N      stop after N frames (1 or more)\n"
@@ -31,7 +34,10 @@ const char* kUsage =
     "  --tap X,Y@F     tap the window pixel X,Y just before frame F (scripted runs, screenshots)\n"
     "  --drag X,Y:X2,Y2@F  press at X,Y just before frame F, move to X2,Y2 over the next 4 frames and\n"
     "                  release there in the frame after\n"
-    "  --key NAME@F    press a key (\"escape\", \"a\", ...) just before frame F\n";
+    "  --key NAME@F    press a key (\"escape\", \"a\", ...) just before frame F\n"
+    "  --record F      record the play to the file F as the game closes: its start, every frame's\n"
+    "                  step and input, and the board before each press; the tests replay it\n"
+    "                  headless (tests/replays/README.md)\n";
 
 // Input scripted on the command line, fed to the engine just before its frame.
 struct ScriptedInput {
@@ -138,6 +144,7 @@ int main(int argc, char** argv) {
 #else
     engine::sdl::AppOptions options;
     bool demo = false;
+    std::string record;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--demo") demo = true;
@@ -148,6 +155,7 @@ int main(int argc, char** argv) {
         else if (a == "--help" || a == "-h") return Usage(0);
         else if (i + 1 >= argc) return Usage(2);  // every other option takes a value
         else if (a == "--screenshot") options.screenshot = argv[++i];
+        else if (a == "--record") record = argv[++i];
         else if (a == "--frames") {
             long frames = 0;
             if (!ParseLong(argv[++i], 1, kMaxFrame, frames)) return Usage(2);
@@ -176,6 +184,16 @@ int main(int argc, char** argv) {
     if (demo || !engine::SceneManager::Has(start)) {
         engine::sdl::DemoScene::Register();
         start = engine::sdl::DemoScene::kName;
+    }
+    if (!record.empty()) {
+        engine::PlayRecorder::Begin(start, 1, game::PlayChecks::Now);  // the game's own seed
+        app.SetBeforeClose([record] {
+            try {
+                engine::PlayRecorder::Finish().WriteFile(record);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "candy: the play was not recorded: %s\n", e.what());
+            }
+        });
     }
     engine::SceneManager::LoadSceneNow(start);
     return app.Run();

@@ -1,5 +1,6 @@
 #include "BenchGame.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,13 +17,28 @@
 #include "platform/io/Prefs.h"
 #include "shell/GameBoot.h"
 #include "shell/SceneType.h"
+#include "support/TestEnvironment.h"
 
 namespace bench {
 
-std::string ShippedDataFolder() {
-    if (const char* folder = std::getenv("GAME_DATA")) return folder;
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data").string();
-}
+namespace {
+// The board benchmarks read the shipped content and art of the source tree and the packed data: without
+// them the suite stops here, at its start, rather than halfway through.
+const bool kFoldersFound = [] {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path content = fs::path(testsupport::SourceRoot()) / "content" / "tables";
+    const std::string data = ShippedDataFolder();
+    if (fs::is_directory(content, ec) && fs::is_directory(data, ec)) return true;
+    std::fprintf(stderr,
+                 "game_bench: the shipped content (%s) or the packed data folder (%s) was not found; run it from "
+                 "its build folder, or set GAME_ROOT to the source tree and GAME_DATA to the data folder\n",
+                 content.string().c_str(), data.c_str());
+    std::exit(2);
+}();
+} // namespace
+
+std::string ShippedDataFolder() { return testsupport::DataFolderPath(); }
 
 void StartGame(const std::string& dataFolder) {
     engine::Engine::Reset();

@@ -29,6 +29,9 @@ engine::StaticReset reset_("GameUI", [] {
     GameUI::lookads = 0;
     GameUI::level_LoseCount.clear();
     GameUI::level_Lose5Count.clear();
+});
+// The tutorial's step belongs to the level it runs in.
+engine::StaticReset level_("GuideUI", engine::StaticScope::Level, [] {
     GuideUI::isGuideIng = false;
     GuideUI::stepNumber = 0;
     GuideUI::GuideType = "";
@@ -74,6 +77,14 @@ void GameUI::Start() {
 }
 
 // ---- level start
+
+// STAND-IN until the start specials: the start panel's hand-over (the advert start and the chosen
+// boosters) is taken here, as the start specials take it, so that it never reaches a later level; no
+// special is placed yet.
+void GameUI::sendSelectInskill() {
+    DatavelmoraManager::adPlay = false;
+    DatavelmoraManager::playUsePvelmoraropsList.clear();
+}
 
 void GameUI::Init() {
     levelmanagersCandy& level = *levelmanagersCandy::instance;

@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -28,7 +29,9 @@ class TargetItem;
 class GameUI : public engine::Component {
 public:
     static inline engine::Ref<GameUI> instance;
-    static inline int lookads = 0;                      // extra-move adverts asked for in this level
+    static inline int lookads = 0;                      // extra-move adverts asked for in this level (reset by Start)
+    // For the run: the loss counts of the level being replayed; retries add to them, another level
+    // starts them anew (KeepLevel in Init).
     static inline std::map<int, int> level_LoseCount;   // losses of a board no shuffle could help, by level
     static inline std::map<int, int> level_Lose5Count;  // extra-move offers declined, by level
     static constexpr int kTargetIcons = 5;              // multi-target icons: the longest target list
@@ -105,8 +108,8 @@ public:
     void PlayGoods(const std::string& str);
 
     // ---- start specials, booster bar and tutorial. STAND-IN until they land: nothing is sent or
-    // armed, no tutorial runs, the screen needs no fit.
-    void sendSelectInskill() {}
+    // armed, no tutorial runs, the screen needs no fit; the start panel's hand-over is taken, though.
+    void sendSelectInskill();
     void GuideIE() {}
     void shipei() {}
     void CloseLastPropsSkill() {}
@@ -153,7 +156,7 @@ public:
     bool CLickauto = false;      // the bonus ended by itself
     engine::RoutineHandle winCor;
     int winLeftStep = 0;         // moves left when the bonus began converting
-    double winflytime = 0;       // ms at which the last announced coin flight ends
+    double winflytime = engine::Clock::kNeverMs;  // game ms at which the last announced coin flight ends
     int NewTargetWinNumber = 10;
     bool debugstate = false;
     bool bsendskilling = false;
@@ -162,7 +165,7 @@ public:
     bool showtime = true;
     bool rongcuontgh = false;
     bool wjjing = false;
-    double nttime = 0;
+    double nttime = engine::Clock::kNeverMs;  // game ms when a chain block went
 
 protected:
     void Awake() override;

@@ -23,6 +23,7 @@
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
 #include "meta/DogrenwuManager.h"
+#include "platform/core/Clock.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "shell/AudioManage.h"
@@ -196,13 +197,13 @@ engine::Routine GameUI::WinSkillingIE() {
     co_await engine::WaitSeconds(1);
     SetWinflytime(0);
     isWinMoveEnd = true;
-    while (Ulti::gethaomiao() - winflytime <= 1000) co_await engine::WaitSeconds(0.1f);
+    while (engine::Clock::GameMs() - winflytime <= 1000) co_await engine::WaitSeconds(0.1f);
     GameManager::gameEndData.coin = CounterValue(NewTargetWinText);
     CLickauto = true;
     ClickSkip();
 }
 
-void GameUI::SetWinflytime(int time) { winflytime = Ulti::gethaomiao() + time; }
+void GameUI::SetWinflytime(int time) { winflytime = engine::Clock::GameMs() + time; }
 
 void GameUI::ClickSkip() {
     // Only once: a second skip would count the specials and moves into the coins again.

@@ -11,6 +11,7 @@ class GuideUI {
 public:
     GuideUI() = delete;
 
+    // The level's: reset where a level starts.
     static inline bool isGuideIng = false;  // a tutorial step is active
     static inline int stepNumber = 0;       // the next step to load
     static inline std::string GuideType = "";

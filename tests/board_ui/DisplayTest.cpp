@@ -227,6 +227,7 @@ TEST(Display, ALevelWithMoreTargetsThanIconsOrWithoutATargetDoesNotStart) {
     const std::string six = R"([{"A": 1}, {"B": 1}, {"C": 1}, {"D": 1}, {"E": 1}, {"F": 1}])";
     {
         BoardHarness board(Level(9, six));
+        board.ExpectError("the level does not start: clevels/c_21.lumo: settings.target: has 6 targets");
         EXPECT_EQ(board.LoadErrorText(), "clevels/c_21.lumo: settings.target: has 6 targets, the board shows 5");
         EXPECT_TRUE(board.Targets().empty());
         EXPECT_TRUE(game::velmorapaymanagers::instance->analytics.empty());
@@ -234,6 +235,7 @@ TEST(Display, ALevelWithMoreTargetsThanIconsOrWithoutATargetDoesNotStart) {
         EXPECT_TRUE(Logged("the board's display shows no level"));
     }
     BoardHarness single(Level(5, "[]"));
+    single.ExpectError("the level does not start: clevels/c_21.lumo: settings.target: has no target");
     EXPECT_EQ(single.LoadErrorText(), "clevels/c_21.lumo: settings.target: has no target");
 }
 

@@ -20,11 +20,13 @@
 #include "play/flow/BoardScene.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
+#include "play/flow/PlayChecks.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
@@ -75,8 +77,9 @@ engine::Json PieceLayer(const std::string& picture, size_t H, size_t W) {
     return cells;
 }
 
-// The letter of a special in a picture.
-const char* KindLetter(game::SkilltarvinType kind) {
+} // namespace
+
+const char* BoardHarness::KindLetter(game::SkilltarvinType kind) {
     switch (kind) {
     case game::SkilltarvinType::X_SKILL: return "X";
     case game::SkilltarvinType::H_SKILL: return "H";
@@ -87,8 +90,6 @@ const char* KindLetter(game::SkilltarvinType kind) {
     default: return "?";
     }
 }
-
-} // namespace
 
 std::vector<std::vector<std::string>> BoardHarness::Words(const std::string& picture) {
     std::vector<std::vector<std::string>> rows;
@@ -210,11 +211,15 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     engine::Screen::SetSize(540, 960);
     game::UserData::DB_SelectLevel(setup.number);
     game::GameBoot::RegisterAll();
-    if (setup.displayFirst)
-        engine::SceneManager::Register(game::SceneName(game::SceneType::velmoragamein), [] {
+    if (setup.displayFirst || setup.seedEachBoard)
+        engine::SceneManager::Register(game::SceneName(game::SceneType::velmoragamein),
+                                       [displayFirst = setup.displayFirst, reseed = setup.seedEachBoard, seed = setup.seed] {
+            if (reseed) engine::Random::InitState(seed);
+            if (!displayFirst) return game::BoardScene::Build();
             game::GameUI* display = game::BoardScene::BuildDisplay();
             game::BoardScene::Wire(game::BoardScene::BuildBoard(), display);
         });
+    if (setup.beforeScene) setup.beforeScene();
     engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
     game_.RunFrames(1);
     // The board is built in the first frame; the level's first drop pass follows 0.4 s later.
@@ -279,22 +284,7 @@ std::string BoardHarness::Picture() const {
     return out;
 }
 
-uint64_t BoardHarness::Hash() const {
-    uint64_t h = 14695981039346656037ull;
-    const auto mix = [&h](const std::string& text) {
-        for (unsigned char c : text + '\x1f') h = (h ^ c) * 1099511628211ull;
-    };
-    const game::GridvelmoraGeneration& floor = grid();
-    for (int row = 0; row < floor.floorObjArray.rows(); ++row)
-        for (int col = 0; col < floor.floorObjArray.cols(); ++col) {
-            const game::Obj* piece = pieces().PieceAt(row, col);
-            const game::TopObj* cover = covers().TopObjAt(row, col);
-            mix(piece ? piece->data.key : "");
-            mix(piece ? std::to_string(int(piece->data.skillType)) : "");
-            mix(cover ? cover->top.Key : "");
-        }
-    return h;
-}
+uint64_t BoardHarness::Hash() const { return game::PlayChecks::BoardHash(); }
 
 std::vector<std::pair<std::string, int>> BoardHarness::Targets() const {
     std::vector<std::pair<std::string, int>> out;

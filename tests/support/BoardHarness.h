@@ -11,6 +11,7 @@
 // brings. A scripted drop file (Setup::drops, see Drops) fixes what the refill brings.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -53,6 +54,11 @@ public:
         // The board scene builds its display before the board and its controller (the engine must
         // still give the controller its first frame first).
         bool displayFirst = false;
+        // Every board scene built (a retry, a level from the map) starts the generator from the seed,
+        // as the first one does, so that boards of one run compare with those of fresh runs.
+        bool seedEachBoard = false;
+        // Called just before the board scene first loads, the game booted (a play's recorder begins).
+        std::function<void()> beforeScene = {};
     };
     // A swap of two neighbouring cells.
     struct Move {
@@ -84,6 +90,8 @@ public:
     static std::string KeysLevel(const std::string& picture);
     // The full cell text of a piece cell written short.
     static std::string PieceCell(const std::string& word);
+    // The letter of a special in a picture ("H" for a row special; "?" for none).
+    static const char* KindLetter(game::SkilltarvinType kind);
     // A scripted-drop file from a picture of the board's size (top row first, one key per cell). A
     // column's new pieces take its keys from the bottom row up, one per new piece; "@" asks for a
     // random candy.
@@ -113,6 +121,9 @@ public:
     game::GameUI& ui() const;
     game::GameManager& manager() const;
     game::SkillManager& skills() const;
+
+    // The test provokes error lines that contain this text (see GameHarness::ExpectError).
+    void ExpectError(const std::string& part) { game_.ExpectError(part); }
 
     // Why the level did not start, if it did not ("" when it started).
     std::exception_ptr LoadError() const;
@@ -168,9 +179,10 @@ public:
     // coins).
     bool BuyMoves();
     bool GiveUp();
-    // Plays found swaps until the win or the loss panel opens, declining the out-of-moves offer; false
-    // when the board has no move left or the level does not end within maxMoves swaps.
-    bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600);
+    // Plays found swaps (FindMove, or the chooser's) until the win or the loss panel opens, declining the
+    // out-of-moves offer; false when the board has no move left or the level does not end within
+    // maxMoves swaps.
+    bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600, const std::function<std::optional<Move>()>& choose = {});
 
     // The level's state.
     int MovesLeft() const;

@@ -129,7 +129,7 @@ std::optional<BoardHarness::Move> BoardHarness::FindMove() const {
     return std::nullopt;
 }
 
-bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds) {
+bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds, const std::function<std::optional<Move>()>& choose) {
     const auto ended = [this] {
         const std::string panel = OpenPanel();
         return panel == "WinPanel" || panel == "LosePanel";
@@ -147,7 +147,7 @@ bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds) {
         // Wait for the board to come to rest, as a player looking for a move would.
         game_.RunUntil([&] { return ended() || (Still() && Playable()); }, 5);
         if (ended()) return true;
-        const std::optional<Move> m = FindMove();
+        const std::optional<Move> m = choose ? choose() : FindMove();
         if (!m) return false;
         Swap(*m);
     }
@@ -215,8 +215,9 @@ bool BoardHarness::Tap(int row, int col) {
 
 std::string BoardHarness::IdForm(const std::string& id) {
     if (id.empty()) return "-";
-    static const std::regex ms("[0-9]{10,}"), rr("ms-[0-9]{2}");
-    return std::regex_replace(std::regex_replace(id, ms, "ms"), rr, "ms-rr");
+    // The game millisecond stands after the id's letters ("LT1234-56"), or first, before a "-".
+    static const std::regex lettered("^([A-Z]+)[0-9]+"), bare("^[0-9]+(?=-)"), rr("ms-[0-9]{2}");
+    return std::regex_replace(std::regex_replace(std::regex_replace(id, lettered, "$1ms"), bare, "ms"), rr, "ms-rr");
 }
 
 std::vector<std::string> BoardHarness::HitLog() const {

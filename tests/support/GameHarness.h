@@ -2,7 +2,13 @@
 // A headless game for one test: fresh engine services and world, a seed, a virtual clock, and the
 // fixed-step runner. Tests read like a script: set up, act, run the clock, assert. One harness is live
 // at a time: constructing a second one while another lives throws std::logic_error.
+//
+// An error line in the developer log is a fault (a guard caught an exception mid-cascade, a template is
+// missing): when the harness ends, it fails the test on every error written while it lived that the
+// test did not declare with ExpectError.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/headless/HeadlessRunner.h"
 #include "support/TestEnvironment.h"
@@ -24,8 +30,18 @@ public:
         return runner_.RunUntil(condition, timeoutSeconds);
     }
 
+    // The test provokes error lines that contain this text; they do not fail it.
+    void ExpectError(const std::string& part) { expected_.push_back(part); }
+    // Every error line written since the harness started ("error: ..."), expected or not.
+    const std::vector<std::string>& Errors() const { return errors_; }
+
 private:
+    // The error lines that no ExpectError part matches.
+    std::vector<std::string> UnexpectedErrors() const;
+
     engine::headless::HeadlessRunner runner_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> expected_;
 };
 
 } // namespace testsupport

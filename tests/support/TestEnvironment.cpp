@@ -13,14 +13,33 @@
 
 namespace testsupport {
 
+namespace {
+namespace fs = std::filesystem;
+
+fs::path ExecutableFolder() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+} // namespace
+
 std::string DataFolderPath() {
-    const char* p = std::getenv("GAME_DATA");
-    return p ? p : "data";
+    if (const char* p = std::getenv("GAME_DATA"); p && *p) return p;
+    std::error_code ec;
+    const fs::path beside = ExecutableFolder() / "data";
+    return fs::is_directory(beside, ec) ? beside.string() : "data";
 }
 
 std::string SourceRoot() {
-    const char* p = std::getenv("GAME_ROOT");
-    return p ? p : ".";
+    if (const char* p = std::getenv("GAME_ROOT"); p && *p) return p;
+    // As the game finds its assets: in the executable's folder or up to four folders above it.
+    static const std::string found = [] {
+        std::error_code ec;
+        fs::path up = ExecutableFolder();
+        for (int i = 0; i < 5 && !up.empty(); ++i, up = up.parent_path())
+            if (fs::is_directory(up / "content" / "tables", ec) && fs::is_directory(up / "assets", ec)) return up.string();
+        return std::string(".");
+    }();
+    return found;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -12,7 +12,8 @@ constexpr int64_t kDefaultUtcMs = 1773576000000;
 
 void ResetEngineServices(int64_t utcMs = kDefaultUtcMs, int localOffsetMinutes = 0, uint32_t seed = 1);
 
-// The packed data folder of the build (GAME_DATA), and the source tree (GAME_ROOT).
+// The packed data folder of the build (GAME_DATA, else the data folder beside the executable), and the
+// source tree (GAME_ROOT, else the folder holding content/ and assets/ at or above the executable).
 std::string DataFolderPath();
 std::string SourceRoot();
 

@@ -55,8 +55,8 @@ struct PooledNew {
     static void* operator new(std::size_t bytes) { return PoolAllocate(bytes, Lane); }
     static void operator delete(void* p, std::size_t bytes) noexcept { PoolFree(p, bytes, Lane); }
     static void* operator new(std::size_t bytes, std::align_val_t a) { return ::operator new(bytes, a); }
-    static void operator delete(void* p, std::size_t bytes, std::align_val_t a) noexcept {
-        ::operator delete(p, bytes, a);
+    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept {
+        ::operator delete(p, a);  // the unsized form: clang declares the sized one only with -fsized-deallocation
     }
     static void* operator new(std::size_t, void* where) noexcept { return where; }
     static void operator delete(void*, void*) noexcept {}

@@ -11,6 +11,7 @@ namespace {
 struct ClockState {
     float delta = 0, unscaledDelta = 0, timeScale = 1;
     double time = 0, realTime = 0;
+    double gameMs = 0;  // fractions kept, so that frames add up exactly
     int64_t frames = 0;
     int targetFps = 60;
     bool virtualWall = true;
@@ -78,6 +79,7 @@ float Clock::TimeScale() { return S().timeScale; }
 void Clock::SetTimeScale(float scale) { S().timeScale = scale < 0 ? 0 : scale; }
 int Clock::TargetFrameRate() { return S().targetFps; }
 void Clock::SetTargetFrameRate(int fps) { S().targetFps = fps; }
+int64_t Clock::GameMs() { return int64_t(std::floor(S().gameMs + 1e-6)); }
 
 int64_t Clock::UtcNowMs() {
     if (S().virtualWall) return int64_t(std::floor(S().virtualUtcMs + 1e-6));
@@ -114,6 +116,7 @@ void Clock::BeginFrame(float realDelta) {
     s.unscaledDelta = realDelta;
     s.delta = realDelta * s.timeScale;
     s.time += s.delta;
+    s.gameMs += double(s.delta) * 1000.0;
     s.realTime += realDelta;
     s.frames += 1;
     if (s.virtualWall) s.virtualUtcMs += double(realDelta) * 1000.0;

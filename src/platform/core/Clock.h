@@ -1,6 +1,7 @@
 #pragma once
-// The one clock service: the frame clock (delta, game time, real time, frames) and the wall clock
-// (UTC milliseconds, local date and time). Headless, the wall clock is virtual: it starts at a chosen
+// The one clock service: the frame clock (delta, game time, real time, frames, game milliseconds) and
+// the wall clock (UTC milliseconds, local date and time). Rule timers read the game milliseconds; only
+// calendar rules read the wall clock. Headless, the wall clock is virtual: it starts at a chosen
 // instant and advances exactly with the frames.
 #include <cstdint>
 #include <string>
@@ -37,6 +38,13 @@ public:
     static void SetTimeScale(float scale);
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+
+    // The game clock in whole milliseconds: it advances by each frame's game step, exactly as the
+    // routines' waits count, and never goes back, whatever the system clock does. Rule timers (guards,
+    // the age of a special, pauses) and ids made from a time read it.
+    static int64_t GameMs();
+    // A game-clock stamp of something that never happened: further back than any rule's limit.
+    static constexpr double kNeverMs = -1e12;
 
     // Wall clock.
     static int64_t UtcNowMs();

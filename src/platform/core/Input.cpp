@@ -11,6 +11,7 @@ struct Queued {
     Vec2 pos;
 };
 struct InputState {
+    Input::QueueWatch watch;
     std::deque<Queued> pointerQueue;
     std::vector<std::string> keyQueue;
     std::string textQueue;
@@ -39,11 +40,25 @@ bool Input::AnyKeyDown() { return !S().keys.empty(); }
 const std::vector<std::string>& Input::KeysDownThisFrame() { return S().keys; }
 const std::string& Input::TextTyped() { return S().text; }
 
-void Input::QueuePointerDown(Vec2 p) { S().pointerQueue.push_back({PointerEvent::Down, p}); }
-void Input::QueuePointerMove(Vec2 p) { S().pointerQueue.push_back({PointerEvent::Move, p}); }
-void Input::QueuePointerUp(Vec2 p) { S().pointerQueue.push_back({PointerEvent::Up, p}); }
-void Input::QueueKey(const std::string& name) { S().keyQueue.push_back(name); }
-void Input::QueueText(const std::string& utf8) { S().textQueue += utf8; }
+void Input::QueuePointerDown(Vec2 p) { Queue({InputEvent::Kind::PointerDown, p, ""}); }
+void Input::QueuePointerMove(Vec2 p) { Queue({InputEvent::Kind::PointerMove, p, ""}); }
+void Input::QueuePointerUp(Vec2 p) { Queue({InputEvent::Kind::PointerUp, p, ""}); }
+void Input::QueueKey(const std::string& name) { Queue({InputEvent::Kind::Key, {}, name}); }
+void Input::QueueText(const std::string& utf8) { Queue({InputEvent::Kind::Text, {}, utf8}); }
+
+void Input::Queue(const InputEvent& e) {
+    auto& s = S();
+    if (s.watch) s.watch(e);
+    switch (e.kind) {
+    case InputEvent::Kind::PointerDown: s.pointerQueue.push_back({PointerEvent::Down, e.pos}); break;
+    case InputEvent::Kind::PointerMove: s.pointerQueue.push_back({PointerEvent::Move, e.pos}); break;
+    case InputEvent::Kind::PointerUp: s.pointerQueue.push_back({PointerEvent::Up, e.pos}); break;
+    case InputEvent::Kind::Key: s.keyQueue.push_back(e.text); break;
+    case InputEvent::Kind::Text: s.textQueue += e.text; break;
+    }
+}
+
+void Input::SetQueueWatch(QueueWatch watch) { S().watch = std::move(watch); }
 
 void Input::BeginFrame() {
     auto& s = S();
@@ -81,6 +96,10 @@ void Input::BeginFrame() {
     s.textQueue.clear();
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() {
+    QueueWatch watch = std::move(S().watch);  // the watch belongs to its recorder, not to the frame state
+    S() = InputState{};
+    S().watch = std::move(watch);
+}
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Pointer and key input of the current frame. The backend (window or headless script) queues events
 // between frames; the frame loop turns them into this frame's state.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,15 @@ namespace engine {
 
 // Keys the game reads: the back key, letters, digits (top row and keypad share a name: "1"), others.
 enum class Key { Escape, Space, Return, Backspace, Letter, Digit, Other };
+
+// One event as the backend queues it.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, Key, Text };
+    Kind kind = Kind::PointerMove;
+    Vec2 pos;          // pointer events, window pixels
+    std::string text;  // the key's name, or the text typed
+    bool operator==(const InputEvent&) const = default;
+};
 
 class Input {
 public:
@@ -32,6 +42,10 @@ public:
     static void QueuePointerUp(Vec2 pixels);
     static void QueueKey(const std::string& name);
     static void QueueText(const std::string& utf8);
+    static void Queue(const InputEvent& event);
+    // Told of every event as it is queued (a play's recorder); none to stop.
+    using QueueWatch = std::function<void(const InputEvent&)>;
+    static void SetQueueWatch(QueueWatch watch);
     // Frame loop: applies the queue. A press and a release queued in one frame both show: the press in
     // this frame, the release in the next.
     static void BeginFrame();

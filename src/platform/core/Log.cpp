@@ -13,6 +13,10 @@ bool& Echo() {
     static bool echo = true;
     return echo;
 }
+Log::Listener& Watcher() {
+    static Log::Listener listener;
+    return listener;
+}
 constexpr size_t kTailSize = 256;
 } // namespace
 
@@ -27,10 +31,12 @@ void Log::Write(LogLevel level, const std::string& message) {
     if (tail.size() >= kTailSize) tail.erase(tail.begin());
     tail.push_back(line);
     if (Echo()) std::fprintf(stderr, "%s\n", line.c_str());
+    if (Watcher()) Watcher()(level, line);
 }
 
 const std::vector<std::string>& Log::Recent() { return Tail(); }
 void Log::ClearRecent() { Tail().clear(); }
 void Log::SetEcho(bool echo) { Echo() = echo; }
+void Log::SetListener(Listener listener) { Watcher() = std::move(listener); }
 
 } // namespace engine

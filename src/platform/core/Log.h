@@ -1,5 +1,6 @@
 #pragma once
 // Developer log: every message goes to stderr and to a small in-memory tail that tests can read.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     static void ClearRecent();
     // Headless runs keep stderr quiet unless asked; messages are still recorded.
     static void SetEcho(bool echo);
+    // Told of every message as it is written (the test harness watches for errors); none to stop.
+    using Listener = std::function<void(LogLevel level, const std::string& line)>;
+    static void SetListener(Listener listener);
 };
 
 } // namespace engine

@@ -49,7 +49,16 @@ GameObject* Template::Instantiate(GameObject* parent) const {
 }
 
 void Templates::Register(const std::string& path, Template::Builder builder) {
-    Registry()[path] = std::make_unique<Template>(path, std::move(builder));
+    std::unique_ptr<Template>& slot = Registry()[path];
+    if (!slot) {
+        slot = std::make_unique<Template>(path, std::move(builder));
+        return;
+    }
+    // Registered again (every boot registers all): the template object stays, since components keep
+    // pointers to it; it builds with the new builder, and its prototype is made again from that.
+    slot->builder_ = std::move(builder);
+    if (GameObject* old = slot->prototype_.TryGet()) GameObject::Destroy(old);
+    slot->prototype_.Reset();
 }
 
 const Template* Templates::Find(const std::string& path) {

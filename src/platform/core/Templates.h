@@ -36,6 +36,7 @@ private:
 
 class Templates {
 public:
+    // A path registered again keeps its template object (pointers to it stay valid), with the new builder.
     static void Register(const std::string& path, Template::Builder builder);
     // The template registered under path, or none.
     static const Template* Find(const std::string& path);

@@ -472,6 +472,26 @@ void Prefs::SetString(const std::string& key, const std::string& value) { Store(
 
 bool Prefs::HasKey(const std::string& key) { return S().values.count(key) != 0; }
 
+std::vector<StoredValue> Prefs::All() {
+    std::vector<StoredValue> out;
+    for (const auto& [key, v] : S().values) {
+        const StoredValue::Kind kind = v.kind == Kind::Int     ? StoredValue::Kind::Int
+                                       : v.kind == Kind::Float ? StoredValue::Kind::Float
+                                                               : StoredValue::Kind::Text;
+        out.push_back({key, kind, v.i, v.f, v.s});
+    }
+    std::sort(out.begin(), out.end(), [](const StoredValue& a, const StoredValue& b) { return a.key < b.key; });
+    return out;
+}
+
+void Prefs::Set(const StoredValue& v) {
+    switch (v.kind) {
+    case StoredValue::Kind::Int: SetInt(v.key, v.i); break;
+    case StoredValue::Kind::Float: SetFloat(v.key, v.f); break;
+    case StoredValue::Kind::Text: SetString(v.key, v.s); break;
+    }
+}
+
 void Prefs::DeleteKey(const std::string& key) {
     auto& s = S();
     if (s.values.erase(key) != 0) s.dirty.insert(key);

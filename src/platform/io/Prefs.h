@@ -5,8 +5,20 @@
 // folder, or by memory alone in tests.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+// One stored value with its kind; only the member of its kind is meaningful.
+struct StoredValue {
+    enum class Kind { Int, Float, Text };
+    std::string key;
+    Kind kind = Kind::Int;
+    int32_t i = 0;
+    float f = 0.0f;
+    std::string s;
+    bool operator==(const StoredValue&) const = default;
+};
 
 class Prefs {
 public:
@@ -17,6 +29,9 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    // Every stored value, by key (a play's recorder keeps the store it starts from); one set back.
+    static std::vector<StoredValue> All();
+    static void Set(const StoredValue& value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 

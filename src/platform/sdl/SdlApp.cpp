@@ -223,6 +223,7 @@ int SdlApp::Run() {
         if (frame == 1) StartLoadingLibraries();  // for the pictures and texts to come
         if (!options_.offscreen) Pace(frameStart);
     }
+    if (beforeClose_) Guarded("before closing", beforeClose_);
     if (options_.reportFrameTimes)
         std::printf("frames painted: %lld, mean paint time: %.3f ms (%dx%d)\n", (long long)paintedFrames_,
                     MeanPaintMs(), Screen::width(), Screen::height());

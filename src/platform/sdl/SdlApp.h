@@ -47,6 +47,8 @@ public:
 
     // What the draw phase paints: by default the engine's renderer (world + UI).
     void SetListBuilder(ListBuilder builder) { builder_ = std::move(builder); }
+    // Called once after the last frame, while the game's objects still live (a play's recorder ends).
+    void SetBeforeClose(std::function<void()> fn) { beforeClose_ = std::move(fn); }
     Painter& painter() { return painter_; }
     SDL_Renderer* renderer() const { return renderer_; }
     // The folder sprites, fonts and sounds are read from (with a trailing slash; "" when none).
@@ -79,6 +81,7 @@ private:
     Painter painter_;
     SdlInput input_;
     ListBuilder builder_;
+    std::function<void()> beforeClose_;
     DrawList list_;
     bool sdlOpen_ = false;
     bool closeRequested_ = false;

@@ -24,14 +24,18 @@ public:
     static int moveStep() { return moveStep_; }
     static void moveStep(int value) { moveStep_ = value > 0 ? value : 0; }
 
+    // The level's counters, set by GameDataInit at each level start.
     static inline float gameTime = 0;  // never written
     static inline int alreadyMoveStep = 0;
     static inline int score = 0;
     static inline int star = 0;
     static inline int iLevelvelmoraMax = 10000;
     static inline int iMapvelmoraSize = 1000;
+    // Handed to the next level by the start panel: they survive the scene change into the board, and
+    // the level start takes them (GameUI::sendSelectInskill).
     static inline std::vector<PlayPropsSkvelmoraillType> playUsePvelmoraropsList;
     static inline bool adPlay = false;
+    // The board's layout, set as the level is laid out.
     static inline float hight = 1.32f;
     static inline float ydis = 0.26f;
     static inline float gridSize = 0.76f;

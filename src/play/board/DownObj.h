@@ -15,7 +15,7 @@ public:
 
     struct Down {
         std::string Key = "";
-        double crushtime = 0;  // ms of its last hit
+        double crushtime = 0;  // game ms of its last hit (0: none)
     };
     Down down;
 };

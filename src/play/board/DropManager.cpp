@@ -7,10 +7,10 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
-#include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -27,7 +27,7 @@ bool PlaneInFlight() {
 
 bool ChainBlockJustWent() {
     const GameUI* ui = GameUI::instance.TryGet();
-    return ui && Ulti::gethaomiao() - ui->nttime < kChainBlockPauseMs;
+    return ui && engine::Clock::GameMs() - ui->nttime < kChainBlockPauseMs;
 }
 } // namespace
 

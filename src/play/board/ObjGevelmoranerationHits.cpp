@@ -13,6 +13,7 @@
 #include "play/pieces/Obj_YC.h"
 #include "play/pieces/ob_feid.h"
 #include "shell/AudioManage.h"
+#include "platform/core/Clock.h"
 
 namespace game {
 
@@ -120,7 +121,7 @@ void ObjGevelmoraneration::DesGroundObjObj(const std::string& mainKey, const Obj
 ObjList ObjGevelmoraneration::IsObjGround(int row, int col, const std::string& inkey1, SkilltarvinType _skill,
                                           const std::string& skillid) const {
     ObjList out;
-    const double now = Ulti::gethaomiao();
+    const double now = engine::Clock::GameMs();
     for (const auto& d : kSides) {
         const int r = row + d[0], c = col + d[1];
         Obj* piece = PieceAt(r, c);
@@ -139,7 +140,7 @@ ObjList ObjGevelmoraneration::IsObjGround(int row, int col, const std::string& i
 
 ObjList ObjGevelmoraneration::IsObjGroundAllforX(int row, int col) const {
     ObjList out;
-    const double now = Ulti::gethaomiao();
+    const double now = engine::Clock::GameMs();
     for (const auto& d : kSides) {
         Obj* piece = PieceAt(row + d[0], col + d[1]);
         if (!piece) continue;
@@ -159,7 +160,7 @@ void ObjGevelmoraneration::IsObjGroundXAll(ObjList& list, int row, int col) {
 
 void ObjGevelmoraneration::AddXAll(ObjList& list, Obj* obj) {
     if (!obj || Listed(list, obj) || obj->data.objState() == ObjState::ReMoveIng) return;
-    if (Ulti::gethaomiao() - obj->SkillTime <= 500) return;  // a plane made just now stays
+    if (engine::Clock::GameMs() - obj->SkillTime <= 500) return;  // a plane made just now stays
     obj->data.objState(ObjState::ReMoveIng);
     list.push_back(obj);
     IsObjGroundXAll(list, int(obj->data.pos.x), int(obj->data.pos.y));

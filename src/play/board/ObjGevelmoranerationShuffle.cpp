@@ -15,6 +15,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Clock.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ void Forget(std::vector<engine::Vec2>& cells, engine::Vec2 cell) {
 bool ObjGevelmoraneration::xipai() {
     if (FxGeneration::Playing()) return false;
     const GameUI* ui = GameUI::instance.TryGet();
-    if (ui && Ulti::gethaomiao() - ui->nttime < kChainBlockQuietMs) return false;
+    if (ui && engine::Clock::GameMs() - ui->nttime < kChainBlockQuietMs) return false;
     const SkillManager* skills = SkillManager::insance.TryGet();
     if (skills && skills->isCCSillIng) return false;
     // One shuffle at a time: a second one would deal the grid again under the first one's moves.

@@ -9,10 +9,10 @@
 #include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
 #include "data/DataGameTop.h"
-#include "data/Ulti.h"
 #include "play/flow/FxGeneration.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Statics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
@@ -127,7 +127,7 @@ void TopvelmoraGeneration::DesTopObj(int row, int col, const std::string& remove
     if (!cover) return;
     const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
     const Ref<Obj> piece = pieces ? pieces->PieceAt(row, col) : nullptr;
-    if (piece && piece->data.key == "NJD") piece->data.jdremovetime = Ulti::gethaomiao();
+    if (piece && piece->data.key == "NJD") piece->data.jdremovetime = engine::Clock::GameMs();
     if (!removeStr.empty()) {
         if (!Record(*cover, removeStr)) return;
         RefreshTopData();

@@ -128,6 +128,7 @@ public:
     int DropXn = 0;
     int iLev = 0;
 
+    // The loaded level's, set anew by Init at each level start.
     static inline LevelsType levelsType = LevelsType::_1;
     static inline bool _affect = false;
     static inline bool _portal = false;

@@ -36,6 +36,7 @@ public:
     static void BuildTemplate(engine::GameObject& root, const std::string& name);
     static void BuildTemplate_UI(engine::GameObject& root, const std::string& name);
 
+    // For the run: the skeleton data read so far, by name (read once, never changed: a cache).
     static inline std::map<std::string, engine::SkeletonDataRef> dic;
 
 private:

@@ -45,6 +45,9 @@ void GameManager::Start() {
 
 engine::Routine GameManager::InitAllData() {
     gamePaused = true;
+    // What the last level left in the statics of a level goes: each level, retry or not, starts as
+    // the first one of a fresh run would.
+    engine::Statics::ResetLevel();
     LoseBuyStepPanel::showCount = 0;  // the level's first offer is the cheapest
     if (!InitBoard()) {
         // Nothing of the level can be played: back to the map.

@@ -11,6 +11,7 @@
 #include "play/flow/GameEndState.h"
 #include "play/pieces/Obj.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -30,12 +31,15 @@ class obj_GT;
 class GameManager : public engine::Component {
 public:
     static inline engine::Ref<GameManager> instance;
-    // The end of the last board visit and its rewards, kept across scenes.
+    // For the run: the end of the last board visit and its rewards, which the map reads after the board
+    // is left (the next level's display clears the rewards); the losses of the run.
     static inline GameEndState gameEndState = GameEndState::Exit;
     static inline GameEndData gameEndData;
-    static inline bool playCrown = false;  // the crown's start specials are due on this level
     static inline bool isLose = false;     // some level of this run was lost
     static inline int isLoseCount = 0;     // levels lost in this run
+    // Handed to the next level by the start panel; the crown's start specials take it (it is cleared
+    // by a loss meanwhile).
+    static inline bool playCrown = false;  // the crown's start specials are due on this level
 
     static constexpr const char* kLoseGameKey = "Velmoralosegame";  // levels lost in a row
     static constexpr double kReleaseGuardMs = 400;  // no press is taken this soon after a release
@@ -132,7 +136,7 @@ public:
     engine::Vec3 startFingerPos{0, 0, 0}, nowFingerPos{0, 0, 0};  // window pixels
     float xMoveDis = 0, yMoveDis = 0;
     bool jiaohuanstate = false;  // a swap was accepted in this press
-    double uptime = 0;           // ms of the last release that was no booster tap
+    double uptime = engine::Clock::kNeverMs;  // game ms of the last release that was no booster tap
     bool isUseskill = false;     // this press went to a booster tap
 
     // ---- busy flags: while one is set, the board and its buttons take no touch

@@ -13,6 +13,7 @@
 #include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Clock.h"
 
 namespace game {
 
@@ -105,7 +106,7 @@ bool GameManager::PD_DeadEnd() const {
 engine::Routine GameManager::tiptishiie() {
     const std::function<bool()> quiet = [] {
         const GameUI* ui = GameUI::instance.TryGet();
-        return !ui || Ulti::gethaomiao() - ui->nttime >= kChainBlockQuietMs;
+        return !ui || engine::Clock::GameMs() - ui->nttime >= kChainBlockQuietMs;
     };
     while (!quiet()) co_await engine::WaitSeconds(0.2f);
     warnObj1 = warnObj2 = nullptr;

@@ -9,13 +9,13 @@
 #include "board_ui/GuideUI.h"
 #include "board_ui/LoseBuyStepPanel.h"
 #include "data/DataGameObj.h"
-#include "data/Ulti.h"
 #include "data/UserData.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/PropsSkillBG.h"
 #include "play/match/SkillManager.h"
 #include "meta/DogrenwuManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/MyUiManager.h"
@@ -81,7 +81,7 @@ void GameManager::Release() {
         isUseskill = false;
         return;
     }
-    uptime = Ulti::gethaomiao();
+    uptime = engine::Clock::GameMs();
     if (checkSendSkill()) return;
     // A tap on a special fires it; a piece that is not idle (falling, or already claimed by a
     // combination) is left alone.
@@ -96,7 +96,7 @@ void GameManager::Release() {
     selectObj = nextObj = nullptr;
 }
 
-bool GameManager::CheckQuic() const { return Ulti::gethaomiao() - uptime < kReleaseGuardMs; }
+bool GameManager::CheckQuic() const { return engine::Clock::GameMs() - uptime < kReleaseGuardMs; }
 
 bool GameManager::Finer() {
     ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();

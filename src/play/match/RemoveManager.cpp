@@ -17,6 +17,7 @@
 #include "data/Ulti.h"
 #include "play/flow/FxGeneration.h"
 #include "meta/DogrenwuManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
 #include "platform/tween/Tweens.h"
@@ -25,10 +26,9 @@
 namespace game {
 
 namespace {
-engine::StaticReset reset_("RemoveManager", [] {
-    RemoveManager::instance.Reset();
-    RemoveManager::removeNumber = 0;
-});
+engine::StaticReset reset_("RemoveManager", [] { RemoveManager::instance.Reset(); });
+// Reset with every move (Clear), and with every level: the first passes of a level take their ids from 0.
+engine::StaticReset level_("RemoveManager", engine::StaticScope::Level, [] { RemoveManager::removeNumber = 0; });
 
 constexpr int kMostCascade = 12;
 constexpr float kShrink = 0.4f;  // a plain piece shrinks away, then its object goes
@@ -145,7 +145,7 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
     const std::string id = piece.data.removeStr;
     DownObj* tile = downs ? downs->DownAt(row, col) : nullptr;
     // A piece other than a candy shields the tile under it for a while.
-    if (!IsCandyKey(key) && tile) tile->down.crushtime = Ulti::gethaomiao();
+    if (!IsCandyKey(key) && tile) tile->down.crushtime = engine::Clock::GameMs();
     if (covered) {
         // The cover takes the hit and the piece stays. It is idle before the hit, so that a match the
         // freed piece makes when its cover goes keeps its mark.
@@ -258,7 +258,7 @@ void RemoveManager::OpenLuckyBag(Obj* obj) {
                       : SkilltarvinType::C_SKILL;
     }
     obj->ChangevelmoraToSkill(kind, true, 1, false, false);
-    obj->SkillTime = Ulti::gethaomiao();
+    obj->SkillTime = engine::Clock::GameMs();
     if (kind != SkilltarvinType::C_SKILL)
         if (FxGeneration* fx = FxGeneration::instance.TryGet())
             fx->RangeChangeSkillFx_Skill(DatavelmoraManager::GetPositionByRowCol(RowOf(*obj), ColOf(*obj)).xy());

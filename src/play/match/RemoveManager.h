@@ -22,7 +22,7 @@ class PoolManager;
 class RemoveManager : public engine::Component {
 public:
     static inline engine::Ref<RemoveManager> instance;
-    static inline int removeNumber = 0;  // the removal-id counter
+    static inline int removeNumber = 0;  // the removal-id counter, reset with every move (Clear) and level
 
     // ---- match test (RemoveManagerMatch.cpp)
     // The match test of one piece; true when it was matched or a special was made. Always asks for a

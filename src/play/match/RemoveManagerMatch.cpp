@@ -13,6 +13,7 @@
 #include "data/Ulti.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Clock.h"
 
 namespace game {
 
@@ -161,7 +162,7 @@ void RemoveManager::GetSkill(Obj* piece, SkilltarvinType& K, Obj*& S) {
         if (int(score) <= int(K)) continue;  // ties keep the earlier member
         K = score;
         S = member;
-        member->SkillTime = Ulti::gethaomiao();
+        member->SkillTime = engine::Clock::GameMs();
         if (score == SkilltarvinType::C_SKILL) {
             member->data.key = "G";
             member->data.type = 6;

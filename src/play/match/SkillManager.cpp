@@ -16,6 +16,7 @@
 #include "play/flow/GameManager.h"
 #include "play/match/RemoveManager.h"
 #include "meta/DogrenwuManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
@@ -23,10 +24,8 @@
 namespace game {
 
 namespace {
-engine::StaticReset reset_("SkillManager", [] {
-    SkillManager::insance.Reset();
-    SkillManager::lastFeijiOne = 0;
-});
+engine::StaticReset reset_("SkillManager", [] { SkillManager::insance.Reset(); });
+engine::StaticReset level_("SkillManager", engine::StaticScope::Level, [] { SkillManager::lastFeijiOne = engine::Clock::kNeverMs; });
 
 constexpr double kFreshSpecialMs = 800;  // a special younger than this neither fires nor goes
 
@@ -132,7 +131,7 @@ void SkillManager::RemoveOwn(const Special& s, SkilltarvinType kind, const std::
 }
 
 std::string SkillManager::NewSkillId(const std::string& prefix, bool withNumber) {
-    std::string id = prefix + std::to_string(int64_t(Ulti::gethaomiao()));
+    std::string id = prefix + std::to_string(engine::Clock::GameMs());
     if (withNumber) id += "-" + std::to_string(Ulti::RandomInt(10, 100));
     return id;
 }
@@ -142,7 +141,7 @@ std::string SkillManager::NewSkillId(const std::string& prefix, bool withNumber)
 void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkilltarvinType isSkill, const std::string& skillid) {
     if (!desObj) return;
     Watch(CellOf(*desObj), isSkill, skillid, obj, SkillHit::Hit);
-    if (IsSpecial(*desObj) && Ulti::gethaomiao() - desObj->SkillTime < kFreshSpecialMs) {
+    if (IsSpecial(*desObj) && engine::Clock::GameMs() - desObj->SkillTime < kFreshSpecialMs) {
         desObj->data.objStateDirect(ObjState::None);  // even out of WaitRemove: it waits for a later hit
         return;
     }

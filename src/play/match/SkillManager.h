@@ -14,6 +14,7 @@
 #include "play/match/AllSkillvelmoraType.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/SkilltarvinType.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -28,7 +29,8 @@ struct SkillQueueData {
     int type = 0;
     SkilltarvinType SkillType = SkilltarvinType::None;
     engine::Ref<Obj> targetObj;
-    int64_t serial = 0;  // the bomb's set-up when it was queued
+    int64_t serial = 0;        // the bomb's set-up when it was queued
+    int64_t targetSerial = 0;  // the partner's set-up when it was queued
 };
 
 // What one skill hit landed on, for a watcher of the board.
@@ -44,7 +46,7 @@ struct SkillHit {
 class SkillManager : public engine::Component {
 public:
     static inline engine::Ref<SkillManager> insance;
-    static inline double lastFeijiOne = 0;  // ms of the latest plane launch
+    static inline double lastFeijiOne = engine::Clock::kNeverMs;  // game ms of this level's latest plane launch
     using Cells = std::vector<engine::Vec2>;
     using Rings = std::vector<Cells>;
 
@@ -154,7 +156,7 @@ public:
     // A routine of this component still runs (a clear, a combination, the bomb loop and its tail).
     bool RoutinesRunning() const;
 
-    bool isCCSillIng = false;  // the colour-bomb queue or a double colour bomb runs
+    bool isCCSillIng = false;  // the colour-bomb queue or a double colour bomb runs (see SetCCRunning)
     std::deque<SkillQueueData> c_Skill_Queue;
     engine::RoutineHandle cSkillCor;  // the bomb loop; none when idle
     bool loseCSkill = false;          // from a run of bombs until 5 s after its queue ran empty
@@ -195,8 +197,13 @@ private:
     static std::string NewSkillId(const std::string& prefix, bool withNumber = true);
     // A plane pair's stand-in.
     void PlanePair(Obj* obj1, Obj* obj2, SkilltarvinType kind);
+    // The bomb queue and the double bombs share isCCSillIng: it holds while either runs, so that the
+    // first to end does not open the gates under the other.
+    void SetCCRunning(bool queue, int doubles);
 
     std::vector<engine::RoutineHandle> routines_;
+    bool bombQueueRuns_ = false;
+    int doubleBombsRun_ = 0;
 };
 
 } // namespace game

@@ -45,12 +45,20 @@ void FallsAndMatches() {
 
 // ---- the queue
 
+void SkillManager::SetCCRunning(bool queue, int doubles) {
+    bombQueueRuns_ = queue;
+    doubleBombsRun_ = doubles;
+    isCCSillIng = queue || doubles > 0;
+}
+
 void SkillManager::AddC_SkillQueue(SkillQueueData data) {
     Obj* bomb = data.obj.TryGet();
     if (!bomb || bomb->data.isAddQueueC) return;
     bomb->data.objState(ObjState::WaitRemove);
     bomb->data.isAddQueueC = true;
     data.serial = bomb->serial();
+    // The partner as it is now: one removed and set up anew while the bomb waits is another piece.
+    data.targetSerial = data.targetObj ? data.targetObj->serial() : 0;
     c_Skill_Queue.push_back(std::move(data));
     if (!cSkillCor.Running()) Run(C_SkillLoopIE(), cSkillCor);
 }
@@ -58,7 +66,7 @@ void SkillManager::AddC_SkillQueue(SkillQueueData data) {
 engine::Routine SkillManager::C_SkillLoopIE() {
     if (c_Skill_Queue.empty()) co_return;
     loseCSkill = true;
-    isCCSillIng = true;
+    SetCCRunning(true, doubleBombsRun_);
     loseCSkillfromove = true;
     SkillQueueData entry = c_Skill_Queue.front();
     c_Skill_Queue.pop_front();
@@ -71,7 +79,7 @@ engine::Routine SkillManager::C_SkillLoopIE() {
     cSkillCor.Reset();
     co_await engine::WaitForEndOfFrame();
     TriggerSkillEnd();
-    isCCSillIng = false;
+    SetCCRunning(false, doubleBombsRun_);
     co_await engine::WaitSeconds(kFromMoveTail);
     loseCSkillfromove = false;
     co_await engine::WaitSeconds(kLoseTail);
@@ -79,17 +87,16 @@ engine::Routine SkillManager::C_SkillLoopIE() {
 }
 
 engine::Routine SkillManager::C_SkillIE(SkillQueueData data) {
-    const int64_t partnerSerial = data.targetObj ? data.targetObj->serial() : 0;
     Obj* bomb = Same(data.obj, data.serial);
     if (!bomb) {
         // Taken off the board while it waited in the queue: its partner waits no longer.
-        Release({data.targetObj}, {partnerSerial});
+        Release({data.targetObj}, {data.targetSerial});
         co_return;
     }
     const int row = int(bomb->data.pos.x), col = int(bomb->data.pos.y);
     // A spreading tile under the partner spreads to the bomb's cell.
     DownGeneration* downs = DownGeneration::instance.TryGet();
-    if (const Obj* partner = data.targetObj.TryGet(); partner && downs)
+    if (const Obj* partner = Same(data.targetObj, data.targetSerial); partner && downs)
         if (const DownObj* tile = downs->DownAt(int(partner->data.pos.x), int(partner->data.pos.y));
             tile && DataGameDown::Instance().GetKeyAndType(tile->down.Key, DataGameDownType::b_AffectByObj) == "1")
             downs->Affect(row, col, tile->down.Key, true);
@@ -102,10 +109,10 @@ engine::Routine SkillManager::C_SkillIE(SkillQueueData data) {
     FxGeneration* fx = FxGeneration::instance.TryGet();
     if (!bomb || !fx) {
         Release(targets, serials);
-        Release({data.targetObj}, {partnerSerial});
+        Release({data.targetObj}, {data.targetSerial});
         co_return;
     }
-    fx->Fx_C_Skill(bomb, targets, data.SkillType, data.targetObj.TryGet());
+    fx->Fx_C_Skill(bomb, targets, data.SkillType, Same(data.targetObj, data.targetSerial));
 }
 
 // ---- the double colour bomb
@@ -116,7 +123,7 @@ void SkillManager::AddBigC_Skill(Obj* obj1, Obj* obj2) {
 }
 
 engine::Routine SkillManager::IEAddBigC_Skill(Special obj1, Special obj2) {
-    isCCSillIng = true;
+    SetCCRunning(bombQueueRuns_, doubleBombsRun_ + 1);
     const engine::Vec3 w1 = obj1.World(), w2 = obj2.World();
     const engine::Vec2 point{(w1.x + w2.x) / 2, (w1.y + w2.y) / 2};
     for (const Special* s : {&obj1, &obj2})
@@ -193,7 +200,7 @@ engine::Routine SkillManager::CC_Des(Rings list) {
     }
     co_await engine::WaitSeconds(kRingsTail);
     co_await engine::WaitForEndOfFrame();
-    isCCSillIng = false;
+    SetCCRunning(bombQueueRuns_, std::max(doubleBombsRun_ - 1, 0));
     FallsAndMatches();
 }
 

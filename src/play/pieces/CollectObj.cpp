@@ -19,7 +19,7 @@ namespace game {
 using engine::Vec2;
 
 namespace {
-std::set<int> unpictured;  // picture indices already reported missing
+std::set<int> unpictured;  // picture indices already reported missing (once in the run)
 engine::StaticReset reset_("CollectObj", [] { unpictured.clear(); });
 
 // Footprints as (rows down, columns right) from the anchor, in their order.

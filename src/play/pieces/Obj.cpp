@@ -17,6 +17,7 @@
 #include "play/flow/ObjAnimManager.h"
 #include "play/match/RemoveManager.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Templates.h"
@@ -39,8 +40,8 @@ constexpr int kSkillOverlayOrder = -7;
 constexpr int kHighlightIndex = 6;   // the highlight of every layer change and special
 constexpr const char* kNeutralBase = "special_base";
 
-int64_t nextSerial = 0;
-std::set<int> unpictured;  // types already reported without a picture
+int64_t nextSerial = 0;  // for the run: see Obj::serial
+std::set<int> unpictured;  // types already reported without a picture (once in the run)
 engine::StaticReset reset_("Obj", [] {
     nextSerial = 0;
     unpictured.clear();
@@ -280,7 +281,7 @@ void Obj::ShowSkill(SkilltarvinType kind) {
 }
 
 void Obj::RefreshKeyImg(std::string key) {
-    if (key == "NDL2") dltime = Ulti::gethaomiao();
+    if (key == "NDL2") dltime = engine::Clock::GameMs();
     const DataGameObj& table = DataGameObj::Instance();
     if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty())
         if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet())
@@ -322,7 +323,7 @@ void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount,
         data.skillType = newSkill;
         data.type = kNoColourType;
     }
-    data.skillid = std::to_string(int64_t(Ulti::gethaomiao())) + "-" + std::to_string(Ulti::RandomInt(10, 100)) + "-" +
+    data.skillid = std::to_string(engine::Clock::GameMs()) + "-" + std::to_string(Ulti::RandomInt(10, 100)) + "-" +
                    SkilltarvinTypeName(data.skillType);
     // The creation sound of the kind; during the end-of-level bonus only the 5x5 and colour bomb sound.
     const GameUI* ui = GameUI::instance.TryGet();

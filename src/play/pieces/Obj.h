@@ -7,6 +7,7 @@
 
 #include "play/pieces/ObjState.h"
 #include "play/pieces/SkilltarvinType.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -95,7 +96,7 @@ public:
         bool buildNotDrop = true;  // not yet entered in the grid
         int defOrderLayer = -10;
         int guideOrderLayer = -10;
-        double jdremovetime = 0;  // ms when the cover over an "NJD" broke
+        double jdremovetime = engine::Clock::kNeverMs;  // game ms when the cover over an "NJD" broke
         bool drop = true;
         bool drop2 = true;
         bool b_ByGroundRemove = false;
@@ -177,7 +178,7 @@ public:
     void RemoveBZ2(bool skillRemove, const std::string& skillid);
     void RemoveJD();
     void RemoveXJD(bool isskill, const std::string& skillid);
-    static inline std::vector<std::string> relayLog;  // STAND-IN record of the relays
+    static inline std::vector<std::string> relayLog;  // STAND-IN record of the relays, of this level
 
     // ---- same-colour runs: the pieces of `type` that would line up with one at Pos (x the row, y the
     // column), nearest first. typeY 1 counts idle pieces only. A walk stops at the caller's own column
@@ -224,7 +225,8 @@ public:
     void DropEnd();
     engine::RoutineHandle dropEndWait;  // the landing's 0.15 s wait
 
-    // The number of the piece's last set-up: a fresh one each time a pooled object is set up.
+    // The number of the piece's last set-up: a fresh one each time a pooled object is set up, counted
+    // for the whole run, so that no two set-ups share one.
     int64_t serial() const { return serial_; }
 
     int GoCenter = 0;
@@ -249,7 +251,7 @@ public:
     engine::Ref<Obj_DJ> _Obj_DJ;
     engine::Ref<Obj_DJ> MainDJ;
     engine::Ref<Obj_XDJ> _Obj_XDJ, MainXDJ;
-    double SkillTime = 0;  // ms when it became a special by a match or a lucky bag
+    double SkillTime = engine::Clock::kNeverMs;  // game ms when it became a special by a match or a lucky bag
     engine::Ref<Obj_EScript> objscr;
     engine::Ref<ob_feid> _feidie;
     engine::Ref<obj_GT> objGt;
@@ -264,7 +266,7 @@ public:
     Data data;
     engine::Ref<engine::SkeletonAnimation> renwuani;
     std::vector<engine::Vec3> dropPath;  // planned fall: (row, column, depth) per step
-    double dltime = -20000;  // ms when the key became "NDL2"
+    double dltime = -20000;  // game ms when the key became "NDL2"
     bool bremove = false;
 
 protected:

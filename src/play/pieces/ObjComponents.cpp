@@ -17,6 +17,7 @@
 #include "play/pieces/obj_GT.h"
 #include "play/pieces/obj_blq.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/Clock.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 
@@ -57,7 +58,7 @@ void Obj::ForgetLastUse() {
     }
     fdconfig = std::string(1, 'R');  // (a literal here trips a false -Wrestrict of g++ 12)
     dltime = -20000;
-    SkillTime = 0;
+    SkillTime = engine::Clock::kNeverMs;
     bremove = false;
     strawberryObj.Reset(); _Obj_panzi.Reset(); _Obj_blp.Reset(); _Obj_YS.Reset(); _Obj_BP.Reset();
     _Obj_NW.Reset(); _Obj_TM.Reset(); _Obj_CX.Reset(); _Obj_TGH.Reset(); _Obj_NT.Reset(); _Obj_NT2.Reset();

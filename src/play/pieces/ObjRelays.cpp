@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-engine::StaticReset reset_("ObjRelays", [] { Obj::relayLog.clear(); });
+engine::StaticReset level_("ObjRelays", engine::StaticScope::Level, [] { Obj::relayLog.clear(); });
 
 std::string CellText(engine::Vec2 cell) { return std::to_string(int(cell.x)) + "," + std::to_string(int(cell.y)); }
 

@@ -150,6 +150,7 @@ TEST(AnimationAnimatorTest, UndescribedStatesLastOneSecondAndADisabledAnimatorHo
 
 TEST(AnimationAnimatorTest, DescriptionsAreReadFromTheAssetsAnimationFolder) {
     testsupport::GameHarness game;
+    game.ExpectError("animation description \"broken\"");
     const auto dir = std::filesystem::temp_directory_path() / ("anim-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "anim" / "ui");
     std::ofstream(dir / "anim" / "ui" / "bubble.json") << R"({"animations": [{"name": "open", "length": 0.25}]})";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
@@ -37,6 +38,25 @@ TEST(ClockTest, VirtualWallClockAdvancesWithFramesAndHonoursTheOffset) {
     EXPECT_EQ(Clock::UtcNowMs(), end.ToMs());
     EXPECT_EQ(Clock::FrameCount(), 3600);
     EXPECT_NEAR(Clock::Time(), 60.0, 1e-3);
+}
+
+// The game milliseconds follow the frames' game steps, as routine waits do, whatever the wall clock does.
+TEST(ClockTest, GameMillisecondsCountTheGameStepsAndIgnoreWallClockJumps) {
+    testsupport::GameHarness game;
+    EXPECT_EQ(Clock::GameMs(), 0);
+    game.RunFrames(60);
+    EXPECT_EQ(Clock::GameMs(), 1000);  // sixty steps of 1/60 s add up to the whole second
+    Clock::SetVirtualUtcMs(Clock::UtcNowMs() - 10 * 60 * 1000);
+    game.RunFrames(30);
+    EXPECT_EQ(Clock::GameMs(), 1500);
+    Clock::SetVirtualUtcMs(Clock::UtcNowMs() + 24LL * 3600 * 1000);
+    Engine::Step(0.25f);  // a hitch: one long step
+    EXPECT_EQ(Clock::GameMs(), 1750);
+    EXPECT_NEAR(Clock::Time() * 1000, double(Clock::GameMs()), 1.0);
+    Clock::SetTimeScale(0);  // paused game time: the game clock stands too
+    game.RunFrames(10);
+    EXPECT_EQ(Clock::GameMs(), 1750);
+    Clock::SetTimeScale(1);
 }
 
 TEST(RandomTest, RangesStayInBoundsAndDegenerateRangesGiveTheMinimum) {

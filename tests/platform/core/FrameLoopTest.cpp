@@ -167,6 +167,7 @@ TEST_F(FrameLoopTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     auto* bad = g->AddComponent<Recorder>("bad");
     g->AddComponent<Recorder>("good");
     bad->onUpdate = [] { throw std::runtime_error("boom"); };
+    game.ExpectError("Recorder::Update: boom");
     game.RunFrames(2);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "good:update"), 2);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "bad:late"), 2);

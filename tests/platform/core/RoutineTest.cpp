@@ -169,6 +169,7 @@ TEST_F(RoutineTest, OwnerDestroyedOrDeactivatedNeverResumes) {
 }
 
 TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsLogged) {
+    game.ExpectError("exception in a routine: routine failed");
     RoutineHandle bad = owner->StartRoutine(Throwing());
     owner->StartRoutine(Frames(3));
     game.RunFrames(4);
@@ -180,6 +181,7 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndIsLogged) {
 }
 
 TEST_F(RoutineTest, AThrowingWaitConditionEndsOnlyThatRoutineAndIsLogged) {
+    game.ExpectError("exception in a routine's wait condition: use of a destroyed object");
     for (bool whileForm : {false, true}) {
         SCOPED_TRACE(whileForm ? "WaitWhile" : "WaitUntil");
         resumedAt.clear();

@@ -127,6 +127,18 @@ TEST_F(SceneGraphTest, TemplatesMakeNamedClonesAndKeepAReadablePrototype) {
     EXPECT_EQ(Templates::Find("fx/none"), nullptr);
 }
 
+// Components keep the template they were given; a boot registers every path again.
+TEST_F(SceneGraphTest, ATemplateRegisteredAgainStaysTheSameObjectAndBuildsTheNewWay) {
+    Templates::Register("fx/twice", [](GameObject& g) { g.AddComponent<Marker>()->value = 1; });
+    const Template* held = Templates::Find("fx/twice");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Get<Marker>()->value, 1);
+    Templates::Register("fx/twice", [](GameObject& g) { g.AddComponent<Marker>()->value = 2; });
+    EXPECT_EQ(Templates::Find("fx/twice"), held);
+    EXPECT_EQ(held->Get<Marker>()->value, 2);  // the prototype is made again
+    EXPECT_EQ(held->Instantiate()->GetComponent<Marker>()->value, 2);
+}
+
 TEST_F(SceneGraphTest, SceneLoadKeepsOnlySurvivorsAndTheLaterSingleRootDestroysItself) {
     SceneManager::Register("first", [] {
         GameObject::Create("root")->AddComponent<SingleRoot>();

@@ -1,4 +1,5 @@
 // The fixed-step runner's scripted callbacks, and the test harness around it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -15,6 +16,7 @@ TEST(HeadlessRunnerTest, AThrowingScriptedStepIsLoggedAndTheScriptGoesOn) {
     testsupport::GameHarness game;
     auto& runner = game.runner();
     engine::Log::ClearRecent();
+    game.ExpectError("exception in a scripted step: scripted step failed");
     std::vector<int64_t> ran;
     runner.At(2, [] { throw std::runtime_error("scripted step failed"); });
     runner.At(2, [&ran] { ran.push_back(engine::Clock::FrameCount()); });
@@ -25,6 +27,22 @@ TEST(HeadlessRunnerTest, AThrowingScriptedStepIsLoggedAndTheScriptGoesOn) {
     bool logged = false;
     for (auto& l : engine::Log::Recent()) logged |= l.find("scripted step failed") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+// An error in the log is a fault the test did not see (a guard caught an exception mid-cascade): the
+// harness fails the test when it ends, unless the test declared that error.
+TEST(GameHarnessTest, AnErrorLineTheTestDidNotDeclareFailsItWhenTheHarnessEnds) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testsupport::GameHarness game;
+            engine::Log::Warning("a warning is no fault");
+            engine::Log::Error("exception in a routine: boom");
+        },
+        "1 error line(s) in the log that the test did not expect:\n  error: exception in a routine: boom");
+    testsupport::GameHarness game;
+    game.ExpectError("routine: boom");
+    engine::Log::Error("exception in a routine: boom");
+    EXPECT_EQ(game.Errors(), std::vector<std::string>{"error: exception in a routine: boom"});
 }
 
 TEST(GameHarnessTest, ASecondLiveHarnessIsRefusedAndTheFirstKeepsItsGame) {

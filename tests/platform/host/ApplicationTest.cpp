@@ -56,6 +56,7 @@ TEST(ApplicationTest, OpenUrlHandsTheTextOverUntouched) {
     EXPECT_EQ(opened, std::vector<std::string>{url});
     EXPECT_EQ(Application::openedUrls(), (std::vector<std::string>{url, url}));
     Application::SetUrlOpener([](const std::string&) { throw std::runtime_error("no browser"); });
+    game.ExpectError("OpenURL failed: no browser");
     EXPECT_NO_THROW(Application::OpenURL("https://example.com"));
 }
 

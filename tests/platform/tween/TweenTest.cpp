@@ -361,6 +361,7 @@ TEST_F(TweenTest, ResetLeavesNoTweenAlive) {
 }
 
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
+    game.ExpectError("exception in a tween's OnUpdate: boom");
     int done = 0;
     Tweens::LocalMoveX(obj, 1, 0.1f).OnUpdate([] { throw std::runtime_error("boom"); }).OnComplete([&] { ++done; });
     game.RunFrames(10);

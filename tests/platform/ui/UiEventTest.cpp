@@ -201,6 +201,7 @@ TEST_F(UiEventTest, HandlersAreFoundUpTheHierarchyAndAThrowingOneDoesNotStopTheF
     Counts counts;
     auto* button = icon->AddComponent<Button>();
     button->onClick.Add([] { throw std::runtime_error("handler failed"); });
+    game.ExpectError("ui event handler: handler failed");
     button->onClick.Add([&counts] { counts.clicks++; });
     game.runner().Tap(centre);
     game.RunFrames(3);

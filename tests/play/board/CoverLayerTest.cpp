@@ -5,11 +5,11 @@
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/TopObj.h"
 #include "play/board/TopvelmoraGeneration.h"
-#include "data/Ulti.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/Fx_ChuangLian.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/BoardHarness.h"
@@ -221,7 +221,7 @@ TEST(CoverLayer, BreakingTheCoverOfADrillStampsItsLastHit) {
     game::Obj& drill = board.PutPiece(0, 0, "NJD");
     board.RunFor(0.5f);
     board.covers().DesTopObj(0, 0, "1", false);
-    EXPECT_EQ(drill.data.jdremovetime, game::Ulti::gethaomiao());
+    EXPECT_EQ(drill.data.jdremovetime, double(engine::Clock::GameMs()));
     EXPECT_GT(drill.data.jdremovetime, 0);
 }
 

@@ -8,11 +8,11 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
-#include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "support/BoardHarness.h"
+#include "platform/core/Clock.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(DropScheduler, RequestsShareOneRoutineAndReArmIt) {
         SCOPED_TRACE("a request while the pass waits for a chain block");
         Settled s;
         const int before = s.Passes();
-        s.board.ui().nttime = game::Ulti::gethaomiao();
+        s.board.ui().nttime = engine::Clock::GameMs();
         Drops().StartDetectDrop(false);
         const engine::RoutineHandle routine = Drops().dropCor;
         s.board.RunFor(0.3f);

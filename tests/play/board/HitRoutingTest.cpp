@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "play/board/ObjGevelmoraneration.h"
-#include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
 #include "support/BoardHarness.h"
+#include "platform/core/Clock.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ TEST(HitRouting, WhichNeighboursTheQueriesTake) {
         for (const auto& p : list) out.push_back(p->data.key);
         return out;
     };
-    const double now = game::Ulti::gethaomiao();
+    const double now = engine::Clock::GameMs();
     At(board, 1, 2).data.jdremovetime = now - 99;  // its cover broke 99 ms ago
     EXPECT_EQ(keys(grid.IsObjGround(1, 1, "A", SkilltarvinType::None, "")), (List{"BLK", "NMBAX"}));
     EXPECT_EQ(keys(grid.IsObjGround(1, 1, "B", SkilltarvinType::None, "")), (List{"BLK", "NMBBX"}));
@@ -160,7 +160,7 @@ TEST(HitRouting, WhichNeighboursTheQueriesTake) {
 
 TEST(HitRouting, PlanesTakeOffTogetherOnceHalfASecondOld) {
     BoardHarness board(BoardHarness::KeysLevel("A*X A*X A*X B", Level()));
-    const double now = game::Ulti::gethaomiao();
+    const double now = engine::Clock::GameMs();
     At(board, 0, 1).SkillTime = now - 501;
     At(board, 0, 2).SkillTime = now - 500;  // exactly 500 ms: stays
     At(board, 0, 0).data.objState(game::ObjState::ReMoveIng);  // the plane that takes off

@@ -71,6 +71,7 @@ TEST(LevelLoadErrors, AnUnsoundLayoutFailsWithItsFileAndPlaceAndBuildsNoBoard) {
     for (const BadLevel& c : cases) {
         SCOPED_TRACE(c.name);
         BoardHarness board(Edited(Plain(), c.edit));
+        board.ExpectError(std::string("the level does not start: clevels/c_21.lumo: ") + c.message);
         ASSERT_TRUE(board.LoadError());
         try {
             std::rethrow_exception(board.LoadError());
@@ -96,6 +97,7 @@ TEST(LevelLoadErrors, CellsTheBuildersNeverReadMayHoldAnything) {
 
 TEST(LevelLoadErrors, ALevelWithoutItsLayoutFileDoesNotStart) {
     BoardHarness board(BoardHarness::Setup{.number = 7, .layouts = {{1, Plain()}}});
+    board.ExpectError("the level does not start: clevels/c_27.lumo: no layout for level 7");
     const std::string error = board.LoadErrorText();
     EXPECT_EQ(error.rfind("clevels/c_27.lumo: no layout for level 7 (", 0), 0u) << error;
     EXPECT_EQ(board.grid().floorObjArray.rows(), 0);

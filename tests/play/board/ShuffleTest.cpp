@@ -10,12 +10,12 @@
 
 #include "play/board/ObjGevelmoraneration.h"
 #include "board_ui/GameUI.h"
-#include "data/Ulti.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/PieceFixtures.h"
+#include "platform/core/Clock.h"
 #include "platform/io/Prefs.h"
 #include "shell/MyUiManager.h"
 #include "support/BoardHarness.h"
@@ -173,7 +173,7 @@ TEST(Shuffle, ARequestIsRefusedWhileTheBoardIsBusy) {
         bool dealing;  // a first shuffle deals the board
     } cases[] = {
         {"an effect still shows", [](BoardHarness&) { game::FxGeneration::instance->Fx_H_Skill({0, 0}, 0); }, false},
-        {"a chain block went 499 ms ago", [](BoardHarness& b) { b.ui().nttime = game::Ulti::gethaomiao() - 499; }, false},
+        {"a chain block went 499 ms ago", [](BoardHarness& b) { b.ui().nttime = engine::Clock::GameMs() - 499; }, false},
         {"a colour-bomb chain runs", [](BoardHarness& b) { b.skills().isCCSillIng = true; }, false},
         {"the shuffle lock is set", [](BoardHarness& b) { b.manager().shufflePlayIng = true; }, false},
         {"a shuffle runs", [](BoardHarness& b) { ASSERT_TRUE(b.pieces().xipai()); }, true},
@@ -195,7 +195,7 @@ TEST(Shuffle, ARequestIsRefusedWhileTheBoardIsBusy) {
     // The chain block's quiet time ends at 500 ms.
     BoardHarness b(Board(kFiveColours));
     ASSERT_TRUE(b.Settle());
-    b.ui().nttime = game::Ulti::gethaomiao() - 500;
+    b.ui().nttime = engine::Clock::GameMs() - 500;
     EXPECT_TRUE(b.pieces().xipai());
 }
 

@@ -11,7 +11,6 @@
 #include "board_ui/GameUI.h"
 #include "board_ui/GuideUI.h"
 #include "bridge/velmorapaymanagers.h"
-#include "data/Ulti.h"
 #include "data/UserData.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
@@ -119,7 +118,7 @@ TEST(Hint, TheFramesShowTwoSecondsAfterTheLastDropPassAndLaterJustAfterAChainBlo
         BoardHarness b(Board("NK NK NK NK\nA B A A"));
         const double last = SettleNotingTheLastPass(b);
         if (chainBlock) {
-            b.ui().nttime = game::Ulti::gethaomiao();
+            b.ui().nttime = engine::Clock::GameMs();
             b.manager().ClearWarn();  // as the pass that hit it ends
         }
         const double from = chainBlock ? engine::Clock::Time() : last;

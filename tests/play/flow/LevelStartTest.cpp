@@ -125,6 +125,7 @@ TEST(LevelStart, ALevelThatDoesNotLoadOrCannotBeShownLeadsBackToTheMap) {
     for (const auto& [name, setup] : cases) {
         SCOPED_TRACE(name);
         BoardHarness board(setup);
+        board.ExpectError("the level does not start");
         EXPECT_NE(board.LoadError(), nullptr);
         EXPECT_TRUE(Logged("the level does not start"));
         EXPECT_TRUE(Logged("the board's display shows no level"));

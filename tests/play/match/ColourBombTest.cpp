@@ -13,6 +13,7 @@
 #include "play/match/MatchTestCells.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Clock.h"
 #include "play/pieces/Obj.h"
 #include "support/BoardHarness.h"
 
@@ -142,6 +143,38 @@ TEST(ColourBomb, ARunHoldsMatchesAndKeepsItsFlagsForItsTails) {
     ASSERT_TRUE(board.RunUntilStill(3));
     EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _\nA A A"));
     EXPECT_TRUE(removal.CheckObj(board.PieceAt(0, 0)));  // after the run, it matches
+}
+
+// The second bomb of a queue starts 0.5 s after the first. Its partner, taken off and set up anew on
+// its object meanwhile, is another piece, which the bomb leaves alone.
+TEST(ColourBomb, APartnerSetUpAnewWhileItsBombWaitsInTheQueueIsNoLongerItsPartner) {
+    BoardHarness board(matchtest::Fixed("A C E\nG*C B G*C", Level()));
+    ASSERT_TRUE(board.Settle());
+    game::SkillManager& skills = board.skills();
+    Obj& partner = *board.PieceAt(0, 1);
+    skills.AddC_SkillQueue({board.PieceAt(0, 0), 0, SkilltarvinType::None, nullptr});    // clears A at once
+    skills.AddC_SkillQueue({board.PieceAt(0, 2), 2, SkilltarvinType::None, &partner});  // clears C 0.5 s later
+    board.RunFor(0.2f);
+    partner.Init(0, 1, "D", -1, "");
+    ASSERT_TRUE(board.RunUntilStill(10));
+    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ _ _\n_ D E"));
+}
+
+// A bomb run and a double colour bomb share the flag that holds matches, hints and shuffles: the run
+// ending first leaves it set until the double bomb's rings are done.
+TEST(ColourBomb, TheFlagOfARunHoldsUntilADoubleBombPlayingBesideItEndsToo) {
+    BoardHarness board(matchtest::Fixed(matchtest::OpenBoard(3, 6) + "G*C G*C A B G*C C", Level()));
+    ASSERT_TRUE(board.Settle());
+    game::SkillManager& skills = board.skills();
+    skills.AddBigC_Skill(board.PieceAt(0, 1), board.PieceAt(0, 0));
+    board.PieceAt(0, 4)->data.type = 2;
+    skills.AddC_SkillQueue({board.PieceAt(0, 4), 2, SkilltarvinType::None, nullptr});
+    const double t0 = engine::Clock::Time();
+    ASSERT_TRUE(board.game().RunUntil([&] { return !skills.cSkillCor.Running() && !skills.loseCSkillfromove; }, 5));
+    EXPECT_TRUE(skills.isCCSillIng);  // the run is over; the double bomb still builds up
+    const int end = matchtest::FrameWhen(board, t0, [&] { return !skills.isCCSillIng; });
+    EXPECT_GE(end, Frames(2.8));
+    ASSERT_TRUE(board.RunUntilStill(10));
 }
 
 TEST(ColourBomb, ItsCandidatesFollowTheColourRule) {

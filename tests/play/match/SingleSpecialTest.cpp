@@ -173,7 +173,7 @@ TEST(SingleSpecial, OnlyAnUncoveredSpecialOlderThan800msFiresWhenHit) {
     } cases[] = {
         {"made long ago: it fires", nullptr, true, "_"},
         {"made 0.5 s ago: it goes back to None and stays",
-         [](BoardHarness& b) { b.PieceAt(0, 3)->SkillTime = game::Ulti::gethaomiao() - 500; }, false, "C*H"},
+         [](BoardHarness& b) { b.PieceAt(0, 3)->SkillTime = engine::Clock::GameMs() - 500; }, false, "C*H"},
         {"under a cover: the cover takes the hit", [](BoardHarness&) {}, false, "C*H"},
         {"a mailbox carrying a kind never fires", [](BoardHarness& b) { b.PutPiece(0, 3, "NE").data.skillType = game::SkilltarvinType::H_SKILL; },
          false, "NE*H"},
@@ -208,7 +208,7 @@ TEST(SingleSpecial, AFreshSpecialTappedOrSwappedAloneOnlyGoesBackToNoneAndTheMov
         BoardHarness board(matchtest::Fixed("A*H B C", Level()));
         ASSERT_TRUE(board.Settle());
         Obj& special = *board.PieceAt(0, 0);
-        special.SkillTime = game::Ulti::gethaomiao() - 500;  // 650 ms old when the swap fires it
+        special.SkillTime = engine::Clock::GameMs() - 500;  // 650 ms old when the swap fires it
         if (swap) ASSERT_TRUE(board.Swap(0, 0, 0, 1));
         else ASSERT_TRUE(board.Tap(0, 0));
         EXPECT_EQ(board.manager().skillPlayIng, false);

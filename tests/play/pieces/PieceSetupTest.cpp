@@ -11,9 +11,9 @@
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "data/Ulti.h"
 #include "play/flow/FxGeneration.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/render/Collider2D.h"
 #include "platform/render/Physics2D.h"
@@ -101,8 +101,8 @@ TEST(PieceSetup, EachCellGetsItsKeyScalePictureAndSpecial) {
     const Obj::Data& unknown = board.PieceAt(0, 3)->data;
     EXPECT_FALSE(unknown.drop || unknown.drop2 || unknown.b_Change || unknown.can_Des || unknown.b_RemoveBySkill);
     EXPECT_EQ(unknown.clearkey, "");
-    // A placed special gets a skill id of its own: milliseconds, two digits and its kind.
-    EXPECT_TRUE(std::regex_match(board.PieceAt(1, 0)->data.skillid, std::regex(R"(\d{13}-\d\d-H_SKILL)")))
+    // A placed special gets a skill id of its own: game milliseconds, two digits and its kind.
+    EXPECT_TRUE(std::regex_match(board.PieceAt(1, 0)->data.skillid, std::regex(R"(\d+-\d\d-H_SKILL)")))
         << board.PieceAt(1, 0)->data.skillid;
 }
 
@@ -208,7 +208,7 @@ TEST(PieceSetup, ALayerChangeTakesTheNextKeysTypeAndPicture) {
         Obj& piece = board.PutPiece(0, 1, "L2");
         EXPECT_EQ(piece.dltime, -20000);
         piece.RefreshKeyImg("NDL2");
-        EXPECT_EQ(piece.dltime, game::Ulti::gethaomiao());
+        EXPECT_EQ(piece.dltime, double(engine::Clock::GameMs()));
         EXPECT_EQ(fx().size(), 1u);
         piece.RefreshKeyImg("MQ");
         EXPECT_EQ(SpriteName(piece.img.Get()), "");
@@ -220,6 +220,7 @@ TEST(PieceSetup, ALayerChangeTakesTheNextKeysTypeAndPicture) {
     {
         SCOPED_TRACE("a special's layer change is reported and still made");
         engine::Log::ClearRecent();
+        board.ExpectError("data.skillType != SkillType.None");
         Obj& special = *board.PieceAt(0, 2);
         special.RefreshKeyImg("L2");
         EXPECT_EQ(special.data.key, "L2");
