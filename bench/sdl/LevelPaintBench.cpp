@@ -18,10 +18,7 @@
 
 #include "WindowPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/sdl/SdlApp.h"
-#include "shell/GameBoot.h"
 
 namespace {
 
@@ -44,13 +41,7 @@ void BM_PaintLevelOne(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(user + "/user");
         engine::Engine::Reset();
-        engine::sdl::AppOptions options;
-        options.width = w, options.height = h;
-        options.offscreen = true;
-        options.audio = false;
-        options.frames = 60 * 150;
-        options.userFolder = user + "/user";
-        engine::sdl::SdlApp app(options);
+        engine::sdl::SdlApp app(sdltest::LevelWindowOptions(w, h, user + "/user"));
         // Around the window's own draw phase: this hook is set before the window sets its own.
         Uint64 start = 0;
         engine::Engine::SetPhaseHook(engine::FramePhase::Draw, "paint-bench-start", [&] { start = SDL_GetPerformanceCounter(); });
@@ -63,9 +54,7 @@ void BM_PaintLevelOne(benchmark::State& state) {
             textureBytes = std::max(textureBytes, app.painter().textures().Bytes());
             layerBytes = std::max(layerBytes, app.painter().CachedLayerBytes());
         });
-        game::GameBoot::RegisterAll();
-        engine::Random::InitState(7);
-        engine::SceneManager::LoadSceneNow("velmoraditu");
+        sdltest::OpenTheMap();
         app.Run();
         engine::Engine::RemovePhaseHook(engine::FramePhase::Draw, "paint-bench-start");
         engine::Engine::RemovePhaseHook(engine::FramePhase::Draw, "paint-bench-end");

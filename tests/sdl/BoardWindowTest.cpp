@@ -10,27 +10,18 @@
 #include "SdlTestSupport.h"
 #include "WindowPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/sdl/SdlApp.h"
-#include "shell/GameBoot.h"
 #include "support/TestEnvironment.h"
 
 TEST(BoardWindow, LevelOnePickedOnTheMapIsWonByDraggingInTheWindow) {
     const std::string dir = sdltest::ScratchFolder("board-window-win");
     testsupport::ResetEngineServices();
     engine::Engine::Reset();
-    engine::sdl::AppOptions options;
-    options.offscreen = true;
-    options.audio = false;
-    options.frames = 60 * 150;  // far more than the play needs; the run ends itself once the panel shows
-    options.userFolder = dir + "user";
+    engine::sdl::AppOptions options = sdltest::LevelWindowOptions(540, 960, dir + "user");
     options.screenshot = dir + "win.png";
     engine::sdl::SdlApp app(options);
     ASSERT_TRUE(app.Open()) << app.error();
-    game::GameBoot::RegisterAll();
-    engine::Random::InitState(7);
-    engine::SceneManager::LoadSceneNow("velmoraditu");
+    sdltest::OpenTheMap();
 
     sdltest::LevelOneInWindow play;
     EXPECT_EQ(app.Run(), 0);

@@ -15,11 +15,8 @@
 #include "SdlTestSupport.h"
 #include "WindowPlayer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlApp.h"
-#include "shell/GameBoot.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -44,12 +41,7 @@ Run PlayAndCompare(int w, int h) {
     const std::string dir = sdltest::ScratchFolder("repaint-" + std::to_string(w));
     testsupport::ResetEngineServices();
     engine::Engine::Reset();
-    engine::sdl::AppOptions options;
-    options.width = w, options.height = h;
-    options.offscreen = true;
-    options.audio = false;
-    options.frames = 60 * 150;
-    options.userFolder = dir + "user";
+    const engine::sdl::AppOptions options = sdltest::LevelWindowOptions(w, h, dir + "user");
     engine::sdl::SdlApp app(options);
     if (!app.Open()) {
         ADD_FAILURE() << app.error();
@@ -108,9 +100,7 @@ Run PlayAndCompare(int w, int h) {
             whole.painter().text().fonts().Clear();
         }
     });
-    game::GameBoot::RegisterAll();
-    engine::Random::InitState(7);
-    engine::SceneManager::LoadSceneNow("velmoraditu");
+    sdltest::OpenTheMap();
     sdltest::LevelOneInWindow play;
     // After the second swap, on a still board, the back key opens the pause menu and closes it again.
     int pausedAt = -1;

@@ -53,6 +53,19 @@ engine::DrawList FirstFrame(const OffscreenCanvas& canvas, const std::string& sv
     return list;
 }
 
+// A launch: a canvas keeping its start pictures in `kept`, its first frame painted.
+struct Launch {
+    OffscreenCanvas canvas;
+    bool hadKept = false;  // found pictures kept by a launch before
+    Launch(const std::string& kept, const std::string& svg) {
+        canvas.painter().KeepStartPictures(kept);
+        hadKept = canvas.painter().HasStartPictures();
+        canvas.Paint(FirstFrame(canvas, svg));
+    }
+    Rgb At(int x, int y) const { return canvas.At(x, y); }
+    SDL_Surface* surface() const { return canvas.surface(); }
+};
+
 bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
     for (int y = 0; y < a->h; ++y)
         if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
@@ -67,15 +80,9 @@ TEST(SdlStartPictures, TheNextFirstFrameIsPaintedFromThemAlike) {
     const std::string dir = sdltest::ScratchFolder("start-pictures");
     const std::string svg = dir + "tile.svg", kept = dir + "start.cache";
     WriteSvg(svg, "#ff0000");
-    OffscreenCanvas first;
-    first.painter().KeepStartPictures(kept);
-    EXPECT_FALSE(first.painter().HasStartPictures());
-    first.Paint(FirstFrame(first, svg));
-
-    OffscreenCanvas next;
-    next.painter().KeepStartPictures(kept);
-    EXPECT_TRUE(next.painter().HasStartPictures());
-    next.Paint(FirstFrame(next, svg));
+    const Launch first(kept, svg), next(kept, svg);
+    EXPECT_FALSE(first.hadKept);
+    EXPECT_TRUE(next.hadKept);
     EXPECT_TRUE(SamePixels(first.surface(), next.surface()));
 
     // The picture drawn by the next launch is the one kept, while its file has its size and time.
@@ -83,20 +90,12 @@ TEST(SdlStartPictures, TheNextFirstFrameIsPaintedFromThemAlike) {
     ASSERT_EQ(stat(svg.c_str(), &before), 0);
     WriteSvg(svg, "#0000ff");
     KeepTime(svg, before);
-    OffscreenCanvas same;
-    same.painter().KeepStartPictures(kept);
-    same.Paint(FirstFrame(same, svg));
-    EXPECT_TRUE(same.At(30, 30).Near({255, 0, 0}));
+    EXPECT_TRUE(Launch(kept, svg).At(30, 30).Near({255, 0, 0}));
     // Touched, it is made again, and kept so for the launch after.
     struct timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 10, 0}};
     utimensat(AT_FDCWD, svg.c_str(), later, 0);
-    OffscreenCanvas changed;
-    changed.painter().KeepStartPictures(kept);
-    changed.Paint(FirstFrame(changed, svg));
+    const Launch changed(kept, svg), after(kept, svg);
     EXPECT_TRUE(changed.At(30, 30).Near({0, 0, 255}));
-    OffscreenCanvas after;
-    after.painter().KeepStartPictures(kept);
-    after.Paint(FirstFrame(after, svg));
     EXPECT_TRUE(SamePixels(changed.surface(), after.surface()));
 }
 
@@ -104,11 +103,7 @@ TEST(SdlStartPictures, ADamagedFileIsNotUsed) {
     const std::string dir = sdltest::ScratchFolder("start-pictures-damaged");
     const std::string svg = dir + "tile.svg", kept = dir + "start.cache";
     WriteSvg(svg, "#00ff00");
-    {
-        OffscreenCanvas first;
-        first.painter().KeepStartPictures(kept);
-        first.Paint(FirstFrame(first, svg));
-    }
+    const Launch first(kept, svg);  // writes the kept pictures
     const std::string whole = ReadFile(kept);
     ASSERT_GT(whole.size(), 100u);
     // The first entry's width sits after the magic, the count, its key, its file count and its file.
@@ -132,10 +127,8 @@ TEST(SdlStartPictures, ADamagedFileIsNotUsed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(kept, c.bytes);
-        OffscreenCanvas next;
-        next.painter().KeepStartPictures(kept);
-        EXPECT_FALSE(next.painter().HasStartPictures());
-        next.Paint(FirstFrame(next, svg));
+        const Launch next(kept, svg);
+        EXPECT_FALSE(next.hadKept);
         EXPECT_TRUE(next.At(30, 30).Near({0, 255, 0}));
     }
 }

@@ -7,12 +7,15 @@
 #include "data/DataGameObj.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DropManager.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/flow/GameManager.h"
+#include "shell/GameBoot.h"
 #include "shell/MyUiManager.h"
 
 namespace sdltest {
@@ -143,6 +146,22 @@ void WindowPlayer::Drag() {
 }
 
 // ---- LevelOneInWindow
+
+engine::sdl::AppOptions LevelWindowOptions(int w, int h, const std::string& userFolder) {
+    engine::sdl::AppOptions options;
+    options.width = w, options.height = h;
+    options.offscreen = true;
+    options.audio = false;
+    options.frames = 60 * 150;
+    options.userFolder = userFolder;
+    return options;
+}
+
+void OpenTheMap() {
+    game::GameBoot::RegisterAll();
+    engine::Random::InitState(7);
+    engine::SceneManager::LoadSceneNow("velmoraditu");
+}
 
 LevelOneInWindow::LevelOneInWindow(int panelFrames) : panelFrames_(panelFrames) {
     // Some of the board's guards read the wall clock: a virtual one, advancing with the frames, plays

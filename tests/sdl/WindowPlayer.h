@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/sdl/SdlApp.h"
 
 namespace sdltest {
 
@@ -44,6 +45,12 @@ private:
     int restFrames_ = 0;
     engine::Vec2 from_, to_;
 };
+
+// The offscreen window level 1 is played in: w x h, no sound, frames enough for any play (a
+// LevelOneInWindow ends the run once the win panel has shown), stored values in `userFolder`.
+engine::sdl::AppOptions LevelWindowOptions(int w, int h, const std::string& userFolder);
+// Once the window is open: the game's scenes, a fixed seed, and the map to pick level 1 on.
+void OpenTheMap();
 
 // Level 1 played in an open window from the map: level 1's button tapped at frame 30, then a
 // WindowPlayer until the win panel has shown for `panelFrames` frames, when the game is asked to quit.

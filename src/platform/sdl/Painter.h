@@ -52,8 +52,6 @@ public:
     // changed rectangles are checked against.
     void SetFullRepaint(bool on) { fullRepaint_ = on; }
     bool fullRepaint() const { return fullRepaint_; }
-    // The next frame is painted whole (someone else drew on the target).
-    void Invalidate() { haveLast_ = false; }
 
     // What the last Paint did.
     struct Stats {

@@ -44,7 +44,6 @@ public:
     void EndFrame();
     void Clear();
     size_t Bytes() const { return bytes_; }
-    size_t CachedCount() const { return copies_.size(); }
 
 private:
     struct Key {

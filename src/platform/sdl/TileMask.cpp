@@ -11,7 +11,6 @@ void TileMask::Reset(int w, int h) {
 }
 
 void TileMask::Clear() { std::fill(tiles_.begin(), tiles_.end(), 0); }
-void TileMask::Fill() { std::fill(tiles_.begin(), tiles_.end(), 1); }
 
 bool TileMask::Range(const SDL_Rect& r, int& x0, int& y0, int& x1, int& y1) const {
     if (r.w <= 0 || r.h <= 0) return false;
@@ -32,33 +31,7 @@ void TileMask::Erase(const SDL_Rect& r) {
     for (int y = y0; y < y1; ++y) std::fill_n(tiles_.begin() + long(y) * cols_ + x0, x1 - x0, uint8_t(0));
 }
 
-bool TileMask::Any(const SDL_Rect& r) const {
-    int x0, y0, x1, y1;
-    if (!Range(r, x0, y0, x1, y1)) return false;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (tiles_[size_t(y) * cols_ + x]) return true;
-    return false;
-}
-
-bool TileMask::All(const SDL_Rect& r) const {
-    int x0, y0, x1, y1;
-    if (!Range(r, x0, y0, x1, y1)) return true;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (!tiles_[size_t(y) * cols_ + x]) return false;
-    return true;
-}
-
-bool TileMask::Empty() const { return std::find(tiles_.begin(), tiles_.end(), 1) == tiles_.end(); }
-
 std::vector<SDL_Rect> TileMask::Rects() const { return RectsIn(0, 0, cols_, rows_); }
-
-std::vector<SDL_Rect> TileMask::Rects(const SDL_Rect& within) const {
-    int x0, y0, x1, y1;
-    if (!Range(within, x0, y0, x1, y1)) return {};
-    return RectsIn(x0, y0, x1, y1);
-}
 
 std::vector<SDL_Rect> TileMask::Gaps(const SDL_Rect& r) const {
     int x0, y0, x1, y1;

@@ -16,19 +16,14 @@ public:
     // An empty mask over a frame of w x h pixels.
     void Reset(int w, int h);
     void Clear();
-    void Fill();
     int width() const { return w_; }
     int height() const { return h_; }
 
     // Every tile r touches.
     void Mark(const SDL_Rect& r);
     void Erase(const SDL_Rect& r);
-    bool Any(const SDL_Rect& r) const;  // a tile r touches is marked
-    bool All(const SDL_Rect& r) const;  // every tile r touches is marked
-    bool Empty() const;
-    // The marked tiles as rectangles in pixels; `within`: only those of the tiles r touches.
+    // The marked tiles as rectangles in pixels.
     std::vector<SDL_Rect> Rects() const;
-    std::vector<SDL_Rect> Rects(const SDL_Rect& within) const;
     // The tiles r touches that are not marked, as rectangles.
     std::vector<SDL_Rect> Gaps(const SDL_Rect& r) const;
 
