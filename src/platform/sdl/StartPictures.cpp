@@ -60,16 +60,18 @@ void StartPictures::Open(const std::string& path) {
     active_ = true;
     entries_.clear();
     noted_.clear();
+    bytes_.clear();
     made_ = false;
-    std::vector<uint8_t> bytes;
+    // Read whole in one go, up to a little more than the most it may hold.
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        uint8_t buf[65536];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) {
-            bytes.insert(bytes.end(), buf, buf + n);
-            if (bytes.size() > kMaxBytes + (1 << 20)) break;
+        struct stat st {};
+        if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) <= kMaxBytes + (1 << 20)) {
+            bytes_.resize(size_t(st.st_size));
+            bytes_.resize(std::fread(bytes_.data(), 1, bytes_.size(), f));
         }
         std::fclose(f);
     }
+    const std::vector<uint8_t>& bytes = bytes_;
     Reader in{bytes};
     char magic[sizeof kMagic];
     if (!in.Take(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0) return;
@@ -96,7 +98,7 @@ void StartPictures::Open(const std::string& path) {
             return;
         const uint64_t size = uint64_t(e.w) * uint64_t(e.h) * 4;
         if ((total += size) > kMaxBytes || size > bytes.size() - in.at) return;
-        e.pixels.assign(bytes.begin() + long(in.at), bytes.begin() + long(in.at + size));
+        e.at = in.at;
         in.at += size;
         read.push_back(std::move(e));
     }
@@ -112,11 +114,8 @@ SDL_Surface* StartPictures::Find(const std::string& key, const std::vector<std::
             Stamp now;
             if (!StampOf(files[i], now) || !(now == e.files[i])) return nullptr;
         }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, e.w, e.h, 32, e.format);
-        if (!s) return nullptr;
-        for (int y = 0; y < e.h; ++y)
-            std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch, e.pixels.data() + size_t(y) * e.w * 4, size_t(e.w) * 4);
-        opaque = e.opaque;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(PixelsOf(e)), e.w, e.h, 32, e.w * 4, e.format);
+        if (s) opaque = e.opaque;
         return s;
     }
     return nullptr;
@@ -126,6 +125,13 @@ void StartPictures::Note(const std::string& key, const std::vector<std::string>&
                          bool made) {
     if (!active_) return;
     made_ = made_ || made;
+    if (!made) {  // taken from those read: written from there, if the file is written at all
+        for (const Entry& e : entries_)
+            if (e.key == key && e.files.size() == files.size()) {
+                noted_.push_back(e);
+                return;
+            }
+    }
     Entry e;
     e.key = key;
     if (!pixels || pixels->format->BytesPerPixel != 4 || pixels->w > kMaxSide || pixels->h > kMaxSide || key.size() > kMaxText ||
@@ -147,18 +153,20 @@ void StartPictures::Note(const std::string& key, const std::vector<std::string>&
 }
 
 void StartPictures::Finish() {
-    if (active_ && made_ && !path_.empty()) Write(noted_);
+    if (active_ && made_ && !path_.empty()) Write();
     active_ = made_ = false;
     entries_.clear();
     noted_.clear();
+    bytes_.clear();
+    bytes_.shrink_to_fit();
 }
 
-void StartPictures::Write(const std::vector<Entry>& entries) const {
+void StartPictures::Write() const {
     std::vector<uint8_t> out(kMagic, kMagic + sizeof kMagic);
     uint64_t total = 0;
     std::vector<const Entry*> kept;
-    for (const Entry& e : entries)
-        if ((total += e.pixels.size()) <= kMaxBytes) kept.push_back(&e);
+    for (const Entry& e : noted_)
+        if ((total += uint64_t(e.w) * uint64_t(e.h) * 4) <= kMaxBytes) kept.push_back(&e);
     Put(out, uint32_t(kept.size()));
     for (const Entry* e : kept) {
         PutText(out, e->key);
@@ -172,7 +180,8 @@ void StartPictures::Write(const std::vector<Entry>& entries) const {
         Put(out, int32_t(e->h));
         Put(out, e->format);
         Put(out, uint8_t(e->opaque));
-        out.insert(out.end(), e->pixels.begin(), e->pixels.end());
+        const uint8_t* pixels = PixelsOf(*e);
+        out.insert(out.end(), pixels, pixels + size_t(e->w) * e->h * 4);
     }
     // Written beside it and moved over it: a launch that stops half way leaves the old file whole.
     const std::string part = path_ + ".part";

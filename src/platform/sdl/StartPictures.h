@@ -25,8 +25,8 @@ public:
     // Until Finish: the first frame is being painted.
     bool active() const { return active_; }
     bool empty() const { return entries_.empty(); }
-    // A new surface with a picture's pixels (and whether they are all opaque), made from `files`;
-    // null when it is not kept or a file changed since.
+    // A new surface on a picture's pixels (and whether they are all opaque), made from `files`; null
+    // when it is not kept or a file changed since. Its pixels stay here until Finish.
     SDL_Surface* Find(const std::string& key, const std::vector<std::string>& files, bool& opaque) const;
     // A picture of the first frame, taken from here or `made` anew, to be kept.
     void Note(const std::string& key, const std::vector<std::string>& files, SDL_Surface* pixels, bool opaque, bool made);
@@ -50,15 +50,18 @@ private:
         int w = 0, h = 0;
         uint32_t format = 0;
         bool opaque = false;
-        std::vector<uint8_t> pixels;  // w * h * 4, rows packed
+        size_t at = 0;                // of its pixels (w * h * 4, rows packed) in the file read
+        std::vector<uint8_t> pixels;  // or here, for one made in this launch
     };
     static bool StampOf(const std::string& file, Stamp& out);
-    void Write(const std::vector<Entry>& entries) const;
+    const uint8_t* PixelsOf(const Entry& e) const { return e.pixels.empty() ? bytes_.data() + e.at : e.pixels.data(); }
+    void Write() const;
 
     std::string path_;
     bool active_ = false;
-    std::vector<Entry> entries_;  // as read
-    std::vector<Entry> noted_;    // of this launch's first frame
+    std::vector<uint8_t> bytes_;  // the file as read
+    std::vector<Entry> entries_;  // in it
+    std::vector<Entry> noted_;    // of this launch's first frame, taken from entries_ or made
     bool made_ = false;
 };
 
