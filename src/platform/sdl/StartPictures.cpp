@@ -1,6 +1,7 @@
 #include "platform/sdl/StartPictures.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -183,8 +184,9 @@ void StartPictures::Write() const {
         const uint8_t* pixels = PixelsOf(*e);
         out.insert(out.end(), pixels, pixels + size_t(e->w) * e->h * 4);
     }
-    // Written beside it and moved over it: a launch that stops half way leaves the old file whole.
-    const std::string part = path_ + ".part";
+    // Written beside it and moved over it: a launch that stops half way leaves the old file whole, and
+    // two launches at once do not write into one file.
+    const std::string part = path_ + "." + std::to_string(::getpid()) + ".part";
     if (FILE* f = std::fopen(part.c_str(), "wb")) {
         const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
         if (std::fclose(f) == 0 && written) std::rename(part.c_str(), path_.c_str());
