@@ -359,7 +359,9 @@ void Painter::DrawCopy(const Item& item) {
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     if (item.turned) {
-        SDL_RenderCopyEx(renderer_, t, &item.src, &item.dst, item.cmd->rotationDegrees, nullptr, SDL_RendererFlip(item.flip));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        const SDL_FRect at{float(item.dst.x), float(item.dst.y), float(item.dst.w), float(item.dst.h)};
+        SDL_RenderCopyExF(renderer_, t, &item.src, &at, item.cmd->rotationDegrees, &item.center, SDL_RendererFlip(item.flip));
         return;
     }
     // An opaque picture, untinted in alpha, replaces what is below: no blending needed.
