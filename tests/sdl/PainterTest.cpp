@@ -175,6 +175,36 @@ TEST(SdlPainter, SvgArtIsRasterised) {
     EXPECT_FALSE(canvas.painter().textures().Get(*d.sprite, 160, 160)->placeholder);
 }
 
+TEST(SdlPainter, SpritesCutFromAPictureShowTheirPart) {
+    OffscreenCanvas canvas;
+    const std::string svg = sdltest::ScratchFolder("cut") + "halves.svg";
+    std::FILE* f = std::fopen(svg.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\" viewBox=\"0 0 64 32\">"
+               "<rect x=\"0\" y=\"0\" width=\"32\" height=\"32\" fill=\"#ff0000\"/>"
+               "<rect x=\"32\" y=\"0\" width=\"32\" height=\"32\" fill=\"#0000ff\"/></svg>",
+               f);
+    std::fclose(f);
+    const auto cut = [&](float x, float w) {
+        auto s = std::make_shared<engine::Sprite>(*sdltest::SpriteOf("halves", svg, {64, 32}));
+        s->hasRect = true;
+        s->rectX = x, s->rectY = 0, s->rectW = w, s->rectH = w;
+        return s;
+    };
+    struct Case {
+        float rectX, rectW, drawn;
+        Rgb inside;
+    } cases[] = {{32, 32, 40, {0, 0, 255}}, {0, 32, 90, {255, 0, 0}}, {0, 1, 180, {255, 0, 0}}};  // the last a tiny part drawn large
+    for (const Case& c : cases) {
+        auto list = canvas.NewList();
+        DrawCommand d = Rect(10, 10, c.drawn, c.drawn, Color::White());
+        d.sprite = cut(c.rectX, c.rectW);
+        list.commands.push_back(d);
+        canvas.Paint(list);
+        EXPECT_TRUE(canvas.At(int(10 + c.drawn / 2), int(10 + c.drawn / 2)).Near(c.inside)) << c.rectX << " " << c.rectW;
+    }
+}
+
 TEST(SdlPainter, SpritesWithoutPicturesGetLabelledPlaceholders) {
     OffscreenCanvas canvas;
     engine::Log::ClearRecent();

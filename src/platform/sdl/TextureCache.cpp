@@ -70,7 +70,9 @@ struct TextureCache::Job {
     void Run(const ImageLibrary& img) {
         const float partW = hasRect && rectW > 0 ? rectW : float(naturalW);
         const float partH = hasRect && rectH > 0 ? rectH : float(naturalH);
-        const float scale = std::max(float(w) / partW, float(h) / partH);
+        // A small part of a large picture drawn large would make a huge whole: at most 4096 a side.
+        const float scale = std::min({std::max(float(w) / partW, float(h) / partH), 4096.0f / float(naturalW),
+                                      4096.0f / float(naturalH)});
         const int askW = std::max(1, int(std::ceil(float(naturalW) * scale - 1e-3f)));
         const int askH = std::max(1, int(std::ceil(float(naturalH) * scale - 1e-3f)));
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
