@@ -196,7 +196,9 @@ TEST(SdlRepaint, RectanglesInsideAnOffsetPlayAreaEqualTheWholeFrame) {
             same = std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
                                size_t(a->w) * 4) == 0;
         EXPECT_TRUE(same) << "frame " << frame;
-        if (frame > 0) EXPECT_FALSE(rects.painter().stats().whole) << "frame " << frame;
+        if (frame > 0) {
+            EXPECT_FALSE(rects.painter().stats().whole) << "frame " << frame;
+        }
         restored += rects.painter().stats().restored;
     }
     EXPECT_GT(restored, 10);  // from the board's layer, and the dimmed one

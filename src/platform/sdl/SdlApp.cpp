@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/host/Application.h"
 #include "platform/audio/AudioDevice.h"
@@ -83,7 +84,10 @@ void SdlApp::StartLoadingLibraries() {
 bool SdlApp::OpenVideo() {
     int w = std::max(options_.width, 16), h = std::max(options_.height, 16);
     if (options_.offscreen) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        // On zeroed pages of its own, not cleared by hand: the first frame paints every pixel anyway.
+        surfacePixels_ = std::calloc(size_t(w) * size_t(h), 4);
+        surface_ = surfacePixels_ ? SDL_CreateRGBSurfaceWithFormatFrom(surfacePixels_, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888)
+                                  : nullptr;
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -265,6 +269,8 @@ void SdlApp::Close() {
     painter_.SetTargetSurface(nullptr);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    std::free(surfacePixels_);
+    surfacePixels_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr, surface_ = nullptr, window_ = nullptr;
     libraries::QuitAll();

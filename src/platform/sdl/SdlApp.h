@@ -77,6 +77,7 @@ private:
     std::string userFolder_;  // with a trailing slash; "": none
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
+    void* surfacePixels_ = nullptr;   // its pixels
     SDL_Renderer* renderer_ = nullptr;
     Painter painter_;
     SdlInput input_;
