@@ -46,7 +46,7 @@ void BM_PaintLevelOne(benchmark::State& state) {
         Uint64 start = 0;
         engine::Engine::SetPhaseHook(engine::FramePhase::Draw, "paint-bench-start", [&] { start = SDL_GetPerformanceCounter(); });
         if (!app.Open()) return state.SkipWithError(app.error().c_str());
-        sdltest::LevelOneInWindow play;
+        sdltest::LevelOneInWindow play(app.playArea());
         engine::Engine::SetPhaseHook(engine::FramePhase::Draw, "paint-bench-end", [&] {
             SDL_RenderFlush(app.renderer());
             const double ms = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());

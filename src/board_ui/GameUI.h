@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "play/LevelSession.h"
 #include "play/board/levelmanagersCandy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -35,12 +36,16 @@ public:
     static inline std::map<int, int> level_LoseCount;   // losses of a board no shuffle could help, by level
     static inline std::map<int, int> level_Lose5Count;  // extra-move offers declined, by level
     static constexpr int kTargetIcons = 5;              // multi-target icons: the longest target list
+    static constexpr int kClockFontSize = 48;           // the timed level's clock, as long as it fits
 
     // ---- level start
     // The display of the level just loaded; the level controller calls it once the board is built.
     // Throws LevelDataError, showing nothing, for a level whose targets the display cannot show.
     void Init();
     void RefreshMoveStep();
+    // The timed level's clock shows the seconds left, as minutes and seconds ("01:56"), inside its box.
+    void ShowClock(int seconds);
+    static std::string ClockText(int seconds);
     // The single target of level types 1 to 8 (none on the other types).
     LevelObject* currentTarget() const;
 
@@ -61,7 +66,7 @@ public:
     void VNewObj();
     void YUBuild();
     // The world point under a HUD object (its pivot on screen, through the board camera), z 0: where
-    // flights to the display land.
+    // flights to the display land (ui::UiToWorld).
     static engine::Vec3 UiToWorld(engine::GameObject& hud);
 
     // ---- score
@@ -92,7 +97,7 @@ public:
     void Exit();
     void ReStart();
     void ClickPaused();
-    // The pause menu's exit: the level is left as lost (the exit dialog is still to come).
+    // The pause menu's exit: the exit prompt, and the menu closes.
     void ClickBack();
     // The pause menu's music and effects switches, and its two developer buttons (developer mode only).
     void ClickE();
@@ -107,9 +112,13 @@ public:
     void Animawin();
     void PlayGoods(const std::string& str);
 
-    // ---- start specials, booster bar and tutorial. STAND-IN until they land: nothing is sent or
-    // armed, no tutorial runs, the screen needs no fit; the start panel's hand-over is taken, though.
+    // ---- start specials, booster bar and tutorial
+    // The specials placed at once at the level's start: a colour bomb for the start panel's advert,
+    // one for each running timed booster and each pre-level booster chosen.
     void sendSelectInskill();
+    // The booster buttons redraw their counts. STAND-IN until the booster bar lands: there are none.
+    void RefreshPropsSkill() {}
+    // STAND-IN until they land: nothing is armed, no tutorial runs, the screen needs no fit.
     void GuideIE() {}
     void shipei() {}
     void CloseLastPropsSkill() {}
@@ -140,17 +149,22 @@ public:
     engine::Ref<engine::GameObject> debug1, debug2;          // developer buttons of the pause menu
     engine::Ref<PropsSkillBG> propsSkillBG;                  // the armed booster's banner
 
+    // ---- the level's session flags, which the board's rules read (see LevelSession)
+    bool& isWin = LevelSession::Current().isWin;
+    bool& bwins = LevelSession::Current().bwins;
+    bool& bwinsendskill = LevelSession::Current().bwinsendskill;
+    bool& isSkip = LevelSession::Current().isSkip;
+    bool& isWinMoveEnd = LevelSession::Current().isWinMoveEnd;
+    bool& isPaused = LevelSession::Current().isPaused;
+    bool& bsendskilling = LevelSession::Current().bsendskilling;
+    bool& propsSkillReadyIng = LevelSession::Current().propsSkillReadyIng;
+    bool& wjjing = LevelSession::Current().wjjing;
+    double& nttime = LevelSession::Current().nttime;
+
     // ---- state
     bool loseshowbuy = false;
-    bool propsSkillReadyIng = false;
     int currentCountLs = 0;  // single target: still to collect minus the pieces flying to it
-    bool isPaused = false;
-    bool isWin = false;
     bool winstates = false;  // a forced win
-    bool bwins = true;       // the periodic win check runs: false once the level is won or lost
-    bool bwinsendskill = false;  // the bonus converts moves (or was skipped): removed pieces are coins
-    bool isSkip = false;         // the bonus was skipped or has ended: the board stands still
-    bool isWinMoveEnd = false;   // the bonus has fired every special
     bool winSkill = false;       // the win's display and saving have run
     bool winUi = false;          // the win panel has been opened
     bool CLickauto = false;      // the bonus ended by itself
@@ -159,13 +173,10 @@ public:
     double winflytime = engine::Clock::kNeverMs;  // game ms at which the last announced coin flight ends
     int NewTargetWinNumber = 10;
     bool debugstate = false;
-    bool bsendskilling = false;
     int nowplaylevel = 0;
     bool is5 = false, aniwin = false;
     bool showtime = true;
     bool rongcuontgh = false;
-    bool wjjing = false;
-    double nttime = engine::Clock::kNeverMs;  // game ms when a chain block went
 
 protected:
     void Awake() override;
@@ -175,6 +186,8 @@ private:
     void InitTargets();
     void InitTargetList();
     int RandomHappy() const;
+    // The out-of-moves offer goes, if it shows.
+    void CloseOffer();
     int CountPieces(bool (*match)(const std::string& pieceKey, const std::string& wanted),
                     const std::string& wanted) const;
 

@@ -3,21 +3,17 @@
 // win test.
 #include <algorithm>
 
-#include "play/board/DatavelmoraManager.h"
-#include "play/board/ObjGevelmoraneration.h"
-#include "play/board/PoolManager.h"
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
 #include "bridge/velmorasdk.h"
-#include "data/DataGameDown.h"
-#include "data/DataGameObj.h"
-#include "data/DataGameTop.h"
+#include "play/LevelControl.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "shell/MyResources.h"
+#include "shell/UiBuild.h"
 
 namespace game {
 
@@ -29,25 +25,6 @@ bool Contains(const std::string& key, const std::string& wanted) { return Has(ke
 // "NHDJ1" counts both sides of the open/close trap.
 bool TrapOrKey(const std::string& key, const std::string& wanted) {
     return wanted == "NHDJ1" ? key == "NHDJ1" || key == "NHDJ2" : key == wanted;
-}
-
-// The icon of a multi-target key.
-engine::SpriteRef IconSprite(const std::string& key) {
-    static const std::map<std::string, int> goals = {
-        {"NPANZI", 0}, {"NE", 1},     {"NTM", 2},    {"NYS", 3},    {"NCX", 4},    {"NZZ1", 6},   {"NXN", 7},
-        {"NDJ1", 8},   {"NDJ2", 8},   {"NDJ3", 8},   {"NDJ4", 8},   {"NBZ", 11},   {"NBZ2", 11},  {"NXDJ1", 12},
-        {"NXDJ2", 12}, {"NXDJ3", 12}, {"NXDJ4", 12}, {"NCD1", 13},  {"NCD2", 13},  {"NCD3", 13},  {"NCD4", 13},
-        {"NCD5", 13},  {"NNT", 14},   {"NNT2", 14},  {"NBP", 15},   {"NNW", 16},   {"NBS1", 17},  {"NGT", 18},
-        {"NHDJ1", 19}, {"NYZ", 20}};
-    const MyResources& res = *MyResources::instance;
-    if (key == "NHP1" || key == "NHP2") return res.GetObjImg(51);
-    if (auto it = goals.find(key); it != goals.end()) return res.R4SPrites.at(size_t(it->second));
-    if (key == "NDD1") return res.GetDownImg(8);
-    if (key == "NDL1") return res.GetObjImg(134);
-    if (key == "NHTOP" || key == "NWK") return res.GetTopImg(DataGameTop::Instance().GetKeyAndType_Int(key, DataGameTopType::type));
-    if (key == "NDC1" || key == "NDC2" || key == "NZC1")
-        return res.GetDownImg(DataGameDown::Instance().GetKeyAndType_Int(key, DataGameDownType::type));
-    return res.GetObjImg(DataGameObj::Instance().GetKeyAndType_Int(key, DataGameObjType::type));
 }
 
 } // namespace
@@ -65,10 +42,9 @@ void GameUI::InitTargetList() {
         icon.numberint = counting && target.key == "NGB" ? 0 : target.value;
         if (icon.numberText) icon.numberText->SetText(std::to_string(icon.numberint));
         icon.key = target.key;
-        if (target.key == "NNT") levelmanagersCandy::instance->isNT = true;
-        if (icon.image) icon.image->SetSprite(IconSprite(target.key));
-        if (target.key == "NHDJ1" || target.key == "NHDJ2") levelmanagersCandy::instance->isHDJ = true;
-        else if (target.key == "NDL1") levelmanagersCandy::instance->isDL = true;
+        // Its kind's icon, and the level flag the target raises.
+        if (icon.image) icon.image->SetSprite(LevelControl::TargetIcon(target.key));
+        LevelControl::RaiseTargetFlag(target.key);
     }
 }
 
@@ -90,7 +66,7 @@ void GameUI::RefreshTargetNumber_FlyEnd(const std::string& flown) {
         TargetEnd();
         return;
     }
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (levelmanagersCandy::levelsType == LevelsType::_4 || (level && level->isXN)) Invoke("VNewObj", 0.1f);
 }
 
@@ -133,13 +109,12 @@ void GameUI::rongcuo1(const std::string& key) {
 }
 
 int GameUI::CountPieces(bool (*match)(const std::string&, const std::string&), const std::string& wanted) const {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    if (!grid || !level) return 0;
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
+    if (!level) return 0;
     int count = 0;
     for (int row = 0; row < level->GribVisibleSize.height; ++row)
         for (int col = 0; col < level->GribVisibleSize.width; ++col)
-            if (const Obj* piece = grid->PieceAt(row, col); piece && match(piece->data.key, wanted)) count++;
+            if (const Obj* piece = LevelControl::PieceAt(row, col); piece && match(piece->data.key, wanted)) count++;
     return count;
 }
 
@@ -151,15 +126,7 @@ engine::Vec2 GameUI::GetTargetPos() {
     return {at.x, at.y};
 }
 
-engine::Vec3 GameUI::UiToWorld(engine::GameObject& hud) {
-    if (auto* rect = hud.GetComponent<engine::RectTransform>()) rect->UpdateLayoutChain();
-    const engine::Vec2 screen = engine::Canvas::WorldToWindow(hud.transform().position());
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return {};
-    engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z});
-    world.z = 0;
-    return world;
-}
+engine::Vec3 GameUI::UiToWorld(engine::GameObject& hud) { return ui::UiToWorld(hud); }
 
 engine::Routine GameUI::Clear() {
     co_await engine::WaitSeconds(0.5f);
@@ -209,20 +176,18 @@ int GameUI::CalcFuncTion(const std::string& GameUIkey1, const std::string& gamek
 void GameUI::VNewObj() {
     if (levelmanagersCandy::levelsType != LevelsType::_4) return;
     const LevelObject* target = currentTarget();
-    PoolManager* pool = PoolManager::instance.TryGet();
-    if (pool && target && target->value - CountPieces(Equals, "H") > 0) pool->AddObjKey("H");
+    if (target && target->value - CountPieces(Equals, "H") > 0) LevelControl::AddObjKey("H");
 }
 
 void GameUI::YUBuild() {
-    PoolManager* pool = PoolManager::instance.TryGet();
-    if (levelmanagersCandy::levelsType != LevelsType::_7 || !pool || pool->PDCon("YU")) return;
+    if (levelmanagersCandy::levelsType != LevelsType::_7 || LevelControl::PDCon("YU")) return;
     const int fish = CountPieces(Equals, "YU1") + CountPieces(Equals, "YU2") + CountPieces(Equals, "YU3");
     const int d = currentCountLs - fish;
     engine::Log::Info("fish still to bring: " + std::to_string(d));
     // Small fish may come first; only a big one (4 to 6) counts.
     for (int big = 0; big < d;) {
         const int r = engine::Random::Range(1, 7);
-        pool->AddObjKey("YU" + std::to_string(r));
+        LevelControl::AddObjKey("YU" + std::to_string(r));
         if (r >= 4) big++;
     }
 }

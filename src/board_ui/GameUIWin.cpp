@@ -7,23 +7,19 @@
 #include <cstdint>
 #include <functional>
 
-#include "play/board/DatavelmoraManager.h"
-#include "play/board/DropManager.h"
-#include "play/board/ObjGevelmoraneration.h"
-#include "play/board/TopvelmoraGeneration.h"
 #include "board_ui/GameUI.h"
-#include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/TargetItem.h"
 #include "board_ui/WinPanel.h"
-#include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "data/LevelResult.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
-#include "play/flow/FlyGenervelmoraation.h"
-#include "play/flow/GameManager.h"
-#include "play/match/SkillManager.h"
-#include "meta/DogrenwuManager.h"
+#include "play/LevelControl.h"
+#include "play/PlayEvents.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/pieces/Obj.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "shell/AudioManage.h"
@@ -48,13 +44,11 @@ int CounterValue(const engine::Ref<engine::Text>& text) {
 // The visible cells without a cover, rows from the bottom, columns from the left.
 template <class F>
 void ForUncoveredPieces(F visit) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
-    if (!level || !grid) return;
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
+    if (!level) return;
     for (int row = 0; row < level->GribVisibleSize.height; ++row)
         for (int col = 0; col < level->GribVisibleSize.width; ++col)
-            if (Obj* piece = grid->PieceAt(row, col); piece && !(covers && covers->TopObjAt(row, col))) visit(*piece);
+            if (Obj* piece = LevelControl::PieceAt(row, col); piece && !LevelControl::CoveredAt(row, col)) visit(*piece);
 }
 
 bool IsSpecial(const Obj& piece) { return piece.data.skillType != SkilltarvinType::None; }
@@ -82,8 +76,7 @@ void GameUI::TargetEnd() {
     isWin = true;
     AudioManage::PlayME("quoltrw1");
     // A target met while the out-of-moves offer shows: the offer goes.
-    if (const MyUIBase* offer = MyUiManager::GetUI(LoseBuyStepPanel::kUIName); offer && offer->gameObject().activeInHierarchy())
-        MyUiManager::CloseUI(LoseBuyStepPanel::kUIName);
+    CloseOffer();
     StartRoutine(IEWin());
 }
 
@@ -95,9 +88,9 @@ engine::Routine GameUI::IEWin() {
 void GameUI::Win() {
     if (winSkill) return;
     AudioManage::Play3DME("velmorasoundwin1");
-    GameManager::winclearLose();
+    LevelControl::winclearLose();
     winSkill = true;
-    velmorapaymanagers::GameWin();
+    PlayEvents::LevelWon();
     if (winAnim) winAnim->gameObject().SetActive(true);
     Show(winlogo);
     AudioManage::StopAllMg();
@@ -108,11 +101,11 @@ void GameUI::Win() {
 }
 
 void GameUI::SetUserData() {
-    GameManager::gameEndState = GameEndState::Win;
-    GameManager::gameEndData.jingzhuCoin = 200;
+    LevelResult::gameEndState = GameEndState::Win;
+    LevelResult::gameEndData.jingzhuCoin = 200;
     UserData::DB_BraskKeyWinCount(UserData::DB_BraskKeyWinCount() + 1);
     if (UserData::BraskIsInCrownActiveIng()) UserData::DB_BraskCrownNumber(UserData::DB_BraskCrownNumber() + 1);
-    if (UserData::BraskIsInKeyBoxActiveIng()) GameManager::gameEndData.key = 1;
+    if (UserData::BraskIsInKeyBoxActiveIng()) LevelResult::gameEndData.key = 1;
     // Every win raises the pass level by one, a replay of an earlier level too.
     UserData::DB_PassLevel(UserData::DB_PassLevel() + 1);
     UserData::DB_SelectLevel(UserData::DB_PassLevel());
@@ -133,7 +126,8 @@ void GameUI::winGold() {
     if (NewTargetListObj) NewTargetListObj->SetActive(false);
     if (targetItemTemplate) targetItemTemplate->gameObject().SetActive(false);
     if (!skipAnim) return;
-    // The skip button goes just below the board: half a unit under the bottom row's centre.
+    // The skip button goes just below the board: its top edge (its pivot) half a unit under the bottom
+    // row's centre.
     engine::GameObject& skip = skipAnim->gameObject();
     skip.SetActive(true);
     const engine::Camera* camera = engine::Camera::main();
@@ -160,7 +154,7 @@ engine::Routine GameUI::WinSkillingIE() {
     co_await engine::WaitSeconds(0.5f);
     Show(winlaba);
     co_await engine::WaitSeconds(0.5f);
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+    LevelControl::StartDetectDrop(false);
     co_await engine::WaitSeconds(2.3f);
 
     bwinsendskill = true;
@@ -178,27 +172,25 @@ engine::Routine GameUI::WinSkillingIE() {
         RefreshMoveStep();
         AddScore(100 * (i + 1));
         AudioManage::Play3DME("quoltmadness_collect_fly");
-        if (FlyGenervelmoraation* fly = FlyGenervelmoraation::instance.TryGet(); fly && stepText)
-            fly->sendSkillWin(&stepText->gameObject(), candidates[size_t(i)].TryGet());
+        if (stepText) LevelControl::sendSkillWin(&stepText->gameObject(), candidates[size_t(i)].TryGet());
         co_await engine::WaitSeconds(0.3f);
     }
     co_await engine::WaitSeconds(1);
 
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     const int rows = level ? level->GribVisibleSize.height : 0, cols = level ? level->GribVisibleSize.width : 0;
     for (int row = 0; row < rows && !isSkip; ++row)
         for (int col = 0; col < cols && !isSkip; ++col) {
-            ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-            Obj* piece = grid ? grid->PieceAt(row, col) : nullptr;
+            Obj* piece = LevelControl::PieceAt(row, col);
             if (!piece || !IsSpecial(*piece)) continue;
-            if (SkillManager* skills = SkillManager::insance.TryGet()) skills->RemoveObj(piece, nullptr, SkilltarvinType::None, "0");
+            LevelControl::FireSpecial(piece);
             co_await engine::WaitSeconds(0.05f);
         }
     co_await engine::WaitSeconds(1);
     SetWinflytime(0);
     isWinMoveEnd = true;
     while (engine::Clock::GameMs() - winflytime <= 1000) co_await engine::WaitSeconds(0.1f);
-    GameManager::gameEndData.coin = CounterValue(NewTargetWinText);
+    LevelResult::gameEndData.coin = CounterValue(NewTargetWinText);
     CLickauto = true;
     ClickSkip();
 }
@@ -213,7 +205,7 @@ void GameUI::ClickSkip() {
         int specials = 0;
         ForUncoveredPieces([&specials](Obj& piece) { specials += IsSpecial(piece) ? 1 : 0; });
         const int coin = (specials + DatavelmoraManager::moveStep()) * 5 + CounterValue(NewTargetWinText);
-        GameManager::gameEndData.coin = coin;
+        LevelResult::gameEndData.coin = coin;
         if (NewTargetWinText) NewTargetWinText->SetText(std::to_string(coin));
     }
     isSkip = true;
@@ -223,7 +215,7 @@ void GameUI::ClickSkip() {
 
 void GameUI::WinNextOpenPlay() {
     if (winUi) return;
-    if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->GetStar(3);
+    PlayEvents::StarsCounted(3);
     // The moves not converted score what the conversion would have given them.
     const int m = DatavelmoraManager::moveStep();
     const int L = converted_ ? winLeftStep : m;
@@ -235,7 +227,7 @@ void GameUI::WinNextOpenPlay() {
     } else {
         RefreshScore();
     }
-    GameManager::gameEndData.star = DatavelmoraManager::star;
+    LevelResult::gameEndData.star = DatavelmoraManager::star;
     if (UserData::DB_LevelStar(nowplaylevel, false, 0) < DatavelmoraManager::star)
         UserData::DB_LevelStar(nowplaylevel, true, DatavelmoraManager::star);
     DatavelmoraManager::moveStep(0);

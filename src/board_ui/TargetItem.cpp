@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "play/board/DropManager.h"
-#include "play/board/ObjGevelmoraneration.h"
-#include "play/board/levelmanagersCandy.h"
 #include "board_ui/GameUI.h"
 #include "bridge/velmorasdk.h"
-#include "play/flow/AnimSkeleton.h"
-#include "play/match/RemoveManager.h"
+#include "play/LevelControl.h"
+#include "play/board/levelmanagersCandy.h"
+#include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/AnimSkeleton.h"
 #include "shell/AudioManage.h"
 #include "shell/UiBuild.h"
 
@@ -82,7 +82,7 @@ void TargetItem::ClearHightLayer() {
 // ---- a met target's leftovers
 
 void TargetItem::ClearNow(const std::string& met) {
-    levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level) return;
     if (level->isNQW && met == "NQW") level->isNQW = false;
     if (level->isdeng && met == "NCD1") level->isdeng = false;
@@ -105,23 +105,22 @@ void TargetItem::ClearNow(const std::string& met) {
         if (std::find(keys.begin(), keys.end(), met) != keys.end())
             for (const std::string& piece : pieces) StartRoutine(RemoveClear(piece));
     if (level->isNMAOZI && met == "E")
-        if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet()) grid->closeMaoziAll();
+        LevelControl::closeMaoziAll();
 }
 
 engine::Routine TargetItem::RemoveClear(std::string pieceKey) {
     co_await engine::WaitSeconds(0.1f);
     for (int pass = 0; pass < 2; ++pass) {
-        const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+        const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
         const int rows = level ? level->GribVisibleSize.height : 0, cols = level ? level->GribVisibleSize.width : 0;
         for (int row = 0; row < rows; ++row)
             for (int col = 0; col < cols; ++col) {
-                ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-                Obj* piece = grid ? grid->PieceAt(row, col) : nullptr;
+                Obj* piece = LevelControl::PieceAt(row, col);
                 if (!piece || piece->data.key != pieceKey) continue;
-                if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->KillObj(piece);
+                LevelControl::KillObj(piece);
                 co_await engine::WaitSeconds(0.01f);
             }
-        if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+        LevelControl::StartDetectDrop(false);
         co_await engine::WaitSeconds(5);
     }
 }

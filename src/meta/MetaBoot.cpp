@@ -1,12 +1,56 @@
-// The meta-game's part of the boot: the map scene. The shell runs it from GameBoot::RegisterAll
-// without including this layer.
+// The meta-game's part of the boot: the map scene, the top bar, the shop, unlock and rating panels, and
+// the pet's task tracker, which the board scene holds and which counts what the board tells it. The
+// shell runs it from GameBoot::RegisterAll without including this layer.
+#include "meta/BuyGoldPanel.h"
+#include "meta/BuyLovePanelUI.h"
+#include "meta/DogrenwuManager.h"
+#include "meta/HaoPing1Pane.h"
+#include "meta/HotGift1Pane.h"
+#include "meta/HotGift2Pane.h"
 #include "meta/MapScene.h"
+#include "meta/TopUIPanel.h"
+#include "meta/UnlockPanel.h"
+#include "play/PlayEvents.h"
+#include "platform/core/GameObject.h"
 #include "shell/GameBoot.h"
+#include "shell/MyUiManager.h"
 
 namespace game {
 
 namespace {
-[[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(MapScene::Register);
+// The board's events as the pet's tasks count them.
+class PetTasks : public PlayListener {
+public:
+    void BoardBuilding() override { engine::GameObject::Create("DogrenwuManager")->AddComponent<DogrenwuManager>(); }
+    void PieceRemoved(const std::string& key) override {
+        if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->RemoveObj(key);
+    }
+    void SpecialFired() override {
+        if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->TriggerSkill();
+    }
+    void BoosterUsed() override {
+        if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->UseProp();
+    }
+    void StarsCounted(int star) override {
+        if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->GetStar(star);
+    }
+};
+
+PetTasks petTasks;
+
+void Boot() {
+    MapScene::Register();
+    MyUiManager::RegisterTemplate<TopUIPanel>();
+    MyUiManager::RegisterTemplate<BuyGoldPanel>();
+    MyUiManager::RegisterTemplate<BuyLovePanelUI>();
+    MyUiManager::RegisterTemplate<HotGift1Pane>();
+    MyUiManager::RegisterTemplate<HotGift2Pane>();
+    MyUiManager::RegisterTemplate<UnlockPanel>();
+    MyUiManager::RegisterTemplate<HaoPing1Pane>();
+    PlayEvents::Listen(petTasks, PlayEvents::kPet);
+}
+
+[[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(Boot);
 } // namespace
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "shell/Transition.h"
 
 #include "bridge/velmorapaymanagers.h"
-#include "play/flow/GameManager.h"
+#include "data/LevelResult.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
@@ -64,8 +64,8 @@ engine::Routine Transition::EnglishRunFade(SceneType level, float duration, InLo
 
     // The interstitial advert that goes with entering the board or the map.
     if (velmorapaymanagers::instance) {
-        if (currentSceneType == SceneType::velmoragamein && GameManager::gameEndState != GameEndState::No)
-            velmorapaymanagers::instance->ShowInterstitialAd(GameManager::gameEndState);
+        if (currentSceneType == SceneType::velmoragamein && LevelResult::gameEndState != GameEndState::No)
+            velmorapaymanagers::instance->ShowInterstitialAd(LevelResult::gameEndState);
         else if (currentSceneType == SceneType::velmoraditu)
             velmorapaymanagers::instance->ShowInterstitialAd(GameEndState::Exit);
     }

@@ -7,7 +7,7 @@
 #include "play/board/PoolManager.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
-#include "play/flow/AnimSkeleton.h"
+#include "shell/AnimSkeleton.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/render/Camera.h"

@@ -1,7 +1,7 @@
 // Painting only what changed must look exactly like painting the whole frame: level 1 played in the
 // offscreen window (the pause menu opened and closed on the way, the win panel at the end), every
 // frame the window paints compared byte for byte with the same draw list painted whole by a second
-// painter, at a phone's two sizes.
+// painter, at a phone's two sizes and in a landscape window.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -65,16 +65,19 @@ Run PlayAndCompare(int w, int h) {
         run.emptyFrames += stats.rects == 0;
         run.restoredRects += stats.restored;
         if (!stats.whole) run.changedPixels += stats.pixels;
+        // Both in the window's play area (the bars around it are the window's own).
+        const SDL_Rect area = app.playArea();
+        SDL_RenderSetViewport(whole.renderer(), &area);
         whole.Paint(list);
         if (SDL_RenderReadPixels(app.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), w * 4) != 0) return;
         ++run.compared;
         SDL_Surface* ref = whole.surface();
         SDL_Rect box{w, h, 0, 0};
         int64_t pixels = 0;
-        for (int y = 0; y < h; ++y) {
+        for (int y = area.y; y < area.y + area.h; ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(ref->pixels) + y * ref->pitch);
-            if (std::memcmp(&shown[size_t(y) * w], row, size_t(w) * 4) == 0) continue;
-            for (int x = 0; x < w; ++x)
+            if (std::memcmp(&shown[size_t(y) * w + area.x], row + area.x, size_t(area.w) * 4) == 0) continue;
+            for (int x = area.x; x < area.x + area.w; ++x)
                 if (shown[size_t(y) * w + x] != row[x]) {
                     ++pixels;
                     box = {std::min(box.x, x), std::min(box.y, y), std::max(box.w, x + 1), std::max(box.h, y + 1)};
@@ -101,11 +104,11 @@ Run PlayAndCompare(int w, int h) {
         }
     });
     sdltest::OpenTheMap();
-    sdltest::LevelOneInWindow play;
+    sdltest::LevelOneInWindow play(app.playArea());
     // After the second swap, on a still board, the back key opens the pause menu and closes it again.
     int pausedAt = -1;
     play.onFrame = [&](int frame) {
-        if (pausedAt < 0 && play.player.swaps == 2 && sdltest::WindowPlayer::Waiting()) {
+        if (pausedAt < 0 && play.player.swaps == 2 && sdltest::WindowPlayer::Ready()) {
             pausedAt = frame;
             PushKey(SDLK_ESCAPE);
             run.paused = true;
@@ -205,3 +208,6 @@ TEST(SdlRepaint, RectanglesInsideAnOffsetPlayAreaEqualTheWholeFrame) {
 }
 
 TEST(SdlRepaint, EveryFramePaintedByRectanglesEqualsTheWholeFrameAtATallPhonesSize) { Check(PlayAndCompare(1080, 1920)); }
+
+// In a landscape window the play area is pillar-boxed in its middle.
+TEST(SdlRepaint, EveryFramePaintedByRectanglesEqualsTheWholeFrameInALandscapeWindow) { Check(PlayAndCompare(1280, 720)); }

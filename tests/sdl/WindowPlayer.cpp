@@ -9,7 +9,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DropManager.h"
@@ -61,10 +60,6 @@ bool Resting() {
     return true;
 }
 
-engine::Vec2 Pixel(int row, int col) {
-    const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(game::DatavelmoraManager::GetPositionByRowCol(row, col));
-    return {s.x, s.y};
-}
 } // namespace
 
 void PushMouse(Uint32 type, float x, float y) {
@@ -91,14 +86,19 @@ std::string OpenPanel() {
 
 // ---- WindowPlayer
 
-bool WindowPlayer::Waiting() {
+engine::Vec2 WindowPlayer::Pixel(int row, int col) {
+    const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(game::DatavelmoraManager::GetPositionByRowCol(row, col));
+    return {s.x, s.y};
+}
+
+bool WindowPlayer::Ready() {
     const game::GameManager* m = game::GameManager::instance.TryGet();
     return m && Playable(*m) && Resting();
 }
 
 void WindowPlayer::Tick() {
     if (dragStep_ >= 0) return Drag();
-    if (!Waiting()) {
+    if (!Ready()) {
         restFrames_ = 0;
         return;
     }
@@ -108,8 +108,8 @@ void WindowPlayer::Tick() {
         stuck = true;
         return;
     }
-    from_ = Pixel(move->row1, move->col1);
-    to_ = Pixel(move->row2, move->col2);
+    from_ = offset + Pixel(move->row1, move->col1);
+    to_ = offset + Pixel(move->row2, move->col2);
     dragStep_ = 0;
     restFrames_ = 0;
     ++swaps;
@@ -163,7 +163,8 @@ void OpenTheMap() {
     engine::SceneManager::LoadSceneNow("velmoraditu");
 }
 
-LevelOneInWindow::LevelOneInWindow(int panelFrames) : panelFrames_(panelFrames) {
+LevelOneInWindow::LevelOneInWindow(const SDL_Rect& playArea, int panelFrames) : area_(playArea), panelFrames_(panelFrames) {
+    player.offset = {float(playArea.x), float(playArea.y)};
     // Some of the board's guards read the wall clock: a virtual one, advancing with the frames, plays
     // the same game however fast the frames are painted.
     engine::Clock::UseVirtualWallClock(1704110400000, 0);  // 2024-01-01 12:00 UTC
@@ -174,12 +175,14 @@ LevelOneInWindow::~LevelOneInWindow() { engine::Engine::RemovePhaseHook(engine::
 
 void LevelOneInWindow::BetweenFrames() {
     ++frame;
-    if (frame == 30) {
-        // Level 1's button on the map sits at (90, 270) of a 540 x 960 window, in proportion at other sizes.
-        const float x = 90.0f * float(engine::Screen::width()) / 540, y = 270.0f * float(engine::Screen::height()) / 960;
-        PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-        PushMouse(SDL_MOUSEBUTTONUP, x, y);
-        tapped = true;
+    const auto tap = [](engine::Vec2 p) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, p.x, p.y);
+        PushMouse(SDL_MOUSEBUTTONUP, p.x, p.y);
+    };
+    if (frame == 30) tap(At540(90, 270));  // level 1's button on the map
+    if (frame == 70) {  // its start panel's Play, 250 reference pixels below the centre
+        tapped = OpenPanel() == "PlayPanel";
+        tap(At540(270, 668));
     }
     if (game::GameManager::instance.TryGet()) {
         boardSeen = true;
@@ -193,8 +196,8 @@ void LevelOneInWindow::BetweenFrames() {
         }
         // A cascade runs from a swap's drag until the board, having moved, rests again.
         if (player.swaps != swapsSeen_) cascading_ = true, moved_ = false;
-        else if (cascading_ && !player.dragging() && !WindowPlayer::Waiting()) moved_ = true;
-        else if (cascading_ && moved_ && WindowPlayer::Waiting()) cascading_ = false;
+        else if (cascading_ && !player.dragging() && !WindowPlayer::Ready()) moved_ = true;
+        else if (cascading_ && moved_ && WindowPlayer::Ready()) cascading_ = false;
         swapsSeen_ = player.swaps;
     }
     if (onFrame) onFrame(frame);
@@ -206,7 +209,13 @@ LevelOneInWindow::Stage LevelOneInWindow::stage() const {
     const game::GameUI* ui = game::GameUI::instance.TryGet();
     if (!ui || ui->isWin) return Stage::Other;
     if (cascading_) return Stage::Cascade;
-    return WindowPlayer::Waiting() ? Stage::Idle : Stage::Other;
+    return WindowPlayer::Ready() ? Stage::Idle : Stage::Other;
+}
+
+engine::Vec2 LevelOneInWindow::At540(float x, float y) const {
+    // The layout fits the phone's whole into the play area, which is no narrower than a tall phone.
+    const float scale = std::min(float(area_.w) / 540, float(area_.h) / 960);
+    return {float(area_.x) + float(area_.w) / 2 + (x - 270) * scale, float(area_.y) + float(area_.h) / 2 + (y - 480) * scale};
 }
 
 } // namespace sdltest

@@ -28,14 +28,17 @@ public:
     };
 
     int swaps = 0;
-    bool stuck = false;  // the board had no move the player could see
+    bool stuck = false;   // the board had no move the player could see
+    engine::Vec2 offset;  // the play area's corner in the window
 
     void Tick();
     // The best swap on the board: a pair of specials, then a colour bomb, a row or column clearer, a
     // crossing or a square, a special swapped away, then a plain line; lower rows first.
     static std::optional<Move> Best();
     // The board takes a swap and nothing on it moves: what the player waits for.
-    static bool Waiting();
+    static bool Ready();
+    // A cell's centre in the play area's pixels.
+    static engine::Vec2 Pixel(int row, int col);
     bool dragging() const { return dragStep_ >= 0; }
 
 private:
@@ -52,15 +55,16 @@ engine::sdl::AppOptions LevelWindowOptions(int w, int h, const std::string& user
 // Once the window is open: the game's scenes, a fixed seed, and the map to pick level 1 on.
 void OpenTheMap();
 
-// Level 1 played in an open window from the map: level 1's button tapped at frame 30, then a
-// WindowPlayer until the win panel has shown for `panelFrames` frames, when the game is asked to quit.
-// Hooks itself into the frames between construction and destruction; made once the window is open.
+// Level 1 played in an open window from the map: level 1's button tapped at frame 30, its start
+// panel's Play at frame 70, then a WindowPlayer until the win panel has shown for `panelFrames`
+// frames, when the game is asked to quit. Hooks itself into the frames between construction and
+// destruction; made once the window is open, with its play area.
 class LevelOneInWindow {
 public:
     // What a frame shows, as the paint benchmarks sort frames.
     enum class Stage { Other, Idle, Cascade, WinPanel };
 
-    explicit LevelOneInWindow(int panelFrames = 90);
+    explicit LevelOneInWindow(const SDL_Rect& playArea, int panelFrames = 90);
     ~LevelOneInWindow();
     LevelOneInWindow(const LevelOneInWindow&) = delete;
     LevelOneInWindow& operator=(const LevelOneInWindow&) = delete;
@@ -70,12 +74,18 @@ public:
     // Called between frames, after the player's turn (frame = frames run so far).
     std::function<void(int frame)> onFrame;
 
+    // A point of a 540 x 960 phone's window in this one: the play area shows the same layout, scaled
+    // and centred.
+    engine::Vec2 At540(float x, float y) const;
+
     WindowPlayer player;
     int frame = 0, shownAt = -1, movesAtWin = -1;
-    bool tapped = false, boardSeen = false;
+    bool tapped = false;  // the tap on level 1 opened its start panel
+    bool boardSeen = false;
 
 private:
     void BetweenFrames();
+    SDL_Rect area_{};
     int panelFrames_ = 90;
     bool cascading_ = false, moved_ = false;
     int swapsSeen_ = 0;

@@ -208,7 +208,7 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     engine::DataFolder::SetRoot(data.string());
     UseSilentSounds();
 
-    engine::Screen::SetSize(540, 960);
+    engine::Screen::SetSize(int(setup.screen.x), int(setup.screen.y));
     game::UserData::DB_SelectLevel(setup.number);
     game::GameBoot::RegisterAll();
     if (setup.displayFirst || setup.seedEachBoard)
@@ -216,7 +216,7 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
                                        [displayFirst = setup.displayFirst, reseed = setup.seedEachBoard, seed = setup.seed] {
             if (reseed) engine::Random::InitState(seed);
             if (!displayFirst) return game::BoardScene::Build();
-            game::GameUI* display = game::BoardScene::BuildDisplay();
+            engine::GameObject* display = game::BoardScene::BuildDisplay();
             game::BoardScene::Wire(game::BoardScene::BuildBoard(), display);
         });
     if (setup.beforeScene) setup.beforeScene();

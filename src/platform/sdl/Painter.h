@@ -46,7 +46,8 @@ public:
     bool HasStartPictures() const { return start_.active() && !start_.empty(); }
     bool LoadFonts(const std::string& assetsRoot) { return text_.Load(assetsRoot); }
 
-    // Paints the list (not presented): the clear colour, then every command in order.
+    // Paints the list (not presented): the clear colour, then every command in order, in the
+    // renderer's viewport (the list's pixels start at its corner).
     void Paint(const DrawList& list);
     // Every frame painted whole, from the clear colour up, with no cached layer: the reference the
     // changed rectangles are checked against.

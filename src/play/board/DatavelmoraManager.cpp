@@ -1,6 +1,7 @@
 #include "play/board/DatavelmoraManager.h"
 
 #include "play/board/levelmanagersCandy.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -17,7 +18,7 @@ engine::StaticReset reset_("DatavelmoraManager", [] {
 });
 
 Size BoardSize() {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     return level ? level->GribVisibleSize : Size{};
 }
 } // namespace

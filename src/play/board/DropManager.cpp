@@ -6,11 +6,12 @@
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
+#include "play/LevelSession.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -21,14 +22,11 @@ engine::StaticReset reset_("DropManager", [] { DropManager::instance.Reset(); })
 constexpr double kChainBlockPauseMs = 500;  // after a chain block went, passes wait this long
 
 bool PlaneInFlight() {
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     return skills && skills->skillXFlying;
 }
 
-bool ChainBlockJustWent() {
-    const GameUI* ui = GameUI::instance.TryGet();
-    return ui && engine::Clock::GameMs() - ui->nttime < kChainBlockPauseMs;
-}
+bool ChainBlockJustWent() { return engine::Clock::GameMs() - LevelSession::Current().nttime < kChainBlockPauseMs; }
 } // namespace
 
 void DropManager::StartDetectDrop(bool isPdBz) {
@@ -45,16 +43,14 @@ void DropManager::Launch(bool isPdBz) {
 }
 
 engine::Routine DropManager::DetectDrop(bool isPdBz) {
-    const GameUI* ui = GameUI::instance.TryGet();
-    const bool bonusBeingSent = ui && ui->bwinsendskill;
+    const bool bonusBeingSent = LevelSession::Current().bwinsendskill;
     if (bonusBeingSent) {
         co_await engine::WaitSeconds(0.2f);
     }
-    ui = GameUI::instance.TryGet();
-    const bool collectorFilling = ui && ui->wjjing;
+    const bool collectorFilling = LevelSession::Current().wjjing;
     if (collectorFilling) {
         co_await engine::WaitSeconds(1.5f);
-        if (GameUI* later = GameUI::instance.TryGet()) later->wjjing = false;
+        LevelSession::Current().wjjing = false;
     }
     while (ChainBlockJustWent()) {
         co_await engine::WaitSeconds(0.2f);
@@ -67,7 +63,7 @@ engine::Routine DropManager::DetectDrop(bool isPdBz) {
 
     // Every piece plans its whole fall before any piece moves. The pass walks the live grid: a piece
     // that slid into a column further right is asked again there.
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (grid) {
         const int H = grid->objArray.rows(), W = grid->objArray.cols();
         std::vector<engine::Ref<Obj>> moving;
@@ -84,17 +80,17 @@ engine::Routine DropManager::DetectDrop(bool isPdBz) {
     if (dropCount >= 1) {
         Launch(false);
         if (isPdBz)
-            if (GameManager* manager = GameManager::instance.TryGet()) manager->StartWait(true);
+            if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->StartWait(true);
     } else {
         dropCor.Reset();
     }
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->GuideWarn();
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->GuideWarn();
 }
 
 void DropManager::NewNewAddNewObjByCol() {
-    const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!floor || !level || !grid) return;
     const int H = level->GribVisibleSize.height, W = level->GribVisibleSize.width;
     std::vector<std::string> list;

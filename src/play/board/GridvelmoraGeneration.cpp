@@ -9,6 +9,7 @@
 #include "data/DataGameFloor.h"
 #include "play/flow/FxGeneration.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 #include "platform/io/Resources.h"
 #include "platform/render/SpriteRenderer.h"
@@ -114,7 +115,7 @@ void GridvelmoraGeneration::floorInstantiate(int row, int col, const std::string
 
 void GridvelmoraGeneration::Build_H() {
     if (levelmanagersCandy::levelsType != LevelsType::_4) return;
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     if (!res || !res->h_Wave) return;
     GameObject* wave = res->h_Wave->Instantiate(floorParent.TryGet());
     const engine::Vec3 own = wave->transform().localPosition();
@@ -124,7 +125,7 @@ void GridvelmoraGeneration::Build_H() {
 // ---- queries
 
 Obj* GridvelmoraGeneration::PieceAt(int row, int col) const {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     return grid ? grid->PieceAt(row, col) : nullptr;
 }
 
@@ -187,7 +188,7 @@ bool GridvelmoraGeneration::PD_IsPortal(int row, int col, Vec2& cell) const {
     if (p.x < 0) return false;
     if (PieceAt(int(p.x), int(p.y))) return false;
     cell = p;
-    if (FxGeneration* fx = FxGeneration::instance.TryGet())
+    if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__))
         fx->Fx_ChuangsongUp(Flat(DatavelmoraManager::GetPositionByRowCol(row, col)),
                             Flat(DatavelmoraManager::GetPositionByRowCol(int(p.x), int(p.y))));
     return true;

@@ -7,6 +7,7 @@
 #include "play/board/levelmanagersCandy.h"
 #include "play/pieces/Obj.h"
 #include "shell/MyResources.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -88,18 +89,18 @@ void GridvelmoraGeneration::CornerInstantiate(int row, int col, EdgeType type, C
 void GridvelmoraGeneration::SetLayerOrders(int row, int col, int floorOrder, int downOrder, int pieceOrder,
                                            int coverOrder) {
     if (FloorObj* floor = floorObjArray.Get(row, col, {}).TryGet()) floor->SetOrerinLayer(floorOrder);
-    if (const DownGeneration* downs = DownGeneration::instance.TryGet())
+    if (const DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__))
         if (DownObj* down = downs->downArray.Get(row, col, {}).TryGet()) down->SetOrerinLayer(downOrder);
-    if (const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet())
+    if (const ObjGevelmoraneration* pieces = engine::Expect(ObjGevelmoraneration::instance, __func__))
         if (Obj* piece = pieces->PieceAt(row, col)) piece->SetOrderLayer(0, pieceOrder);
-    if (const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet())
+    if (const TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__))
         if (TopObj* cover = covers->TopObjAt(row, col)) cover->SetOrerinLayer(coverOrder);
 }
 
 void GridvelmoraGeneration::SetGridHightLayer(int row, int col) {
     // A special shows its plain kind picture above the mask.
-    const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
-    const MyResources* res = MyResources::instance.TryGet();
+    const ObjGevelmoraneration* pieces = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     if (Obj* piece = pieces ? pieces->PieceAt(row, col) : nullptr; piece && res && piece->img) {
         engine::SpriteRef sprite;
         switch (piece->data.skillType) {

@@ -6,6 +6,7 @@
 #include "data/Ulti.h"
 #include "play/pieces/Obj_DJ.h"
 #include "play/pieces/Obj_XDJ.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Statics.h"
@@ -29,7 +30,7 @@ std::string AsColour(const std::string& key) {
 void ObjGevelmoraneration::ReadCells() {
     const levelmanagersCandy& level = *levelmanagersCandy::instance;
     const int H = level.GribVisibleSize.height, W = level.GribVisibleSize.width;
-    const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+    const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
     cells_ = BoardGrid<CellText>(H, W);
     for (int r = 0; r < H; ++r)
         for (int c = 0; c < W; ++c) {
@@ -165,7 +166,7 @@ void ObjGevelmoraneration::ObjInstantiate(int row, int col, const std::string& s
 }
 
 Obj* ObjGevelmoraneration::PlacePooledPiece(int row, int col) {
-    PoolManager* pool = poolManager ? poolManager.Get() : PoolManager::instance.TryGet();
+    PoolManager* pool = poolManager ? poolManager.Get() : engine::Expect(PoolManager::instance, __func__);
     if (!pool || !objArray.Has(row, col)) return nullptr;
     engine::GameObject* g = pool->OutObjStack().game.TryGet();  // the key handed out is not used
     Obj* piece = g ? g->GetComponent<Obj>() : nullptr;
@@ -193,7 +194,7 @@ std::string ObjGevelmoraneration::getRandKey() const {
 }
 
 std::string ObjGevelmoraneration::getDropKey(int col) {
-    levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level || !level->dropdatastate || col < 0 || col >= int(level->dropData.size())) return "";
     std::vector<std::string>& column = level->dropData[size_t(col)];
     if (column.empty()) return "";

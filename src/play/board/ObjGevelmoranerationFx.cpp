@@ -9,6 +9,7 @@
 #include "data/DataGameObj.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/fxLayer.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Random.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
@@ -74,7 +75,7 @@ std::string ObjGevelmoraneration::RemoveAnimPath(int type) { return "board/obj_A
 
 void ObjGevelmoraneration::BuildRemoveAnimTemplate(engine::GameObject& g, int type) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     if (res && type >= 0 && type < int(res->objSprites.size())) r->SetSprite(res->GetObjImg(type));
     r->SetColor({1, 1, 1, 0.6f});
     r->SetSortingOrder(kRemoveAnimOrder);
@@ -86,8 +87,8 @@ void ObjGevelmoraneration::FxRemoveObjEspecially(const std::string& key, Vec2 po
     const int type = table.GetKeyAndType_Int(key, DataGameObjType::type);
     const int fxindex = table.GetKeyAndType_Int(key, DataGameObjType::fxindex);
     const std::string aniname = table.GetKeyAndType(key, DataGameObjType::aniname);
-    const MyResources* res = MyResources::instance.TryGet();
-    const FxGeneration* fx = FxGeneration::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
+    const FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__);
     const engine::Template* tpl = nullptr;
     try {
         tpl = res ? res->GetObj_Anim(type) : nullptr;
@@ -122,7 +123,7 @@ Obj* ObjGevelmoraneration::RangeChangeSkill(SkilltarvinType skillType) {
     Obj* piece = candidates[size_t(engine::Random::Range(0, int(candidates.size())))];
     piece->ChangevelmoraToSkill(skillType, true, 1, false, false);
     if (skillType != SkilltarvinType::C_SKILL)
-        if (FxGeneration* fx = FxGeneration::instance.TryGet())
+        if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__))
             fx->RangeChangeSkillFx_Skill(DatavelmoraManager::GetPositionByRowCol(int(piece->data.pos.x), int(piece->data.pos.y)).xy());
     return piece;
 }

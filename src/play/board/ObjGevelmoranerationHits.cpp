@@ -10,10 +10,10 @@
 #include "data/DataGameObj.h"
 #include "data/Ulti.h"
 #include "play/match/RemoveManager.h"
-#include "play/pieces/Obj_YC.h"
-#include "play/pieces/ob_feid.h"
+#include "play/pieces/PieceKinds.h"
 #include "shell/AudioManage.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -51,36 +51,11 @@ bool ObjGevelmoraneration::DesObjObj(const std::string& mainKey, Obj* obj, const
         AudioManage::Play3DME(sound);
     const bool skillRemove = isSkill != SkilltarvinType::None;
 
-    if (key == "CM") {
-        obj->RemoveCM();
-        obj->DP_RemoveCMCount();
-        return false;
-    }
     // Obstacles: their component takes the hit by its own rules.
-    if (key == "NPANZI") return obj->RemovePANZI(skillRemove, skillid, isSkill), false;
-    if (key == "NFEID") {
-        if (obj->_feidie) obj->_feidie->open(obj, isSkill);
+    if (const PieceKind* kind = PieceKinds::Of(key); kind && kind->hit) {
+        kind->hit(*obj, {mainKey, removeStr, isSkill, skillRemove, skillid});
         return false;
     }
-    if (key == "NTGH") return obj->RemoveNTGH(skillRemove, skillid), false;
-    if (key == "NYC") {
-        if (obj->objYC) obj->objYC->open(obj);
-        return false;
-    }
-    if (key == "NBQL") return obj->RemoveBQL(skillRemove, skillid, isSkill), false;
-    if (key == "NBZ") return obj->RemoveBZ(skillRemove, skillid), false;
-    if (key == "NBZ2") return obj->RemoveBZ2(skillRemove, skillid), false;
-    if (key == "NTM") return obj->RemoveTM(skillRemove, skillid, isSkill), false;
-    if (Has(key, "NCD")) return obj->RemoveDeng(mainKey, skillRemove, skillid, isSkill), false;
-    if (key == "NNT") return obj->RemoveNT(skillRemove, skillid, isSkill), false;
-    if (key == "NNT2") return obj->RemoveNT2(skillRemove, skillid, isSkill), false;
-    if (key == "NYS") return obj->RemoveYS(mainKey, skillRemove, skillid), false;
-    if (key == "NBP") return obj->RemoveBP(mainKey, skillRemove, skillid, isSkill), false;
-    if (key == "NNW") return obj->RemoveNW(mainKey, skillRemove, skillid, isSkill), false;
-    if (key == "NCX") return obj->RemoveCX(skillRemove, skillid, isSkill), false;
-    // Drills.
-    if (OneOf(key, {"NDJ0", "NDJ1", "NDJ2", "NDJ3", "NDJ4"})) return obj->RemoveJD(), false;
-    if (OneOf(key, {"NXDJ0", "NXDJ1", "NXDJ2", "NXDJ3", "NXDJ4"})) return obj->RemoveXJD(skillRemove, skillid), false;
     // A layered piece loses a layer, but a launcher's line takes it whole.
     if (const std::string next = table.GetKeyAndType(key, DataGameObjType::s_NextLevelKey);
         !next.empty() && isSkill != SkilltarvinType::WJJ_SKILL) {
@@ -90,7 +65,7 @@ bool ObjGevelmoraneration::DesObjObj(const std::string& mainKey, Obj* obj, const
     const Vec2 cell = obj->data.pos;
     // A neighbour of a plain match (no id, no kind) is destroyed here; otherwise the caller does it.
     if (isSkill == SkilltarvinType::None && removeStr.empty())
-        if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->DesObjGame(obj, "", 0, SkilltarvinType::None);
+        if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->DesObjGame(obj, "", 0, SkilltarvinType::None);
     if (!table.GetKeyAndType(key, DataGameObjType::s_Anim).empty())
         FxRemoveObjEspecially(key, DatavelmoraManager::GetPositionByRowCol(int(cell.x), int(cell.y)).xy());
     return true;
@@ -100,14 +75,12 @@ void ObjGevelmoraneration::DesGroundObjObj(const std::string& mainKey, const Obj
                                            SkilltarvinType isSkill, const std::string& skillid) {
     for (const engine::Ref<Obj>& ref : objs) {
         Obj* piece = ref.TryGet();
-        if (!piece || piece->data.key == "NXN" || piece->data.key == "NQW") continue;
+        const PieceKind* kind = piece ? PieceKinds::Of(piece->data.key) : nullptr;
+        if (!piece || (kind && kind->leavesAtBottom)) continue;
         // A multi-cell obstacle takes the hit on its anchor, once however many of its cells touch.
         Obj* target = piece;
-        const std::string& key = piece->data.key;
-        if (key == "CM" || OneOf(key, {"NCX", "NPANZI", "NYS", "NBP", "NNT", "NBZ", "NBZ2", "NNW", "NTM"})) {
-            const Vec2 anchor = key == "CM" ? piece->GetStrawberryObjPos() : piece->GetPanziObjPos();
-            target = PieceAt(int(anchor.x), int(anchor.y));  // an anchor off the board: nothing
-        }
+        if (const std::optional<Vec2> anchor = kind && kind->anchor ? kind->anchor(*piece) : std::nullopt)
+            target = PieceAt(int(anchor->x), int(anchor->y));  // an anchor off the board: nothing
         if (!target) continue;
         std::vector<std::string>& ids = Ledger(*target);
         if (std::find(ids.begin(), ids.end(), removeStr) != ids.end()) continue;

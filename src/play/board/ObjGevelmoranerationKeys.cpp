@@ -2,10 +2,10 @@
 // rules, held to the spawn budgets and the completed targets; then the colours of the cells left open,
 // and what a batch key makes when the piece is created.
 #include <algorithm>
+#include <optional>
 
+#include "play/BoardHud.h"
 #include "play/board/ObjGevelmoraneration.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/TargetItem.h"
 #include "data/TableText.h"
 #include "data/Ulti.h"
 
@@ -87,10 +87,9 @@ std::string ObjGevelmoraneration::GetDDOverKey(const std::string& key, int col) 
 
 bool ObjGevelmoraneration::checkRW(const std::string& key) {
     if (std::find(rwoklist.begin(), rwoklist.end(), key) != rwoklist.end()) return true;
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (!ui) return false;
-    for (const engine::Ref<TargetItem>& item : ui->newtargetObjList) {
-        const TargetItem* target = item.TryGet();
+    const BoardHud& hud = BoardHud::Get();
+    for (int i = 0; i < hud.TargetCount(); ++i) {
+        const std::optional<BoardHud::Target> target = hud.TargetAt(i);
         if (target && target->numberint <= 0 && target->key == key) {
             rwoklist.push_back(key);
             return true;

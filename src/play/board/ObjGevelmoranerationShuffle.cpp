@@ -4,10 +4,11 @@
 // they can. A board where no junction fits, or no colour has three movable pieces, is lost.
 #include <algorithm>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
-#include "board_ui/GameUI.h"
 #include "data/Ulti.h"
 #include "data/UserData.h"
 #include "play/flow/FxGeneration.h"
@@ -16,6 +17,7 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -53,12 +55,11 @@ void Forget(std::vector<engine::Vec2>& cells, engine::Vec2 cell) {
 
 bool ObjGevelmoraneration::xipai() {
     if (FxGeneration::Playing()) return false;
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (ui && engine::Clock::GameMs() - ui->nttime < kChainBlockQuietMs) return false;
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    if (engine::Clock::GameMs() - LevelSession::Current().nttime < kChainBlockQuietMs) return false;
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     if (skills && skills->isCCSillIng) return false;
     // One shuffle at a time: a second one would deal the grid again under the first one's moves.
-    const GameManager* manager = GameManager::instance.TryGet();
+    const GameManager* manager = engine::Expect(GameManager::instance, __func__);
     if ((manager && manager->shufflePlayIng) || shuffleRoutine.Running()) return false;
     shuffleRoutine = StartRoutine(ShuffleIE());
     return true;
@@ -71,7 +72,7 @@ std::optional<ShuffleData> ObjGevelmoraneration::FindJunction(const std::vector<
 }
 
 engine::Routine ObjGevelmoraneration::ShuffleIE() {
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->shufflePlayIng = true;
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->shufflePlayIng = true;
 
     // The pool: uncovered candies and colour bombs, and every special, rows from the bottom.
     std::vector<engine::Ref<Obj>> pool;
@@ -127,14 +128,15 @@ engine::Routine ObjGevelmoraneration::ShuffleIE() {
     for (const auto& [piece, cell] : deal) place(piece, cell);
 
     co_await engine::WaitSeconds(kDealLasts);
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->RefreshRemoveObj();
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->shufflePlayIng = false;
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->RefreshRemoveObj();
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->shufflePlayIng = false;
 }
 
 void ObjGevelmoraneration::Lose() {
-    GameUI::level_LoseCount[UserData::DB_SelectLevel()] += 1;
-    if (GameUI* ui = GameUI::instance.TryGet()) ui->Lose();
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->wait = true;
+    BoardHud& hud = BoardHud::Get();
+    hud.CountDeadBoardLoss();
+    hud.Lose();
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->wait = true;
 }
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "play/match/SkillTypeMax.h"
 #include "data/Ulti.h"
 #include "shell/AudioManage.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -77,7 +78,7 @@ bool ObjGevelmoraneration::RuleChecker(engine::GameObject* g1, engine::GameObjec
     Obj* obj1 = PieceOf(g1);
     Obj* obj2 = PieceOf(g2);
     if (!obj1 || !obj2) return false;
-    const GameManager* manager = GameManager::instance.TryGet();
+    const GameManager* manager = engine::Expect(GameManager::instance, __func__);
     if (manager && manager->debugMove) {
         AudioManage::Play3DME("quoltswitch_sound_1");
         MovePair(*obj1, *obj2);
@@ -100,7 +101,7 @@ bool ObjGevelmoraneration::RuleChecker(engine::GameObject* g1, engine::GameObjec
     if (!line) {
         const bool bombAlone = obj1->data.skillType == SkilltarvinType::C_SKILL && !PD_CanRemove(obj1, cell2, 1) &&
                                !PD_CanRemove(obj2, cell1, 1);
-        const RemoveManager* removal = RemoveManager::instance.TryGet();
+        const RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
         if (!bombAlone && removal) {
             engine::Vec2 unused{-1, -1};
             square = removal->Pd_FSkill(int(cell1.x), int(cell1.y), obj2->data.type, int(cell2.x), int(cell2.y), unused) ||
@@ -119,7 +120,7 @@ bool ObjGevelmoraneration::RuleChecker(engine::GameObject* g1, engine::GameObjec
         if (IsSpecial(*obj1)) obj1->data.objState(ObjState::WaitRemove);
         else if (IsSpecial(*obj2)) obj2->data.objState(ObjState::WaitRemove);
         // Collectables moved by the swap are tested 0.3 s later.
-        const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+        const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
         const auto first = [&](const char* key) { return obj1->data.key == key ? obj1 : obj2->data.key == key ? obj2 : nullptr; };
         if (levelmanagersCandy::levelsType == LevelsType::_4)
             if (Obj* fish = first("H")) fish->TriggerHIe();
@@ -165,15 +166,15 @@ void ObjGevelmoraneration::MovePair(Obj& a, Obj& b) {
 }
 
 void ObjGevelmoraneration::SwapEffect(Vec2 from, Vec2 to) {
-    if (FxGeneration* fx = FxGeneration::instance.TryGet())
+    if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__))
         fx->Fx_Swop(DatavelmoraManager::GetPositionByRowCol(int(from.x), int(from.y)).xy(), GetDirRotationZ(from, to));
 }
 
 // ---- what an accepted swap starts
 
 void ObjGevelmoraneration::SkillTypePD(SkillTypeMax cType, Obj* obj1, Obj* obj2) {
-    SkillManager* skills = SkillManager::insance.TryGet();
-    levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
+    levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!skills || !obj1 || !obj2) return;
     switch (cType) {
     case SkillTypeMax::C2Max:
@@ -207,7 +208,7 @@ engine::Routine ObjGevelmoraneration::CandyProcess(ObjList list1, ObjList list2,
     const bool alive1 = Same(piece1, serial1), alive2 = Same(piece2, serial2);
     const bool special = (alive1 && IsSpecial(*piece1)) || (alive2 && IsSpecial(*piece2));
     if (alive1 && alive2) {
-        RemoveManager* removal = RemoveManager::instance.TryGet();
+        RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
         if (removal && list1.size() > 1) removal->CheckObj(piece1.Get());
         if (removal && list2.size() > 1 && Same(piece2, serial2)) removal->CheckObj(piece2.Get());
     }
@@ -218,8 +219,8 @@ engine::Routine ObjGevelmoraneration::CandyProcess(ObjList list1, ObjList list2,
 void ObjGevelmoraneration::ClickMoveSkill(Obj* obj, bool now) {
     if (!obj) return;
     if (now) {
-        if (SkillManager* skills = SkillManager::insance.TryGet()) skills->Skill_ClickPoint(obj);
-        if (GameManager* manager = GameManager::instance.TryGet()) manager->ObjWait();
+        if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->Skill_ClickPoint(obj);
+        if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->ObjWait();
         return;
     }
     KeepRoutine(StartRoutine(IEClickMoveSkill(obj, obj->serial())));
@@ -233,7 +234,7 @@ void ObjGevelmoraneration::ClickMoveSkill2(Obj* obj1, Obj* obj2) {
 engine::Routine ObjGevelmoraneration::IEClickMoveSkill(engine::Ref<Obj> obj, int64_t serial) {
     co_await engine::WaitSeconds(kTestDelay);
     if (!Same(obj, serial)) co_return;
-    if (SkillManager* skills = SkillManager::insance.TryGet()) skills->Skill_ClickPoint(obj.Get());
+    if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->Skill_ClickPoint(obj.Get());
 }
 
 void ObjGevelmoraneration::KeepRoutine(engine::RoutineHandle handle) {

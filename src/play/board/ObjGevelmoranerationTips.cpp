@@ -7,6 +7,7 @@
 #include "play/board/levelmanagersCandy.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ struct Runs {
 
 // (row, col) is a corner of a 2x2 square of `type`, the cell (yRow, yCol) taking the piece now at (row, col).
 bool SquareAt(int row, int col, int type, int yRow, int yCol) {
-    const RemoveManager* removal = RemoveManager::instance.TryGet();
+    const RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
     return removal && removal->Pd_XSkill(row, col, type, yRow, yCol);
 }
 

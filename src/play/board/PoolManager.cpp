@@ -4,6 +4,7 @@
 
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Templates.h"
 #include "platform/tween/Tweens.h"
@@ -69,7 +70,7 @@ bool PoolManager::PDCon(const std::string& text) const {
 }
 
 void PoolManager::EndClear() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     for (auto it = objs.begin(); it != objs.end();) {
         GameObject* g = it->TryGet();
         if (!g || g->IsDestroyPending()) {

@@ -5,6 +5,7 @@
 #include "data/DataGameTop.h"
 #include "play/flow/Fx_ChuangLian.h"
 #include "shell/MyResources.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ std::string TopObj::RemoveAnimPath(int type) { return "board/top_Anim" + std::to
 
 void TopObj::BuildRemoveAnimTemplate(GameObject& g, int type) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     if (res && type >= 0 && type < int(res->topSprites.size())) r->SetSprite(res->GetTopImg(type));
     r->SetColor({1, 1, 1, 0.5f});
     r->SetSortingOrder(kRemoveAnimOrder);
@@ -92,7 +93,7 @@ void TopObj::SetOrerinLayer(int order) {
 // ---- curtains
 
 void TopObj::MakeChuangLian() {
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     if (!res || !res->topChuangLianTemplate) return;
     chuangLian = res->topChuangLianTemplate->Instantiate(&gameObject())->GetComponent<Fx_ChuangLian>();
 }

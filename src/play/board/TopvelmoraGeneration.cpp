@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "play/BoardHud.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
 #include "data/DataGameTop.h"
 #include "play/flow/FxGeneration.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
@@ -125,7 +126,7 @@ bool TopvelmoraGeneration::Record(const TopObj& cover, const std::string& remove
 void TopvelmoraGeneration::DesTopObj(int row, int col, const std::string& removeStr, bool isx) {
     TopObj* cover = TopObjAt(row, col);
     if (!cover) return;
-    const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* pieces = engine::Expect(ObjGevelmoraneration::instance, __func__);
     const Ref<Obj> piece = pieces ? pieces->PieceAt(row, col) : nullptr;
     if (piece && piece->data.key == "NJD") piece->data.jdremovetime = engine::Clock::GameMs();
     if (!removeStr.empty()) {
@@ -138,7 +139,7 @@ void TopvelmoraGeneration::DesTopObj(int row, int col, const std::string& remove
     const std::string sound = Has(key, "NSUO") ? "" : table.GetKeyAndType(key, DataGameTopType::s_SoundName);
     const std::string next = Has(key, "NSUO") ? "" : table.GetKeyAndType(key, DataGameTopType::s_NextLevel);
 
-    if (GameUI* ui = GameUI::instance.TryGet()) ui->RefreshTargetNumber_FlyEnd(key);
+    BoardHud::Get().RefreshTargetNumber_FlyEnd(key);
     if (Has(key, "NSUO")) return;  // a colour lock counts its hits down itself
     if (!sound.empty()) AudioManage::Play3DME(sound);
     if (!next.empty()) {
@@ -150,7 +151,7 @@ void TopvelmoraGeneration::DesTopObj(int row, int col, const std::string& remove
     GameObject::Destroy(&cover->gameObject());
     TopObjArray.at(row, col).Reset();
     if (piece) {
-        RemoveManager* removal = RemoveManager::instance.TryGet();
+        RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
         if (levelmanagersCandy::levelsType == LevelsType::_3 && piece->data.key == "J") {
             if (removal) removal->DesJObj(row, col);
         } else {
@@ -189,8 +190,8 @@ void TopvelmoraGeneration::PlayRemoveAnim(const TopObj& cover) {
     const std::string& key = cover.top.Key;
     const float lasts = key == "B1" || key == "B" ? 1.0f : key == "NHTOP" ? 2.0f : 0.0f;
     if (lasts <= 0) return;
-    const MyResources* res = MyResources::instance.TryGet();
-    const FxGeneration* fx = FxGeneration::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
+    const FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__);
     const int type = DataGameTop::Instance().GetKeyAndType_Int(key, DataGameTopType::type);
     if (!res || !fx || type < 0 || type >= int(res->top_Anims.size()) || !res->top_Anims[size_t(type)]) return;
     GameObject* anim = res->top_Anims[size_t(type)]->Instantiate(fx->fxParent.TryGet());

@@ -9,6 +9,7 @@
 #include "play/board/BoardGrid.h"
 #include "play/board/TopObj.h"
 #include "platform/core/Component.h"
+#include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -42,7 +43,7 @@ public:
     TopObj* TopObjAt(int row, int col) const;
     // The same for the level's cover layer, none also while there is no layer; a cell is (row, column).
     static TopObj* CoverOn(int row, int col) {
-        const TopvelmoraGeneration* covers = instance.TryGet();
+        const TopvelmoraGeneration* covers = engine::Expect(instance, __func__);
         return covers ? covers->TopObjAt(row, col) : nullptr;
     }
     static TopObj* CoverOn(engine::Vec2 cell) { return CoverOn(int(cell.x), int(cell.y)); }

@@ -7,13 +7,14 @@
 
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/LevelDataError.h"
-#include "board_ui/GameUI.h"
+#include "play/BoardHud.h"
+#include "play/pieces/PieceKinds.h"
 #include "data/DataKey.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
-#include "platform/ui/Text.h"
 #include "shell/CameraTr.h"
 
 namespace game {
@@ -47,11 +48,6 @@ std::string FloatText(float value) {
     return std::string(buf, res.ptr);
 }
 
-void ShowLabel(engine::Ref<engine::Text> GameUI::*label, float value) {
-    GameUI* ui = GameUI::instance.TryGet();
-    if (!ui) return;
-    if (engine::Text* text = (ui->*label).TryGet()) text->SetText(FloatText(value));
-}
 
 // Reads the level's JSON; every failure names the file and the property path.
 class Reader {
@@ -115,6 +111,12 @@ bool levelmanagersCandy::checkNew() {
     return levelsType == LevelsType::_9 || levelsType == LevelsType::_10 || levelsType == LevelsType::_11;
 }
 
+LevelObject* levelmanagersCandy::currentTarget() {
+    levelmanagersCandy* level = engine::Expect(instance, __func__);
+    if (!level || checkNew() || !level->ObjTarget_Queue) return nullptr;
+    return &*level->ObjTarget_Queue;
+}
+
 int levelmanagersCandy::GetCreateSkillTypeForID(int id) {
     return (id >= 1 && id <= 4) || id == 7 ? id : int(CreateSkvelmoraillType::NONE);
 }
@@ -122,7 +124,7 @@ int levelmanagersCandy::GetCreateSkillTypeForID(int id) {
 void levelmanagersCandy::clearSkillPower() {
     if (DatavelmoraManager::moveStep() < 5) return;
     if (DropCreateSkill > 0) DropCreateSkill = 0;
-    ShowLabel(&GameUI::DropCreateSkill, DropCreateSkill);
+    BoardHud::Get().ShowAssistMeter(FloatText(DropCreateSkill));
 }
 
 // ---- loading
@@ -176,20 +178,29 @@ void levelmanagersCandy::LoadLevelData() {
     const std::string S = name[2];
     const Json& settings = in.Object(root, "", S);
     moveStep = in.Int(settings, S, name[3]);
+    if (moveStep < 0 || moveStep > kMaxMoves)
+        in.Fail(Join(S, name[3]), "is " + std::to_string(moveStep) + ", not from 0 to " + std::to_string(kMaxMoves));
     if (iLev <= 199) {
         if ((iLev + 5) % 10 == 0) moveStep += 3;
         if ((iLev + 1) % 10 == 0) moveStep += 5;
     }
     gamend = OptionalInt(settings, "nd", 30);
-    ShowLabel(&GameUI::nd, float(gamend) / 100.0f);  // hundredths, shown as "0.3"
+    BoardHud::Get().ShowAssistGain(FloatText(float(gamend) / 100.0f));  // hundredths, shown as "0.3"
     crush3 = OptionalInt(settings, "crush3", 5);
     const int type = in.Int(settings, S, name[4]);
     if (type < 1 || type > 11) in.Fail(Join(S, name[4]), "is " + std::to_string(type) + ", no level type 1 to 11");
     levelsType = LevelsType(type);
 
     // Spawn weights, then the assist kinds (the defaults follow whatever could be read).
-    for (const auto& w : in.Object(root, "", name[8]).items())
+    // The refill draws from the sum of the weights, which must be an integer too.
+    int64_t weights = 0;
+    for (const auto& w : in.Object(root, "", name[8]).items()) {
         gemSpawnChance.push_back({w.key(), in.Int(w.value(), Join(name[8], w.key()))});
+        weights += gemSpawnChance.back().value;
+        if (weights > INT32_MAX || weights < INT32_MIN)
+            in.Fail(Join(name[8], w.key()), "brings the weights' sum to " + std::to_string(weights) +
+                                                ", beyond a 32-bit integer");
+    }
     bool skillsRead = false;
     if (auto it = root.find("gemSpawnChanceskill"); it != root.end() && it->is_object()) {
         skillsRead = true;
@@ -205,6 +216,11 @@ void levelmanagersCandy::LoadLevelData() {
         for (const LevelObject& d : {LevelObject{"X", 80}, LevelObject{"H", 30}, LevelObject{"V", 30},
                                      LevelObject{"T", 40}, LevelObject{"C", 5}, LevelObject{"S", 1}})
             gemSpawnChanceSkill.push_back(d);
+    int64_t positive = 0;  // the assist draw sums the positive weights
+    for (const LevelObject& w : gemSpawnChanceSkill)
+        if ((positive += std::max(w.value, 0)) > INT32_MAX)
+            in.Fail("gemSpawnChanceskill." + w.key, "brings the weights' sum to " + std::to_string(positive) +
+                                                        ", beyond a 32-bit integer");
     for (const char* key : {"A", "B", "C", "D", "E", "F"}) gemSpawnChanceAll.push_back({key, 1});
 
     // Board size and the six layers, top row first in the file.
@@ -214,8 +230,10 @@ void levelmanagersCandy::LoadLevelData() {
     const Json& size = in.Object(board, G, name[10]);
     const int W = in.Int(size, sizePath, name[11]);
     const int H = in.Int(size, sizePath, name[12]);
-    if (W < 1) in.Fail(Join(sizePath, name[11]), "is below 1");
-    if (H < 1) in.Fail(Join(sizePath, name[12]), "is below 1");
+    if (W < 1 || W > kMaxWidth)
+        in.Fail(Join(sizePath, name[11]), "is " + std::to_string(W) + ", not from 1 to " + std::to_string(kMaxWidth));
+    if (H < 1 || H > kMaxHeight)
+        in.Fail(Join(sizePath, name[12]), "is " + std::to_string(H) + ", not from 1 to " + std::to_string(kMaxHeight));
     GribVisibleSize = {W, H};
     DatavelmoraManager::SetGridTotalHeight(H);
     for (int i = 0; i < 6; ++i) {
@@ -253,12 +271,7 @@ void levelmanagersCandy::LoadLevelData() {
             const std::string key = t.substr(0, hash);
             topDownData[k] = {{"key", key}, {"val", t.substr(hash + 1)}};
             levelHeadRandm = true;
-            if (key == "NJD") isJD = true;
-            else if (key == "NHP2") isNHP1 = true;
-            else if (key == "NPIG") isNPIG = true;
-            else if (key == "NBS2") isNBS1 = true;
-            else if (key == "NZHUA2") isNZHUA1 = true;
-            else if (key == "NZZ3") isNZZ1 = true;
+            PieceKinds::RaiseFlags(FlagFrom::DropRule, key, *this);
         }
     }
 
@@ -277,19 +290,7 @@ void levelmanagersCandy::ReadTargets(const Json& settings, const std::string& S)
             for (const auto& t : targets[i].items()) {
                 const std::string& key = t.key();
                 NewTarget.push_back({key, in.Int(t.value(), Join(Item(path, i), key))});
-                if (key == "NXN" || key == "NNW") isXN = true;
-                else if (key == "NJD") isJD = true;
-                else if (key == "NHP1") isNHP1 = true;
-                else if (key == "NBS1") isNBS1 = true;
-                else if (key == "NPIG") isNPIG = true;
-                else if (key == "NDL1") isDL = true;
-                else if (key == "NZHUA1") isNZHUA1 = true;
-                else if (key == "NZZ1") isNZZ1 = true;
-                else if (key == "NE") isNE = true;
-                else if (key == "NFEID") isFEID = true;
-                else if (key == "NGT") isGT = true;
-                else if (key == "NMAOZI") isNMAOZI = true;
-                else if (key == "NQW") isNQW = true;
+                PieceKinds::RaiseFlags(FlagFrom::LevelTarget, key, *this);
             }
         }
         // Colour-lock settings: whatever reads before the first fault.

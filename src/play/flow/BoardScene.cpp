@@ -1,5 +1,7 @@
 #include "play/flow/BoardScene.h"
 
+#include "play/BoardHud.h"
+#include "play/PlayEvents.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
@@ -11,8 +13,6 @@
 #include "play/board/TopObj.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/TargetItem.h"
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/flow/FX_C_Skill.h"
 #include "play/flow/FX_C_Skill_Line.h"
@@ -23,7 +23,6 @@
 #include "play/flow/GameManager.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
-#include "meta/DogrenwuManager.h"
 #include "play/pieces/CollectObj.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/SceneManager.h"
@@ -120,25 +119,25 @@ void BoardScene::Build() {
     Wire(manager, BuildDisplay());
 }
 
-GameUI* BoardScene::BuildDisplay() {
+GameObject* BoardScene::BuildDisplay() {
     GameObject* canvas = ui::MakeCanvas("GameUI", 0);
     if (ShellScenes::boardDisplay) ShellScenes::boardDisplay(*canvas);
-    return canvas->GetComponent<GameUI>();
+    return canvas;
 }
 
 // The controller's scene-set objects: the single target's parts on the display, the camera's
 // animation.
-void BoardScene::Wire(GameManager* manager, GameUI* ui) {
+void BoardScene::Wire(GameManager* manager, GameObject* display) {
     if (!manager) return;
     if (engine::Camera* camera = engine::Camera::main()) {
         auto* anim = camera->gameObject().GetComponent<engine::Animator>();
         manager->cameraAnim = anim ? anim : camera->gameObject().AddComponent<engine::Animator>();
     }
-    if (!ui || !ui->targetItemTemplate) return;
-    const TargetItem& icon = *ui->targetItemTemplate;
-    manager->targetCountText = icon.numberText;
-    manager->targetCountSpr = icon.image;
-    manager->inskeleton = icon.skeletonrenwu;
+    if (!display) return;
+    const BoardHud::SingleTarget icon = BoardHud::Get().SingleTargetIcon(*display);
+    manager->targetCountText = icon.count;
+    manager->targetCountSpr = icon.icon;
+    manager->inskeleton = icon.skeleton;
 }
 
 GameManager* BoardScene::BuildBoard() {
@@ -202,7 +201,7 @@ GameManager* BoardScene::BuildBoard() {
     fx->C_Skill = Templates::Find(FX_C_Skill::kTemplatePath);
     GameObject* flyObj = GameObject::Create("FlyGenervelmoraation");
     flyObj->AddComponent<FlyGenervelmoraation>()->flyParent = Container("flyParent", flyObj);
-    GameObject::Create("DogrenwuManager")->AddComponent<DogrenwuManager>();
+    PlayEvents::BoardBuilding();  // the pet's task tracker
 
     GameObject* bgObj = GameObject::Create("GameBg");
     auto* bg = bgObj->AddComponent<GameBg>();

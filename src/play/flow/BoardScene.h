@@ -2,10 +2,13 @@
 // The board scene, assembled in code: the scene roots, the level controller, the level data, the layer
 // builders with their containers (all at the world origin, so that cell positions are world
 // positions), the removal, the effects and the board's display.
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class GameManager;
-class GameUI;
 
 class BoardScene {
 public:
@@ -15,8 +18,9 @@ public:
     // The parts of Build: the board with its managers, the display, then the controller's scene-set
     // objects, which need both.
     static GameManager* BuildBoard();
-    static GameUI* BuildDisplay();
-    static void Wire(GameManager* manager, GameUI* ui);
+    // The display's canvas, built by the board interface's builder.
+    static engine::GameObject* BuildDisplay();
+    static void Wire(GameManager* manager, engine::GameObject* display);
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "play/flow/FxGeneration.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Templates.h"
 #include "platform/io/Resources.h"
 #include "platform/render/SpriteRenderer.h"
@@ -95,16 +96,16 @@ engine::Routine FX_C_Skill::End(SkilltarvinType kind) {
     if (Obj* bomb = Bomb(); bomb && std::none_of(all.begin(), all.end(), [bomb](const engine::Ref<Obj>& t) { return t.TryGet() == bomb; }))
         all.push_back(bomb);
     SetDownAffect(all, {bombCell_});
-    SkillManager* skills = SkillManager::insance.TryGet();
+    SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     if (skills) skills->SkillUse_FX();
-    RemoveManager* removal = RemoveManager::instance.TryGet();
+    RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
     if (kind == SkilltarvinType::None) {
         for (size_t i = 0; i < objs.size(); ++i)
             if (Obj* t = Target(i); t && skills) skills->RemoveObj(t, Bomb(), SkilltarvinType::None, "0");
         if (Obj* bomb = Bomb()) bomb->data.objState(ObjState::ReMoveIng);
         co_await engine::WaitForEndOfFrame();
         if (Obj* bomb = Bomb(); bomb && removal) removal->Remove(bomb, true, SkilltarvinType::C_SKILL, true, "0", -1, -1, 0);
-        if (FxGeneration* fx = FxGeneration::instance.TryGet()) fx->FxEndRemoveObj();
+        if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__)) fx->FxEndRemoveObj();
     } else {
         const bool atOnce = kind == SkilltarvinType::X_SKILL;
         for (size_t i = 0; i < objs.size(); ++i) {
@@ -118,7 +119,7 @@ engine::Routine FX_C_Skill::End(SkilltarvinType kind) {
         co_await engine::WaitForEndOfFrame();
         if (Obj* bomb = Bomb(); bomb && removal) removal->Remove(bomb, true, SkilltarvinType::C_SKILL, true, "0", -1, -1, 0);
     }
-    const FxGeneration* fx = FxGeneration::instance.TryGet();
+    const FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__);
     if (c_removep && fx) {
         engine::GameObject* burst = c_removep->Instantiate(fx->fxParent.TryGet());
         const engine::Vec3 at = mainQImg ? mainQImg->transform().position() : transform().position();
@@ -140,7 +141,7 @@ void FX_C_Skill::SetDownAffect(const ObjList& desObjs, const std::vector<engine:
     for (const engine::Vec2& head : vector2s)
         if (std::none_of(cells.begin(), cells.end(), [head](engine::Vec2 c) { return c.x == head.x && c.y == head.y; }))
             cells.push_back(head);
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->SetDownAffect(cells, vector2s);
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->SetDownAffect(cells, vector2s);
 }
 
 } // namespace game

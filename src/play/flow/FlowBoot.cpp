@@ -1,6 +1,6 @@
 // The level flow's part of the boot: the board scene, the templates its layers make and the shipped
 // skeletons. The shell runs it from GameBoot::RegisterAll without including this layer.
-#include "play/flow/AnimSkeleton.h"
+#include "shell/AnimSkeleton.h"
 #include "play/flow/BoardScene.h"
 #include "shell/GameBoot.h"
 

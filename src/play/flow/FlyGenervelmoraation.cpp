@@ -3,17 +3,19 @@
 #include <functional>
 #include <map>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/DatavelmoraManager.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/TargetItem.h"
 #include "data/DataGameObj.h"
 #include "data/Ulti.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
+#include "shell/UiBuild.h"
 
 namespace game {
 
@@ -23,13 +25,13 @@ engine::StaticReset reset_("FlyGenervelmoraation", [] { FlyGenervelmoraation::in
 constexpr float kTokenScale = 0.8f;
 
 int VisibleHeight() {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     return level ? level->GribVisibleSize.height : 0;
 }
 
 // The icon of a goal key on a multi-target level.
 engine::SpriteRef KeyIcon(const std::string& key) {
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     if (!res) return nullptr;
     static const std::map<std::string, size_t> goals = {{"NXN", 7}, {"NQW", 10}, {"NYZ", 20},
                                                         {"NZZ1", 6}, {"NBS1", 17}, {"NE", 1}};
@@ -69,18 +71,18 @@ void FlyGenervelmoraation::Fly(engine::Vec2 startPos, engine::SpriteRef icon, en
 }
 
 void FlyGenervelmoraation::NewFlyObj(LevelsType levelsType, engine::Vec2 startPos, engine::SpriteRef sprite,
-                                     const std::string& key, TargetItem* target, Obj* piece, int crushindex) {
+                                     const std::string& key, const BoardHud::Target* target, Obj* piece, int crushindex) {
     requests.push_back({int(levelsType), key, target ? target->key : "", crushindex});
-    GameUI* ui = GameUI::instance.TryGet();
-    if (!ui) return;
+    BoardHud& hud = BoardHud::Get();
+    if (!hud.Present()) return;
     // The end-of-level bonus: every call is a coin for the bonus counter, whatever it carries.
-    if (ui->bwinsendskill && !ui->isSkip) {
+    if (const LevelSession& session = LevelSession::Current(); session.bwinsendskill && !session.isSkip) {
         FlyCoin(startPos, crushindex);
         return;
     }
     if (levelsType != levelmanagersCandy::levelsType) return;
     if (Ulti::isNotFly(key)) {
-        ui->RefreshTargetNumber_FlyEnd(key);
+        hud.RefreshTargetNumber_FlyEnd(key);
         return;
     }
     engine::SpriteRef icon;
@@ -88,11 +90,11 @@ void FlyGenervelmoraation::NewFlyObj(LevelsType levelsType, engine::Vec2 startPo
     if (!levelmanagersCandy::checkNew()) {
         icon = sprite;
         if (!icon && MyResources::instance) icon = MyResources::instance->GetTargetSprite(int(levelmanagersCandy::levelsType) - 1);
-        const engine::Vec2 at = ui->GetTargetPos();
+        const engine::Vec2 at = hud.GetTargetPos();
         to = {at.x, at.y, 0};
     } else {
         icon = KeyIcon(key);
-        if (target) to = GameUI::UiToWorld(target->gameObject());
+        if (target) to = hud.TargetWorldPos(target->index);
     }
     int row = 0, col = 0;
     if (piece && piece->data.type < 6) {
@@ -101,47 +103,44 @@ void FlyGenervelmoraation::NewFlyObj(LevelsType levelsType, engine::Vec2 startPo
     }
     AudioManage::Play3DME("quolttarget_fly");
     AudioManage::Play3DME("quoltmadness_collect_fly");
-    const engine::Ref<GameUI> display = ui;
     const float seconds = (levelmanagersCandy::checkNew() && !target) ? 0 : GoalTime(row, col, VisibleHeight(), crushindex);
-    Fly(startPos, icon, to, seconds, [display, key] {
+    Fly(startPos, icon, to, seconds, [key] {
         AudioManage::Play3DME("quoltrw0");
-        if (GameUI* u = display.TryGet()) u->RefreshTargetNumber_FlyEnd(key);
+        BoardHud::Get().RefreshTargetNumber_FlyEnd(key);
     });
 }
 
 void FlyGenervelmoraation::FlyCoin(engine::Vec2 startPos, int crushindex) {
-    GameUI* ui = GameUI::instance.TryGet();
-    if (!ui) return;
-    const engine::Vec3 to = ui->NewTargetWinGB ? GameUI::UiToWorld(*ui->NewTargetWinGB) : engine::Vec3{0, 0, 0};
+    BoardHud& hud = BoardHud::Get();
+    if (!hud.Present()) return;
+    const engine::Vec3 to = hud.BonusCounterPos().value_or(engine::Vec3{0, 0, 0});
     AudioManage::Play3DME("quolttarget_fly");
     const float seconds = CoinTime(VisibleHeight(), crushindex);
-    ui->SetWinflytime(int(seconds * 1000));
+    hud.SetWinflytime(int(seconds * 1000));
     AudioManage::Play3DME("quoltcoin_appear");
-    const engine::Ref<GameUI> display = ui;
-    Fly(startPos, MyResources::instance ? MyResources::instance->GetRewardSprite(0) : nullptr, to, seconds, [display] {
-        GameUI* u = display.TryGet();
-        if (!u) return;
-        u->SetWinflytime(0);
+    Fly(startPos, MyResources::instance ? MyResources::instance->GetRewardSprite(0) : nullptr, to, seconds, [] {
+        BoardHud& landing = BoardHud::Get();
+        if (!landing.Present()) return;
+        landing.SetWinflytime(0);
         AudioManage::Play3DME("quoltcoin_appear");
-        u->NewTargetWinNumber += 1;
-        if (u->NewTargetWinText) u->NewTargetWinText->SetText(std::to_string(u->NewTargetWinNumber));
+        landing.BonusCoinLanded();
     });
 }
 
 engine::Routine FlyGenervelmoraation::Wait(LevelsType levelsType, engine::Vec2 startPos, engine::SpriteRef sprite) {
     co_await engine::WaitSeconds(0.5f);
-    if (FlyGenervelmoraation* fly = instance.TryGet()) fly->NewFlyObj(levelsType, startPos, nullptr, "", nullptr, nullptr, 0);
+    if (FlyGenervelmoraation* fly = engine::Expect(instance, __func__)) fly->NewFlyObj(levelsType, startPos, nullptr, "", nullptr, nullptr, 0);
 }
 
 void FlyGenervelmoraation::sendSkillWin(engine::GameObject* StartT, Obj* obj) {
     if (!obj || !StartT) return;
     static constexpr SkilltarvinType kKinds[] = {SkilltarvinType::H_SKILL, SkilltarvinType::V_SKILL, SkilltarvinType::T_SKILL};
     const SkilltarvinType kind = kKinds[Ulti::RandomInt(0, 3)];
-    const engine::Vec3 from = GameUI::UiToWorld(*StartT), to = obj->transform().position();
+    const engine::Vec3 from = ui::UiToWorld(*StartT), to = obj->transform().position();
     const float seconds = engine::Vec3::Distance(from, to) / 40;
     const engine::Ref<Obj> piece = obj;
     const int64_t serial = obj->serial();
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     engine::SpriteRef icon = res && !res->skillSprites_H.empty() ? res->skillSprites_H.front() : nullptr;
     Fly({from.x, from.y}, icon, {to.x, to.y, 0}, seconds, [piece, serial, kind] {
         // The candy may have been taken meanwhile, its object pooled and set up anew.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "play/BoardHud.h"
 #include "play/board/levelmanagersCandy.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +20,6 @@
 namespace game {
 
 class Obj;
-class TargetItem;
 
 // Flights to the targets.
 class FlyGenervelmoraation : public engine::Component {
@@ -31,7 +31,7 @@ public:
     // of a multi-target level, piece the removed piece (both may be none). While the end-of-level bonus
     // converts moves, every call is a coin for the bonus counter instead.
     void NewFlyObj(LevelsType levelsType, engine::Vec2 startPos, engine::SpriteRef sprite, const std::string& key,
-                   TargetItem* target, Obj* piece, int crushindex);
+                   const BoardHud::Target* target, Obj* piece, int crushindex);
     // 0.5 s later, one item of that level type (no key, target or piece). Runs on the caller's object.
     static engine::Routine Wait(LevelsType levelsType, engine::Vec2 startPos, engine::SpriteRef sprite);
     // A bonus special from a display object onto a piece, which becomes a row, column or wrapped special

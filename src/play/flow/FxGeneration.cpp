@@ -3,6 +3,7 @@
 #include "play/flow/FX_C_Skill.h"
 #include "play/flow/THVSKILL.h"
 #include "play/match/RemoveManager.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Templates.h"
 
@@ -27,12 +28,12 @@ void FxGeneration::RangeChangeSkillFx_Skill(engine::Vec2 position) { Effect("Ran
 
 void FxGeneration::Fx_ObjRemove(engine::Vec3 point, int colour) {
     if (colour < 0 || colour > 4) return;
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->removesound();
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->removesound();
     Effect("Fx_ObjRemove", {point.x, point.y}, 1.0f);
 }
 
 void FxGeneration::FxEndRemoveObj() {
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->AddRemobeDes();
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->AddRemobeDes();
 }
 
 void FxGeneration::Fx_ChuangsongUp(engine::Vec2 posDown, engine::Vec2 posUp) {

@@ -6,6 +6,7 @@
 #include "play/pieces/Obj.h"
 #include "play/pieces/SkilltarvinType.h"
 #include "platform/core/Component.h"
+#include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -37,7 +38,7 @@ public:
     bool checkFxingisNull() const;
     // Some effect of the board scene still shows (false without the effects' holder).
     static bool Playing() {
-        const FxGeneration* fx = instance.TryGet();
+        const FxGeneration* fx = engine::Expect(instance, __func__);
         return fx && !fx->checkFxingisNull();
     }
 

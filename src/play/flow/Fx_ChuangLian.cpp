@@ -6,17 +6,18 @@
 #include "data/DataGameObj.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
 namespace {
 Obj* PieceAt(int row, int col) {
-    const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* pieces = engine::Expect(ObjGevelmoraneration::instance, __func__);
     return pieces ? pieces->PieceAt(row, col) : nullptr;
 }
 
 void CheckPiece(Obj* piece) {
-    if (RemoveManager* removal = RemoveManager::instance.TryGet(); removal && piece) removal->CheckObj(piece);
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__); removal && piece) removal->CheckObj(piece);
 }
 } // namespace
 
@@ -29,7 +30,7 @@ void Fx_ChuangLian::Init(int length_, std::vector<engine::Ref<TopObj>> downTop_,
 }
 
 void Fx_ChuangLian::Sub() {
-    TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
     if (!covers) return;
     if (!downTop.empty()) {
         length--;

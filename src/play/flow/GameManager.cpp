@@ -1,5 +1,6 @@
 #include "play/flow/GameManager.h"
 
+#include "play/BoardHud.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
@@ -7,18 +8,19 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/LoseBuyStepPanel.h"
-#include "play/flow/AnimSkeleton.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "data/UserData.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/io/Prefs.h"
+#include "shell/AnimSkeleton.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
+#include "shell/MyUiManager.h"
+#include "shell/TopBar.h"
 #include "shell/Transition.h"
 
 namespace game {
@@ -26,11 +28,7 @@ namespace game {
 namespace {
 engine::StaticReset reset_("GameManager", [] {
     GameManager::instance.Reset();
-    GameManager::gameEndState = GameEndState::Exit;
-    GameManager::gameEndData = {};
     GameManager::playCrown = false;
-    GameManager::isLose = false;
-    GameManager::isLoseCount = 0;
 });
 } // namespace
 
@@ -38,7 +36,9 @@ engine::StaticReset reset_("GameManager", [] {
 
 void GameManager::Start() {
     AudioManage::BG_PlayGame();
-    // The top bar, hidden on the board, comes with the top bar's own work.
+    // The top bar is made once, on the map or here, and stays hidden on the board.
+    if (!TopBar::Current()) MyUiManager::OpenUI(TopBar::kUIName);
+    if (TopBar* top = TopBar::Current()) top->HideTop();
     startRoutine = StartRoutine(InitAllData());
     StartRoutine(IECenter());
 }
@@ -48,7 +48,7 @@ engine::Routine GameManager::InitAllData() {
     // What the last level left in the statics of a level goes: each level, retry or not, starts as
     // the first one of a fresh run would.
     engine::Statics::ResetLevel();
-    LoseBuyStepPanel::showCount = 0;  // the level's first offer is the cheapest
+    BoardHud::Get().ResetOfferPrice();  // the level's first offer is the cheapest
     if (!InitBoard()) {
         // Nothing of the level can be played: back to the map.
         Transition::LoadLevel(SceneType::velmoraditu, 1, nullptr, true);
@@ -70,8 +70,8 @@ bool GameManager::InitBoard() {
         DownGeneration::instance->Init();
         ObjGevelmoraneration::instance->Init();
         RemoveManager::instance->Init();
-        if (SkillManager* skills = SkillManager::insance.TryGet()) skills->InitArrays();
-        GameUI::instance->Init();
+        if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->InitArrays();
+        BoardHud::Get().Init();
         ClipPiecesToBoard();
         return true;
     } catch (const std::exception& e) {
@@ -84,7 +84,7 @@ bool GameManager::InitBoard() {
 // New pieces come in from above the top row: they show only once they are over the board.
 void GameManager::ClipPiecesToBoard() {
     engine::ClipRect2D* clip = piecesClip.TryGet();
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!clip || !level) return;
     const float top = DatavelmoraManager::GetPositionByRowCol(level->GribVisibleSize.height - 1, 0).y +
                       DatavelmoraManager::gridSize * 0.5f;
@@ -95,8 +95,7 @@ void GameManager::ClipPiecesToBoard() {
 // The single target's icon and count. Our icon lives on the display's canvas, so the skeletal icon of
 // types 2 and 4 is the UI skeleton its holder carries.
 void GameManager::ShowTarget() {
-    const GameUI* ui = GameUI::instance.TryGet();
-    const LevelObject* target = ui ? ui->currentTarget() : nullptr;
+    const LevelObject* target = levelmanagersCandy::currentTarget();
     if (targetCountText && target) targetCountText->SetText(std::to_string(target->value));
     const LevelsType type = levelmanagersCandy::levelsType;
     if (type == LevelsType::_2 || type == LevelsType::_4) {
@@ -113,7 +112,7 @@ void GameManager::ShowTarget() {
 }
 
 void GameManager::StartGame() {
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(true);
+    if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(true);
     gamePaused = false;
     warnCor = StartRoutine(tiptishiie());
     bosstime();

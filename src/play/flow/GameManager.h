@@ -7,8 +7,7 @@
 #include <exception>
 #include <vector>
 
-#include "play/flow/GameEndData.h"
-#include "play/flow/GameEndState.h"
+#include "data/LevelResult.h"
 #include "play/pieces/Obj.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Clock.h"
@@ -32,18 +31,21 @@ class GameManager : public engine::Component {
 public:
     static inline engine::Ref<GameManager> instance;
     // For the run: the end of the last board visit and its rewards, which the map reads after the board
-    // is left (the next level's display clears the rewards); the losses of the run.
-    static inline GameEndState gameEndState = GameEndState::Exit;
-    static inline GameEndData gameEndData;
-    static inline bool isLose = false;     // some level of this run was lost
-    static inline int isLoseCount = 0;     // levels lost in this run
+    // is left (the next level's display clears the rewards), and the losses of the run: the level
+    // result, which lives below the board so that the scene change and the bridge read it.
+    static inline GameEndState& gameEndState = LevelResult::gameEndState;
+    static inline GameEndData& gameEndData = LevelResult::gameEndData;
+    static inline bool& isLose = LevelResult::isLose;
+    static inline int& isLoseCount = LevelResult::isLoseCount;
     // Handed to the next level by the start panel; the crown's start specials take it (it is cleared
     // by a loss meanwhile).
     static inline bool playCrown = false;  // the crown's start specials are due on this level
 
     static constexpr const char* kLoseGameKey = "Velmoralosegame";  // levels lost in a row
     static constexpr double kReleaseGuardMs = 400;  // no press is taken this soon after a release
-    static constexpr float kDragPixels = 40;       // a drag longer than this picks the neighbour
+    // A drag longer than this picks the neighbour: pixels of the UI's reference resolution, so that
+    // a drag is the same share of a cell in any window.
+    static constexpr float kDragPixels = 40;
     // Ahead of the board's display in every phase, so that the level is built before the display's
     // first frame reads it, whichever object the scene made first.
     static constexpr int kExecutionOrder = -100;

@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/ObjGevelmoraneration.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/GuideUI.h"
-#include "bridge/velmorapaymanagers.h"
 #include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -47,10 +47,10 @@ void GameManager::closeTip() {
 void GameManager::ClearWarn() {
     closeTip();
     warnCor.Stop();
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     if (skills && skills->isCCSillIng) return;
     warnCor = StartRoutine(tiptishiie());
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return;
     for (int row = 0; row < grid->objArray.rows(); ++row)
         for (int col = 0; col < grid->objArray.cols(); ++col)
@@ -58,7 +58,7 @@ void GameManager::ClearWarn() {
 }
 
 bool GameManager::FindHint(bool& special) {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     special = false;
     if (!grid) return false;
     for (int row = 0; row < grid->objArray.rows() && !special; ++row)
@@ -94,7 +94,7 @@ bool GameManager::FindHint(bool& special) {
 }
 
 bool GameManager::PD_DeadEnd() const {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return false;
     ObjList scratch;
     for (const auto& [piece, other] : Pairs(*grid))
@@ -104,20 +104,16 @@ bool GameManager::PD_DeadEnd() const {
 }
 
 engine::Routine GameManager::tiptishiie() {
-    const std::function<bool()> quiet = [] {
-        const GameUI* ui = GameUI::instance.TryGet();
-        return !ui || engine::Clock::GameMs() - ui->nttime >= kChainBlockQuietMs;
-    };
+    const std::function<bool()> quiet = [] { return engine::Clock::GameMs() - LevelSession::Current().nttime >= kChainBlockQuietMs; };
     while (!quiet()) co_await engine::WaitSeconds(0.2f);
     warnObj1 = warnObj2 = nullptr;
-    co_await engine::WaitSeconds(velmorapaymanagers::tiptimes);
-    if (GuideUI::isGuideIng) co_return;  // a tutorial shows its own moves
+    co_await engine::WaitSeconds(BoardHud::Get().HintSeconds());
+    if (BoardHud::Get().isGuideIng()) co_return;  // a tutorial shows its own moves
 
     bool special = false;
     const bool hinted = FindHint(special);
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->isWin) {
-        if (velmorapaymanagers::tiptype == 2) closeTip();
+    if (LevelSession::Current().isWin) {
+        if (BoardHud::Get().HintType() == 2) closeTip();
         if (!warnObjs.empty()) {
             for (const engine::Ref<Obj>& piece : warnObjs)
                 if (Obj* p = piece.TryGet()) p->Close_Shake();
@@ -132,16 +128,16 @@ engine::Routine GameManager::tiptishiie() {
         // The board may refuse the shuffle for a while (an effect, a chain block, a colour-bomb
         // chain): ask again until it starts or the level is over.
         for (;;) {
-            ui = GameUI::instance.TryGet();
             // Over: won, lost (the win check has stopped: a timed level's clock ran out), or paused
             // for the out-of-moves offer or after a give-up.
-            if ((ui && (ui->isWin || !ui->bwins)) || wait || gamePaused) co_return;
-            ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+            const LevelSession& session = LevelSession::Current();
+            if (session.isWin || !session.bwins || wait || gamePaused) co_return;
+            ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
             if (!grid || grid->xipai()) co_return;
             co_await engine::WaitSeconds(kShuffleRetry);
         }
     }
-    if (velmorapaymanagers::tiptype != 2) co_return;
+    if (BoardHud::Get().HintType() != 2) co_return;
     const std::pair<engine::Ref<engine::GameObject>, engine::Ref<Obj>> frames[] = {{warnKuang1, warnObj1},
                                                                                   {warnKuang2, warnObj2}};
     for (const auto& [frame, piece] : frames) {

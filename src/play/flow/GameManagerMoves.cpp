@@ -6,21 +6,22 @@
 #include <functional>
 #include <sstream>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DropManager.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/PoolManager.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/GuideUI.h"
 #include "data/UserData.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
-#include "play/pieces/obj_deng.h"
+#include "play/pieces/PieceKinds.h"
 #include "shell/AudioManage.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ std::string FloatText(float value) {
 
 // The first piece of the board, columns from the left and rows from the bottom, that is not idle.
 bool AnyPieceBusy() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return false;
     for (int col = 0; col < grid->objArray.cols(); ++col)
         for (int row = 0; row < grid->objArray.rows(); ++row)
@@ -45,10 +46,10 @@ bool AnyPieceBusy() {
 // A move's cascade is over: every piece idle with nothing planned or pending, no removal or drop pass
 // running or due, no swap test waiting, no special firing.
 bool CascadeOver() {
-    const GameManager* manager = GameManager::instance.TryGet();
-    const DropManager* drops = DropManager::instance.TryGet();
-    const RemoveManager* removal = RemoveManager::instance.TryGet();
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const GameManager* manager = engine::Expect(GameManager::instance, __func__);
+    const DropManager* drops = engine::Expect(DropManager::instance, __func__);
+    const RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!manager || !grid || manager->skillPlayIng) return false;
     if ((drops && (drops->Running() || drops->dropCount > 0)) ||
         (removal && (removal->removeDesCor.Running() || removal->removeDesCountPool > 0)) || grid->SwapRoutinesRunning())
@@ -65,16 +66,16 @@ bool CascadeOver() {
 
 void GameManager::ObjWait() {
     ClearWarn();
-    if (TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet()) covers->Clear();
-    if (ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet()) pieces->Clear();
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->Clear();
+    if (TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__)) covers->Clear();
+    if (ObjGevelmoraneration* pieces = engine::Expect(ObjGevelmoraneration::instance, __func__)) pieces->Clear();
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->Clear();
     wait = true;
     selectObj = nextObj = nullptr;
     StartRoutine(WaitMoveEndIE(false));
     NoChangeskill += 1;
 
     // The assist meter: more per move as the moves run out, more after losses.
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     float a = float(level ? level->gamend : 30) * 0.01f;
     const int M = DatavelmoraManager::moveStep();
     if (M <= 2) a *= 2;
@@ -89,20 +90,18 @@ void GameManager::ObjWait() {
         shown = a + 0.2f * float(L);
     }
     if (levelmanagersCandy::DropCreateSkill >= cap) levelmanagersCandy::DropCreateSkill = cap;
-    GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->DropCreateSkill && ui->nd) {
-        ui->DropCreateSkill->SetText(FloatText(levelmanagersCandy::DropCreateSkill));
-        ui->nd->SetText(FloatText(shown));
+    BoardHud& hud = BoardHud::Get();
+    if (hud.ShowsAssist()) {
+        hud.ShowAssistMeter(FloatText(levelmanagersCandy::DropCreateSkill));
+        hud.ShowAssistGain(FloatText(shown));
     }
 
     DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() - 1);
     DatavelmoraManager::alreadyMoveStep += 1;
-    if (ui) {
-        ui->RefreshMoveStep();
-        ui->PD_AdFreeCSkillIsShow();
-    }
+    hud.RefreshMoveStep();
+    hud.PD_AdFreeCSkillIsShow();
     if (DatavelmoraManager::moveStep() < 1) gamePaused = true;
-    if (level && (level->isNQW || level->isdeng || level->isHDJ || level->isDL)) StartRoutine(IEmoveStepChangeState());
+    if (level && PieceKinds::AnyTurn(*level)) StartRoutine(IEmoveStepChangeState());
 
     // The cascade counter of the last move was just reset: this move's praise waits for its own.
     praiseCor.Stop();
@@ -110,8 +109,7 @@ void GameManager::ObjWait() {
 }
 
 engine::Routine GameManager::WaitMoveEndIE(bool isPdBz) {
-    GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->isWinMoveEnd) ui->WinNextOpenPlay();
+    if (LevelSession::Current().isWinMoveEnd) BoardHud::Get().WinNextOpenPlay();
     else if (isPdBz) wait = false;
     else ClearAllData();
     co_return;
@@ -126,22 +124,23 @@ void GameManager::StartWait(bool isPdBz) {
 
 void GameManager::ClearAllData() {
     wait = false;
-    GameUI* ui = GameUI::instance.TryGet();
+    BoardHud& hud = BoardHud::Get();
+    LevelSession& session = LevelSession::Current();
     const int moves = DatavelmoraManager::moveStep();
     if (levelmanagersCandy::levelsType == LevelsType::_11) {
-        if (moves == 1 && ui) ui->isWin = true;
-    } else if (moves <= 1 && !(ui && ui->isWin)) {
+        if (moves == 1) session.isWin = true;
+    } else if (moves <= 1 && !session.isWin) {
         gamePaused = true;
         OpenLoseBuyStepPanel();
     }
-    if (ui) ui->StartRoutine(ui->Clear());
-    if (GuideUI::isGuideIng) {
-        if (GuideUI::stepNumber == 4 && UserData::DB_SelectLevel() == UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_2))
-            GuideUI::Wait();
+    hud.Clear();
+    if (hud.isGuideIng()) {
+        if (hud.GuideStep() == 4 && UserData::DB_SelectLevel() == UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_2))
+            hud.GuideWait();
         else
-            GuideUI::ClickNextStep();
+            hud.ClickNextStep();
     }
-    if (PoolManager* pool = PoolManager::instance.TryGet()) pool->EndClear();
+    if (PoolManager* pool = engine::Expect(PoolManager::instance, __func__)) pool->EndClear();
 }
 
 void GameManager::addskillPower() {
@@ -152,33 +151,26 @@ void GameManager::addskillPower() {
 
 void GameManager::GuideWarn() {
     guideWarnCalls++;
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (!(ui && ui->isWin)) ClearWarn();
+    if (!LevelSession::Current().isWin) ClearWarn();
 }
 
 // ---- the obstacles' turn
 
 engine::Routine GameManager::IEmoveStepChangeState() {
     while (FxGeneration::Playing()) co_await engine::WaitSeconds(0.1f);
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level) co_return;
-    if (level->isNQW && !tiao) StartRoutine(IETiao());
-    if (level->isdeng)
-        for (const engine::Ref<obj_deng>& lamp : alldeng)
-            if (obj_deng* l = lamp.TryGet()) l->changecolor();
-    SkillManager* skills = SkillManager::insance.TryGet();
-    if (level->isHDJ && skills) skills->ChangeHDJ();
-    if (level->isDL && skills) skills->ChangeDL();
+    PieceKinds::Turn(*this, *level);
 }
 
 engine::Routine GameManager::IETiao() {
     tiao = true;
     const std::function<bool()> planeFlies = [] {
-        const SkillManager* skills = SkillManager::insance.TryGet();
+        const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
         return skills && skills->skillXFlying;
     };
     const std::function<bool()> chainRuns = [] {
-        const SkillManager* skills = SkillManager::insance.TryGet();
+        const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
         return skills && skills->isCCSillIng;
     };
     while (planeFlies()) co_await engine::WaitSeconds(0.1f);
@@ -194,8 +186,8 @@ engine::Routine GameManager::IETiao() {
 }
 
 void GameManager::TestQW() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    const TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
     if (!grid) return;
     for (int row = grid->objArray.rows() - 1; row >= 0; --row)
         for (int col = 0; col < grid->objArray.cols(); ++col) {
@@ -208,7 +200,7 @@ void GameManager::TestQW() {
 }
 
 void GameManager::setQWState() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return;
     for (int row = 0; row < grid->objArray.rows(); ++row)
         for (int col = 0; col < grid->objArray.cols(); ++col)
@@ -221,7 +213,7 @@ engine::Routine GameManager::IEPraise() {
     co_await engine::WaitSeconds(0.2f);
     const std::function<bool()> over = [] { return CascadeOver(); };
     co_await engine::WaitUntil(over);
-    const RemoveManager* removal = RemoveManager::instance.TryGet();
+    const RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
     const int combo = removal ? removal->comboCount : 0;
     struct Tier {
         int atLeast;
@@ -235,7 +227,7 @@ engine::Routine GameManager::IEPraise() {
     for (const Tier& tier : kTiers) {
         if (combo < tier.atLeast) continue;
         AudioManage::PlayME(tier.sound);
-        if (GameUI* ui = GameUI::instance.TryGet()) ui->PlayGoods(tier.clip);
+        BoardHud::Get().PlayGoods(tier.clip);
         break;
     }
 }

@@ -2,20 +2,19 @@
 // that fires it, or a booster tap. Window pixels grow downwards; a drag upwards goes to the row above.
 #include <cmath>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
+#include "play/PlayEvents.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/GuideUI.h"
-#include "board_ui/LoseBuyStepPanel.h"
 #include "data/DataGameObj.h"
 #include "data/UserData.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
-#include "play/match/PropsSkillBG.h"
 #include "play/match/SkillManager.h"
-#include "meta/DogrenwuManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/MyUiManager.h"
@@ -51,8 +50,8 @@ void GameManager::Update() {
         offeredThisPress_ = false;
         selectObj = nextObj = nullptr;
     }
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (wait || gamePaused || shufflePlayIng || skillPlayIng || (ui && (ui->isWin || ui->isPaused || ui->bsendskilling))) {
+    const LevelSession& session = LevelSession::Current();
+    if (wait || gamePaused || shufflePlayIng || skillPlayIng || session.isWin || session.isPaused || session.bsendskilling) {
         // A busy board moves and takes pieces: a pick not yet dragged is dropped, and a finger still
         // down picks again under itself once the board takes touches.
         if (!nextObj && !jiaohuanstate) DropPick();
@@ -63,11 +62,11 @@ void GameManager::Update() {
     if (engine::Input::PointerHeld()) {
         // With no move left a press brings the out-of-moves offer back, once per press (each showing
         // is a new, dearer offer), once the effects have ended.
-        if (DatavelmoraManager::moveStep() <= 0 && !(ui && ui->isWin)) {
+        if (DatavelmoraManager::moveStep() <= 0 && !session.isWin) {
             if (FxGeneration::Playing()) return;
-            if (ui && ui->bwins && !offeredThisPress_) {
+            if (session.bwins && !offeredThisPress_) {
                 offeredThisPress_ = true;
-                MyUiManager::OpenUI<LoseBuyStepPanel>();
+                BoardHud::Get().OpenOutOfMovesOffer();
             }
         }
         if (!jiaohuanstate && !isUseskill) isUseskill = Finer();
@@ -87,7 +86,7 @@ void GameManager::Release() {
     // combination) is left alone.
     if (Obj* piece = PieceOf(selectObj); piece && !jiaohuanstate && piece->data.skillType != SkilltarvinType::None &&
                                           piece->data.objState() == ObjState::None) {
-        if (SkillManager* skills = SkillManager::insance.TryGet()) skills->Skill_ClickPoint(piece);
+        if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->Skill_ClickPoint(piece);
         selectObj = nullptr;
         ObjWait();
     }
@@ -99,7 +98,7 @@ void GameManager::Release() {
 bool GameManager::CheckQuic() const { return engine::Clock::GameMs() - uptime < kReleaseGuardMs; }
 
 bool GameManager::Finer() {
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return false;
     if (!selectObj) {
         selectObj = grid->GetTouchObj(Pointer());
@@ -128,8 +127,8 @@ bool GameManager::Finer() {
     DisXY();
     Obj* next = PieceOf(nextObj);
     if (!next) return false;
-    if (GuideUI::isGuideIng && GuideUI::GuideObj.rows() > 0 &&
-        GuideUI::GuideObj.Get(int(next->data.pos.x), int(next->data.pos.y), "0") != "2") {
+    BoardHud& hud = BoardHud::Get();
+    if (hud.isGuideIng() && hud.GuideHasCells() && hud.GuideCell(int(next->data.pos.x), int(next->data.pos.y)) != "2") {
         nextObj = nullptr;
         return false;
     }
@@ -147,11 +146,11 @@ bool GameManager::Finer() {
     if (!grid->DistanceChecker(selectObj.Get(), nextObj.Get())) return false;
     if (grid->RuleChecker(selectObj.Get(), nextObj.Get())) {
         jiaohuanstate = true;
-        if (GuideUI::isGuideIng) GuideUI::ClearGridHightLayer();
+        if (hud.isGuideIng()) hud.ClearGridHightLayer();
         ObjWait();
-    } else if (GuideUI::isGuideIng) {
-        GuideUI::ClickNextStep();
-        GuideUI::ClearGridHightLayer();
+    } else if (hud.isGuideIng()) {
+        hud.ClickNextStep();
+        hud.ClearGridHightLayer();
     }
     return false;
 }
@@ -159,23 +158,24 @@ bool GameManager::Finer() {
 void GameManager::DisXY() {
     Obj* piece = PieceOf(selectObj);
     if (!piece) return;
+    const float reach = kDragPixels * MyUiManager::ReferenceScale();  // in window pixels
     int dRow = 0, dCol = 0;
     if (xMoveDis > yMoveDis) {
         const float d = nowFingerPos.x - startFingerPos.x;
-        if (d > kDragPixels) dCol = 1;
-        else if (d < -kDragPixels) dCol = -1;
+        if (d > reach) dCol = 1;
+        else if (d < -reach) dCol = -1;
         else return;
     } else {
         const float d = startFingerPos.y - nowFingerPos.y;  // upwards on screen
-        if (d > kDragPixels) dRow = 1;
-        else if (d < -kDragPixels) dRow = -1;
+        if (d > reach) dRow = 1;
+        else if (d < -reach) dRow = -1;
         else return;
     }
     GetSelectObj(piece, dRow, dCol);
 }
 
 void GameManager::GetSelectObj(Obj* piece, int dRow, int dCol) {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     const int row = int(piece->data.pos.x) + dRow, col = int(piece->data.pos.y) + dCol;
     if (Obj* target = grid ? grid->PieceAt(row, col) : nullptr) {
         nextObj = &target->gameObject();
@@ -191,23 +191,20 @@ void GameManager::DropPick() {
 }
 
 bool GameManager::checkSendSkill() const {
-    const GameUI* ui = GameUI::instance.TryGet();
-    return ui && ui->propsSkillReadyIng && ui->propsSkillBG && ui->propsSkillBG->PD(PropsSkillType::PropsSkill_2);
+    return LevelSession::Current().propsSkillReadyIng && BoardHud::Get().ArmedBooster() == PropsSkillType::PropsSkill_2;
 }
 
 bool GameManager::finerskill(Obj* piece) {
-    GameUI* ui = GameUI::instance.TryGet();
-    if (!ui || !ui->propsSkillReadyIng) return false;
+    BoardHud& hud = BoardHud::Get();
+    if (!hud.Present() || !LevelSession::Current().propsSkillReadyIng) return false;
     if (!piece->data.b_RemoveBySkill) {
         selectObj = nextObj = nullptr;
         return true;
     }
-    if (GuideUI::isGuideIng && GuideUI::GuideType == "6" &&
-        GuideUI::GuideObj.Get(int(piece->data.pos.x), int(piece->data.pos.y), "0") == "1")
-        GuideUI::ClickNextStep();
-    SkillManager* skills = SkillManager::insance.TryGet();
-    DogrenwuManager* pet = DogrenwuManager::instance.TryGet();
-    const PropsSkillType type = ui->propsSkillBG ? ui->propsSkillBG->currentPropsSkillType : PropsSkillType::PropsSkill_0;
+    if (hud.isGuideIng() && hud.GuideType() == "6" && hud.GuideCell(int(piece->data.pos.x), int(piece->data.pos.y)) == "1")
+        hud.ClickNextStep();
+    SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
+    const PropsSkillType type = hud.ArmedBooster();
     // A booster is free on the level that unlocks it.
     const auto spend = [](PropsSkillType t) {
         if (UserData::DB_SelectLevel() != UserData::GetPropsOpenLevel(t)) UserData::DB_PropsSkill(t, true, -1);
@@ -215,31 +212,31 @@ bool GameManager::finerskill(Obj* piece) {
     const engine::Ref<Obj> target = piece;
     switch (type) {
     case PropsSkillType::PropsSkill_2:
-        if (pet) pet->UseProp();
+        PlayEvents::BoosterUsed();
         if (skills) skills->StartRoutine(skills->Skill_LittleHV_PropsSkillUse(target, true));
         selectObj = nullptr;
         spend(type);
-        ui->CloseLastPropsSkill();
+        hud.CloseLastPropsSkill();
         break;
     case PropsSkillType::PropsSkill_1:
         if (skills) skills->StartRoutine(skills->Skill_LittleHV_PropsSkillUse(target, false));
         selectObj = nullptr;
         spend(type);
-        ui->CloseLastPropsSkill();
-        if (pet) pet->UseProp();
+        hud.CloseLastPropsSkill();
+        PlayEvents::BoosterUsed();
         break;
     case PropsSkillType::PropsSkill_0:
         if (skills) skills->StartRoutine(skills->Skill_PointRemove(target));
         selectObj = nullptr;
         spend(type);
-        ui->CloseLastPropsSkill();
+        hud.CloseLastPropsSkill();
         break;
     default: return false;
     }
     // The booster costs no move, but its move goes through the whole move cycle.
     DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() + 1);
     ObjWait();
-    if (type == PropsSkillType::PropsSkill_0 && pet) pet->UseProp();
+    if (type == PropsSkillType::PropsSkill_0) PlayEvents::BoosterUsed();
     return true;
 }
 

@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/LoseBuyStepPanel.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
-#include "shell/MyUiManager.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ bool PlainCandy(const Obj& piece) { return piece.data.type <= 5 && piece.data.sk
 
 // Some plain candy of the board is not at rest (columns from the left, rows from the bottom).
 bool PlainCandyMoving() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return false;
     for (int col = 0; col < grid->objArray.cols(); ++col)
         for (int row = 0; row < grid->objArray.rows(); ++row)
@@ -35,43 +35,41 @@ bool PlainCandyMoving() {
 // ---- out of moves
 
 void GameManager::OpenLoseBuyStepPanel() {
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->isWin) return;
+    if (LevelSession::Current().isWin) return;
     StartRoutine(IEOpenLoseBuyStepPanel());
 }
 
 engine::Routine GameManager::IEOpenLoseBuyStepPanel() {
     co_await engine::WaitSeconds(1.5f);
     co_await engine::WaitSeconds(0.2f);
-    const GameUI* ui = GameUI::instance.TryGet();
-    if (ui && ui->bwinsendskill) co_await engine::WaitSeconds(0.2f);
+    if (LevelSession::Current().bwinsendskill) co_await engine::WaitSeconds(0.2f);
     if (FxGeneration::Playing()) co_await engine::WaitSeconds(0.5f);  // once
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     while (skills && skills->skillXFlying) co_await engine::WaitSeconds(0.1f);
     while (skills && skills->isCCSillIng) co_await engine::WaitSeconds(0.3f);
     while (skills && skills->loseCSkill) co_await engine::WaitSeconds(0.3f);
     // Only plain candies are waited for: a blocker or a special still moving does not hold the offer.
     while (PlainCandyMoving()) co_await engine::WaitSeconds(0.5f);
-    ui = GameUI::instance.TryGet();
     // The win check has seen no win meanwhile: the offer.
-    if (ui && ui->bwins && !ui->isWin) MyUiManager::OpenUI<LoseBuyStepPanel>();
+    if (const LevelSession& session = LevelSession::Current(); session.bwins && !session.isWin)
+        BoardHud::Get().OpenOutOfMovesOffer();
 }
 
 // ---- the clock
 
 engine::Routine GameManager::IETIME() {
     co_await engine::WaitSeconds(1);
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     int t = level ? level->bosstime : 60;
     for (;;) {
-        GameUI* ui = GameUI::instance.TryGet();
-        if (!ui || ui->isWin) co_return;
+        BoardHud& hud = BoardHud::Get();
+        if (!hud.Present() || LevelSession::Current().isWin) co_return;
         if (t <= 0) {
-            ui->Lose();
+            hud.Lose();
             co_return;
         }
         t -= 1;
-        if (ui->timetext) ui->timetext->SetText("00:" + std::to_string(t));
+        hud.ShowClock(t);
         co_await engine::WaitSeconds(1);
     }
 }
@@ -81,7 +79,7 @@ engine::Routine GameManager::IETIME() {
 engine::Routine GameManager::IECenter() {
     co_await engine::WaitSeconds(1);
     for (;;) {
-        const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+        const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
         if (grid && !PlainCandyMoving())
             for (int col = 0; col < grid->objArray.cols(); ++col)
                 for (int row = 0; row < grid->objArray.rows(); ++row)

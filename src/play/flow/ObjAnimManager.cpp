@@ -8,6 +8,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 #include "shell/AudioManage.h"
@@ -73,7 +74,7 @@ void ObjAnimManager::MoveToqw2(Vec3 position) {
         piece->MoveEnd(false);
         const Vec3 world = self->transform().position();
         self->transform().SetLocalPosition({world.x, world.y, 0});
-        if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->CheckObj(piece);
+        if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->CheckObj(piece);
     });
 }
 
@@ -232,7 +233,7 @@ void ObjAnimManager::PortalArrive() {
     if (piece->FindAllDropPath()) {
         piece->data.objState(ObjState::None);
         piece->DropPath(false);
-    } else if (RemoveManager* removal = RemoveManager::instance.TryGet()) {
+    } else if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) {
         removal->CheckObj(piece);
     }
 }
@@ -286,7 +287,7 @@ void ObjAnimManager::LoadAnimator() {
     if (animator) return;
     engine::Animator* a = GetComponent<engine::Animator>();
     if (!a) a = gameObject().AddComponent<engine::Animator>();
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     a->SetController(res && !res->objAnimObj.empty() ? res->objAnimObj : kDefaultController);
     animator = a;
 }

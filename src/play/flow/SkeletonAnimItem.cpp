@@ -1,7 +1,7 @@
 #include "play/flow/SkeletonAnimItem.h"
 
 #include "data/DataSkeleton.h"
-#include "play/flow/AnimSkeleton.h"
+#include "shell/AnimSkeleton.h"
 #include "platform/core/GameObject.h"
 
 namespace game {

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "play/board/DatavelmoraManager.h"
+#include "play/LevelSession.h"
+#include "play/PlayEvents.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
 #include "play/board/GridvelmoraGeneration.h"
@@ -12,12 +13,11 @@
 #include "play/board/PoolManager.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
-#include "data/Ulti.h"
 #include "play/flow/FxGeneration.h"
-#include "meta/DogrenwuManager.h"
+#include "play/pieces/PieceKinds.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
 #include "platform/tween/Tweens.h"
@@ -36,13 +36,11 @@ constexpr float kShrink = 0.4f;  // a plain piece shrinks away, then its object 
 int RowOf(const Obj& o) { return int(o.data.pos.x); }
 int ColOf(const Obj& o) { return int(o.data.pos.y); }
 
-bool IsCandyKey(const std::string& key) { return key.size() == 1 && key[0] >= 'A' && key[0] <= 'E'; }
-
-ObjGevelmoraneration* Grid() { return ObjGevelmoraneration::instance.TryGet(); }
+ObjGevelmoraneration* Grid() { return engine::Expect(ObjGevelmoraneration::instance, __func__); }
 
 // The covers beside the cell that a match on it damages take a hit with the id.
 void HitCoversAround(int row, int col, const std::string& id) {
-    TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
     if (!covers) return;
     const std::vector<engine::Ref<TopObj>> around = covers->IsTopGround(row, col);
     if (!around.empty()) covers->DesTopObj(around, id, false);
@@ -50,7 +48,7 @@ void HitCoversAround(int row, int col, const std::string& id) {
 } // namespace
 
 PoolManager* RemoveManager::Pool() const {
-    return poolManager ? poolManager.Get() : PoolManager::instance.TryGet();
+    return poolManager ? poolManager.Get() : engine::Expect(PoolManager::instance, __func__);
 }
 
 // ---- removal ids and the cascade sound
@@ -58,7 +56,7 @@ PoolManager* RemoveManager::Pool() const {
 int RemoveManager::GetRemoveNumber() {
     const int id = removeNumber;
     removeNumber = id + 1;
-    if (RemoveManager* self = instance.TryGet()) self->removeNumber_____ = removeNumber;
+    if (RemoveManager* self = engine::Expect(instance, __func__)) self->removeNumber_____ = removeNumber;
     return id;
 }
 
@@ -84,7 +82,7 @@ void RemoveManager::AddRemobeDes() {
 
 engine::Routine RemoveManager::RemoveDes() {
     // After a skipped bonus the handle stays: no pass runs again in this level.
-    if (const GameUI* ui = GameUI::instance.TryGet(); ui && ui->isSkip) co_return;
+    if (LevelSession::Current().isSkip) co_return;
     removeDesCountPool -= 1;
     if (ObjGevelmoraneration* grid = Grid()) {
         const int H = grid->objArray.rows(), W = grid->objArray.cols();
@@ -95,7 +93,7 @@ engine::Routine RemoveManager::RemoveDes() {
                     Remove(piece, false, SkilltarvinType::None, true, "0", -1, -1, 0);
     }
     co_await engine::WaitForEndOfFrame();
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+    if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
     co_await engine::WaitForEndOfFrame();
     if (removeDesCountPool <= 0) {
         removeDesCor.Reset();
@@ -108,7 +106,7 @@ engine::Routine RemoveManager::RemoveDes() {
 
 bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, bool playfx, const std::string& skillid,
                            int downx, int downy, int crushindex) {
-    DownGeneration* downs = DownGeneration::instance.TryGet();
+    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (downx != -1) {
         if (downs) downs->DesDownObj(downx, downy);
         return false;
@@ -118,12 +116,13 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
     Obj& piece = *mObj;
     const int row = RowOf(piece), col = ColOf(piece);
     const std::string key = piece.data.key;
-    TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
     const bool covered = covers && covers->TopObjAt(row, col);
     const bool plainOrBomb = isSkill == SkilltarvinType::None || isSkill == SkilltarvinType::C_SKILL;
+    const PieceKind* kind = PieceKinds::Of(key);
 
     // Goal pieces that leave at the bottom are never removed here; every pass sets them idle.
-    if (key == "NXN" || key == "NQW") {
+    if (kind && kind->leavesAtBottom) {
         if (piece.data.objState() == ObjState::ReMoveIng) {
             if (covered) {
                 covers->DesTopObj(row, col, piece.data.removeStr, false);
@@ -145,7 +144,7 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
     const std::string id = piece.data.removeStr;
     DownObj* tile = downs ? downs->DownAt(row, col) : nullptr;
     // A piece other than a candy shields the tile under it for a while.
-    if (!IsCandyKey(key) && tile) tile->down.crushtime = engine::Clock::GameMs();
+    if (!(kind && kind->candy) && tile) tile->down.crushtime = engine::Clock::GameMs();
     if (covered) {
         // The cover takes the hit and the piece stays. It is idle before the hit, so that a match the
         // freed piece makes when its cover goes keeps its mark.
@@ -158,13 +157,13 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
     if (tile) {
         downs->DesDownObj(row, col);
         // A buried collectable freed of its last ice leaves with it.
-        const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+        const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
         const CollectObj* buried = floor && floor->collectArray.Has(row, col) ? floor->collectArray.at(row, col).TryGet() : nullptr;
         if ((levelmanagersCandy::_affect || levelmanagersCandy::_iceDown) && buried && buried->PD_IsClear())
             DesCollectObj(row, col);
     }
     if (playfx)
-        if (FxGeneration* fx = FxGeneration::instance.TryGet()) fx->Fx_ObjRemove(piece.transform().position(), piece.data.type);
+        if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__)) fx->Fx_ObjRemove(piece.transform().position(), piece.data.type);
     // A plain removal hits the neighbours it damages; specials never do.
     if (isSkill == SkilltarvinType::None && !piece.data.b_ByGroundRemove) {
         const ObjList around = grid->IsObjGround(row, col, key, SkilltarvinType::None, "");
@@ -174,16 +173,11 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
         piece.data.objState(ObjState::None);
         return false;
     }
-    if (levelmanagersCandy::levelsType == LevelsType::_5 && key == "S4") {
-        DesS4Obj(row, col);
+    // The kind may take the piece off itself (a goal piece that leaves for its goal, a part of a
+    // larger obstacle).
+    if (kind && kind->removed &&
+        kind->removed(*this, piece, {key, id, isSkill, isSkill != SkilltarvinType::None, skillid}))
         return false;
-    }
-    if (key == "CM") {
-        piece.data.objState(ObjState::None);
-        const engine::Vec2 anchor = piece.GetStrawberryObjPos();
-        if (Obj* bush = grid->PieceAt(int(anchor.x), int(anchor.y))) grid->DesObjObj(bush->data.key, bush, id, isSkill, skillid);
-        return false;
-    }
     const std::string sound = DataGameObj::Instance().GetKeyAndType(key, DataGameObjType::s_SoundName);
     if (!sound.empty()) AudioManage::Play3DME(sound);
     DesObjGame(&piece, "", crushindex, isSkill);
@@ -202,31 +196,21 @@ void RemoveManager::ClearQW(int x, int y) {
 void RemoveManager::DesObjGame(Obj* obj, const std::string& lastKey, int crushindex, SkilltarvinType skilltype) {
     if (!obj || obj->data.objState() == ObjState::RemoveOK) return;
     const int row = RowOf(*obj), col = ColOf(*obj);
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (level && level->isNQW) ClearQW(row, col);
     const std::string key = obj->data.key;
-    if (key == "NZHUA1" || (key == "NZHUA2" && skilltype == SkilltarvinType::WJJ_SKILL))
-        KeyEffectStandIn(obj, crushindex, skilltype);  // the grass spreads
+    const PieceKind* kind = PieceKinds::Of(key);
+    if (kind && kind->leaving) kind->leaving(*this, *obj, crushindex, skilltype);
     RenwuNewFly(obj, crushindex);
-
-    // The key's own effect, the first that applies.
-    if (key == "MB") {
-        if (levelmanagersCandy::levelsType == LevelsType::_8) DesMBObj(row, col);
-    } else if (key == "YU1" && levelmanagersCandy::levelsType == LevelsType::_7) {
-        DesYUObj(row, col);
-    } else if (key == "MQ" || key == "NMAOZI" || key == "SJ5" || key == "SJ10" || key == "MFG1") {
-        KeyEffectStandIn(obj, crushindex, skilltype);
-    }
+    // The kind's own way off the board, or its effect.
+    if (kind && kind->left) kind->left(*this, *obj, crushindex, skilltype);
 
     if (!obj->data.can_Des) {
         obj->data.objState(ObjState::None);
         return;
     }
-    if (key == "NFD2") {
-        OpenLuckyBag(obj);
-        return;
-    }
-    if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->RemoveObj(key);
+    if (kind && kind->opens && kind->opens(*this, *obj)) return;
+    PlayEvents::PieceRemoved(key);
     obj->data.objState(ObjState::RemoveOK);
     if (ObjGevelmoraneration* grid = Grid(); grid && grid->PieceAt(row, col) == obj) grid->objArray.at(row, col).Reset();
     engine::GameObject* g = &obj->gameObject();
@@ -236,32 +220,6 @@ void RemoveManager::DesObjGame(Obj* obj, const std::string& lastKey, int crushin
     }
     engine::Tweens::Scale(g, 0.0f, kShrink);
     engine::GameObject::Destroy(g, kShrink);
-}
-
-void RemoveManager::OpenLuckyBag(Obj* obj) {
-    obj->data.key = "A";
-    obj->data.b_ByGroundRemove = false;
-    obj->data.b_Change = true;
-    SkilltarvinType kind;
-    const std::string& letter = obj->fdconfig;
-    if (letter == "A") kind = SkilltarvinType::H_SKILL;
-    else if (letter == "B") kind = SkilltarvinType::V_SKILL;
-    else if (letter == "C") kind = SkilltarvinType::X_SKILL;
-    else if (letter == "D") kind = SkilltarvinType::T_SKILL;
-    else if (letter == "E") kind = SkilltarvinType::C_SKILL;
-    else {
-        const int r = Ulti::RandomInt(1, 100);
-        kind = r < 20 ? SkilltarvinType::V_SKILL
-             : r < 40 ? SkilltarvinType::H_SKILL
-             : r < 60 ? SkilltarvinType::X_SKILL
-             : r < 80 ? SkilltarvinType::L_SKILL
-                      : SkilltarvinType::C_SKILL;
-    }
-    obj->ChangevelmoraToSkill(kind, true, 1, false, false);
-    obj->SkillTime = engine::Clock::GameMs();
-    if (kind != SkilltarvinType::C_SKILL)
-        if (FxGeneration* fx = FxGeneration::instance.TryGet())
-            fx->RangeChangeSkillFx_Skill(DatavelmoraManager::GetPositionByRowCol(RowOf(*obj), ColOf(*obj)).xy());
 }
 
 void RemoveManager::KillObj(Obj* obj) {

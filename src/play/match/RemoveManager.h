@@ -96,10 +96,6 @@ protected:
     void Awake() override { instance = this; }
 
 private:
-    // Key effects of pieces still to come (magic ball, hat, "SJ" group, pot, grass). STAND-IN: empty.
-    void KeyEffectStandIn(Obj* obj, int crushindex, SkilltarvinType skilltype) {}
-    // The lucky bag becomes a special of its letter in place.
-    void OpenLuckyBag(Obj* obj);
     // The piece of a leave operation: its goal sound and flight come first, then it goes.
     Obj* LeavingPiece(int row, int col) const;
     void Leave(Obj* piece);

@@ -2,17 +2,19 @@
 // operations of the goal pieces (collectables, cherries, waffles, fish, drop-down pieces), and the
 // removal id with the cascade sound and the spread of tiles that every match starts with.
 #include <algorithm>
+#include <optional>
 
+#include "play/BoardHud.h"
+#include "play/LevelSession.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
-#include "board_ui/TargetItem.h"
 #include "data/DataGameDown.h"
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/match/RemoveManager.h"
+#include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/AudioManage.h"
@@ -22,7 +24,7 @@ namespace game {
 namespace {
 using engine::Vec2;
 
-FlyGenervelmoraation* Fly() { return FlyGenervelmoraation::instance.TryGet(); }
+FlyGenervelmoraation* Fly() { return engine::Expect(FlyGenervelmoraation::instance, __func__); }
 Vec2 PictureAt(const Obj& piece) { return piece.GetImgPostion().xy(); }
 
 // A goal piece's plain flight from its picture to the goal of its kind.
@@ -48,7 +50,7 @@ void RemoveManager::SetDownAffect(const ObjList& desObjs) {
 void RemoveManager::SetDownAffect(const std::vector<Vec2>& vsPos, const std::vector<Vec2>& headPos) {
     removesound();
     if (!levelmanagersCandy::_affect) return;
-    DownGeneration* downs = DownGeneration::instance.TryGet();
+    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (!downs) return;
     // Only the first head cell that holds a tile decides.
     const DownObj* head = nullptr;
@@ -63,40 +65,41 @@ void RemoveManager::SetDownAffect(const std::vector<Vec2>& vsPos, const std::vec
 
 void RemoveManager::RenwuNewFly(Obj* _obj, int crushindex) {
     if (!_obj) return;
-    const GameUI* ui = GameUI::instance.TryGet();
-    ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const BoardHud& hud = BoardHud::Get();
+    const LevelSession& session = LevelSession::Current();
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     const int row = int(_obj->data.pos.x), col = int(_obj->data.pos.y);
     Obj* standing = grid ? grid->PieceAt(row, col) : nullptr;
     // The end-of-level bonus: one plain flight, no goal credit.
-    if (ui && ui->bwinsendskill && !ui->isSkip) {
+    if (hud.Present() && session.bwinsendskill && !session.isSkip) {
         if (FlyGenervelmoraation* fly = Fly())
             fly->NewFlyObj(levelmanagersCandy::levelsType, PictureAt(standing ? *standing : *_obj), nullptr, "", nullptr, _obj,
                            crushindex);
         return;
     }
-    if (crushindex == -1 || !levelmanagersCandy::checkNew() || !ui) return;
+    if (crushindex == -1 || !levelmanagersCandy::checkNew() || !hud.Present()) return;
     const std::string key = _obj->data.clearkey;
     // A launcher that takes the key, else a colour lock waiting for it; the targets count it too.
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     const bool launched = level && level->isWJJ && grid && grid->WJJfly(key, row, col);
     if (!launched)
-        if (TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet()) covers->topflytop(key, row, col);
-    for (const engine::Ref<TargetItem>& ref : ui->newtargetObjList) {
-        TargetItem* target = ref.TryGet();
+        if (TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__)) covers->topflytop(key, row, col);
+    for (int i = 0; i < hud.TargetCount(); ++i) {
+        const std::optional<BoardHud::Target> target = hud.TargetAt(i);
         if (!target || target->key != key || (target->numberint <= 0 && key != "NGB")) continue;
         // The goal pieces that open their own box, generator or trap (still to come) take the credit
         // there; every other piece flies from its cell while the cell holds it.
         standing = grid ? grid->PieceAt(row, col) : nullptr;
         if (!standing) break;
         if (FlyGenervelmoraation* fly = Fly())
-            fly->NewFlyObj(levelmanagersCandy::levelsType, PictureAt(*standing), nullptr, key, target, _obj, crushindex);
+            fly->NewFlyObj(levelmanagersCandy::levelsType, PictureAt(*standing), nullptr, key, &*target, _obj, crushindex);
     }
 }
 
 // ---- goal pieces that leave
 
 void RemoveManager::DesCollectObj(int row, int col) {
-    GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+    GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
     CollectObj* buried = floor && floor->collectArray.Has(row, col) ? floor->collectArray.at(row, col).TryGet() : nullptr;
     if (!buried) return;
     AudioManage::Play3DME("quoltobj_animal_out");
@@ -112,7 +115,7 @@ void RemoveManager::DesCollectObj(int row, int col) {
 }
 
 Obj* RemoveManager::LeavingPiece(int row, int col) const {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     return grid ? grid->PieceAt(row, col) : nullptr;
 }
 
@@ -164,14 +167,14 @@ void RemoveManager::DesXNObj(int row, int col, const std::string& NXNkey) {
     Obj* piece = LeavingPiece(row, col);
     if (!piece) return;
     AudioManage::Play3DME("quoltqecrush");
-    if (const GameUI* ui = GameUI::instance.TryGet())
-        for (const engine::Ref<TargetItem>& ref : ui->newtargetObjList) {
-            TargetItem* target = ref.TryGet();
-            if (!target || target->numberint <= 0 || target->key != NXNkey) continue;
-            if (FlyGenervelmoraation* fly = Fly())
-                fly->NewFlyObj(levelmanagersCandy::levelsType, PictureAt(*piece), nullptr, NXNkey, target, nullptr, 0);
-            if (NXNkey == "NXN" && levelmanagersCandy::instance) levelmanagersCandy::instance->DropXn += 1;
-        }
+    const BoardHud& hud = BoardHud::Get();
+    for (int i = 0; i < hud.TargetCount(); ++i) {
+        const std::optional<BoardHud::Target> target = hud.TargetAt(i);
+        if (!target || target->numberint <= 0 || target->key != NXNkey) continue;
+        if (FlyGenervelmoraation* fly = Fly())
+            fly->NewFlyObj(levelmanagersCandy::levelsType, PictureAt(*piece), nullptr, NXNkey, &*target, nullptr, 0);
+        if (NXNkey == "NXN" && levelmanagersCandy::instance) levelmanagersCandy::instance->DropXn += 1;
+    }
     Leave(piece);
 }
 

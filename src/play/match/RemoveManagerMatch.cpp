@@ -14,6 +14,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ constexpr int kSquares[4][3][2] = {
 
 bool RemoveManager::CheckObj(Obj* piece) {
     if (!piece) return false;
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     if ((skills && skills->isCCSillIng) || piece->data.objState() == ObjState::ReMoveIng) return false;
     piece->data.objState(ObjState::None);
     const bool result = NewCheckObj(piece);
@@ -92,7 +93,7 @@ bool RemoveManager::NewCheckObj(Obj* piece) {
 
     if (S) {
         const int sr = int(S->data.pos.x), sc = int(S->data.pos.y);
-        DownGeneration* downs = DownGeneration::instance.TryGet();
+        DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
         if (DownObj* tile = downs ? downs->DownAt(sr, sc) : nullptr) {
             const DataGameDown& table = DataGameDown::Instance();
             if (levelmanagersCandy::_affect && table.GetKeyAndType(tile->down.Key, DataGameDownType::b_AffectByObj) == "1") {
@@ -101,13 +102,13 @@ bool RemoveManager::NewCheckObj(Obj* piece) {
             }
             if (levelmanagersCandy::_iceDown && table.GetKeyAndType(tile->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
                 downs->DesDownObj(sr, sc);
-                const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+                const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
                 const CollectObj* buried =
                     floor && floor->collectArray.Has(sr, sc) ? floor->collectArray.at(sr, sc).TryGet() : nullptr;
                 if (buried && buried->PD_IsClear()) DesCollectObj(sr, sc);
             }
         }
-        if (TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet()) {
+        if (TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__)) {
             const std::vector<engine::Ref<TopObj>> around = covers->IsTopGround(sr, sc);
             if (!around.empty()) covers->DesTopObj(around, S->data.removeStr, false);
         }
@@ -148,7 +149,7 @@ void RemoveManager::GetSkill(Obj* piece, SkilltarvinType& K, Obj*& S) {
         for (const engine::Ref<Obj>& ref : Ulti::GetObjGround(*member)) {
             Obj* n = ref.TryGet();
             if (!n || FindObjByList(group, n) || n->data.objState() != ObjState::None || IsSpecial(*n)) continue;
-            const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+            const TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
             const TopObj* cover = covers ? covers->TopObjAt(int(n->data.pos.x), int(n->data.pos.y)) : nullptr;
             if (cover && cover->top.Key != "B") continue;
             group.push_back(n);
@@ -208,8 +209,8 @@ bool RemoveManager::Pd_XSkill(int row, int col, int type, int y_row, int y_col) 
 }
 
 bool RemoveManager::IsFSkill(std::span<const Vec2> cells, int type, int n_row, int n_col, int y_row, int y_col) const {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    const TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
     if (!grid) return false;
     for (const Vec2& cell : cells) {
         const int r = int(cell.x), c = int(cell.y);
@@ -241,7 +242,7 @@ bool RemoveManager::Change(Obj* obj, int icount) {
 }
 
 bool RemoveManager::RefreshRemoveObj() {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return false;
     bool any = false;
     for (int row = 0; row < grid->objArray.rows(); ++row)

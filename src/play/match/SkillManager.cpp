@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "play/PlayEvents.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
@@ -15,8 +16,8 @@
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameManager.h"
 #include "play/match/RemoveManager.h"
-#include "meta/DogrenwuManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Statics.h"
 #include "shell/AudioManage.h"
@@ -30,10 +31,6 @@ engine::StaticReset level_("SkillManager", engine::StaticScope::Level, [] { Skil
 constexpr double kFreshSpecialMs = 800;  // a special younger than this neither fires nor goes
 
 bool IsSpecial(const Obj& o) { return o.data.skillType != SkilltarvinType::None; }
-
-void PetCountsSkill() {
-    if (DogrenwuManager* pet = DogrenwuManager::instance.TryGet()) pet->TriggerSkill();
-}
 } // namespace
 
 void SkillManager::Awake() { insance = this; }
@@ -65,7 +62,7 @@ Obj* SkillManager::SamePiece(const engine::Ref<Obj>& ref, int64_t serial) {
     Obj* piece = ref.TryGet();
     if (!piece || piece->serial() != serial || piece->data.objState() == ObjState::RemoveOK) return nullptr;
     // A removed piece has left the grid (its state alone may be reset by a motion that ends late).
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     return grid && grid->PieceAt(int(piece->data.pos.x), int(piece->data.pos.y)) == piece ? piece : nullptr;
 }
 
@@ -102,7 +99,7 @@ void SkillManager::Watch(engine::Vec2 cell, SkilltarvinType kind, const std::str
 
 void SkillManager::HitCell(engine::Vec2 cell, Obj* source, SkilltarvinType kind, const std::string& id) {
     const int row = int(cell.x), col = int(cell.y);
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (Obj* piece = grid ? grid->PieceAt(row, col) : nullptr) {
         RemoveObj(piece, source, kind, id);
         return;
@@ -112,7 +109,7 @@ void SkillManager::HitCell(engine::Vec2 cell, Obj* source, SkilltarvinType kind,
 
 void SkillManager::HitTile(engine::Vec2 cell, const Obj* source, SkilltarvinType kind, const std::string& id) {
     const int row = int(cell.x), col = int(cell.y);
-    DownGeneration* downs = DownGeneration::instance.TryGet();
+    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (downs && downs->DownAt(row, col)) {
         Watch(cell, kind, id, source, SkillHit::Tile);
         downs->DesDownObj(row, col);
@@ -123,7 +120,7 @@ void SkillManager::RemoveOwn(const Special& s, SkilltarvinType kind, const std::
     // A special fired twice, or taken by a ring or another blast meanwhile, has gone already: removing
     // it again would credit it again and empty a cell that another piece may hold by now.
     Obj* piece = s.Here();
-    RemoveManager* removal = RemoveManager::instance.TryGet();
+    RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
     if (!piece || !removal) return;
     Watch(s.cell, kind, id, nullptr, SkillHit::Removed);
     piece->data.objState(ObjState::ReMoveIng);
@@ -154,7 +151,7 @@ void SkillManager::RemoveObj(Obj* desObj, Obj* obj, SkilltarvinType isSkill, con
         return;
     }
     desObj->data.objState(ObjState::ReMoveIng);
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->Remove(desObj, true, isSkill, true, skillid, -1, -1, 0);
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->Remove(desObj, true, isSkill, true, skillid, -1, -1, 0);
 }
 
 void SkillManager::Skill_ClickPoint(Obj* obj) { RemoveObj(obj, nullptr, SkilltarvinType::None, "0"); }
@@ -168,7 +165,7 @@ void SkillManager::TriggerSkill(Obj* obj) {
 }
 
 void SkillManager::TriggerStateStart() {
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->skillPlayIng = true;
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->skillPlayIng = true;
 }
 
 void SkillManager::Skill_Trigger(Obj* obj) {
@@ -176,25 +173,25 @@ void SkillManager::Skill_Trigger(Obj* obj) {
     switch (obj->data.skillType) {
     case SkilltarvinType::C_SKILL:
         AddC_SkillQueue({obj, -1, SkilltarvinType::None, nullptr});
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         break;
     case SkilltarvinType::H_SKILL:
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         AudioManage::Play3DME("quolthvhit");
         Run(SkillRemoveIE_HV(obj, Ulti::GetObjLittleH_Skill_Pos(row, col), AllSkillvelmoraType::H_SKILL));
         break;
     case SkilltarvinType::V_SKILL:
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         AudioManage::Play3DME("quolthvhit");
         Run(SkillRemoveIE_HV(obj, Ulti::GetObjLittleV_Skill_Pos(row, col), AllSkillvelmoraType::V_SKILL));
         break;
     case SkilltarvinType::X_SKILL:
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         SkillRemoveIE_X(obj);
         break;
     case SkilltarvinType::L_SKILL:
     case SkilltarvinType::T_SKILL:
-        PetCountsSkill();
+        PlayEvents::SpecialFired();
         AudioManage::Play3DME("quolttnt3");
         Run(SkillRemoveIE_LT(obj, Ulti::GetObjGround_L_Skill_Pos(row, col), AllSkillvelmoraType(int(obj->data.skillType))));
         break;
@@ -203,8 +200,8 @@ void SkillManager::Skill_Trigger(Obj* obj) {
 }
 
 void SkillManager::TriggerSkillEnd() {
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->skillPlayIng = false;
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->skillPlayIng = false;
+    if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
 }
 
 void SkillManager::SkillRemoveIE_X(Obj* obj) {
@@ -238,13 +235,13 @@ void SkillManager::SetDownAffect(const ObjList& desObjs, const Cells& vector2s) 
         }
     for (const engine::Vec2& head : vector2s)
         if (!listed(head)) cells.push_back(head);
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->SetDownAffect(cells, vector2s);
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->SetDownAffect(cells, vector2s);
 }
 
 // ---- effects
 
 void SkillManager::BuildSkillFx(engine::Vec2 worldPos, engine::Vec2 pos, AllSkillvelmoraType skillType, int type, int path) {
-    FxGeneration* fx = FxGeneration::instance.TryGet();
+    FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__);
     if (!fx) return;
     using K = AllSkillvelmoraType;
     switch (skillType) {
@@ -285,19 +282,19 @@ void SkillManager::BuildSkillFx(engine::Vec2 worldPos, engine::Vec2 pos, AllSkil
 }
 
 void SkillManager::ObjDeviationAnim_Hv(engine::Vec2 pos, bool isH) {
-    if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet()) grid->ObjDeviationAnim_HV(pos, isH);
+    if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__)) grid->ObjDeviationAnim_HV(pos, isH);
 }
 
 void SkillManager::ObjDeviationAnim(engine::Vec2 worldPos) {
-    if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet()) grid->ObjDeviationAnim(worldPos);
+    if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__)) grid->ObjDeviationAnim(worldPos);
 }
 
 void SkillManager::ObjDeviationAnim_T(engine::Vec2 pos, engine::Vec2 worldPos) {
-    if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet()) grid->ObjDeviationAnim_T(pos, worldPos);
+    if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__)) grid->ObjDeviationAnim_T(pos, worldPos);
 }
 
 void SkillManager::SkillUse_FX() {
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->ShakeCamera();
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->ShakeCamera();
 }
 
 engine::Vec3 SkillManager::GetCenterPost(engine::Vec3 start, engine::Vec3 end, int r, bool orientation) {
@@ -310,7 +307,7 @@ engine::Vec3 SkillManager::GetCenterPost(engine::Vec3 start, engine::Vec3 end, i
 // ---- lifecycle
 
 void SkillManager::InitArrays() {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level) return;
     xArray = BoardGrid<bool>(level->GribVisibleSize.height, level->GribVisibleSize.width, false);
     XNArray = BoardGrid<bool>(level->GribVisibleSize.height, level->GribVisibleSize.width, false);

@@ -12,6 +12,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "shell/AudioManage.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -38,8 +39,8 @@ void Release(const std::vector<engine::Ref<Obj>>& pieces, const std::vector<int6
 }
 
 void FallsAndMatches() {
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->RefreshRemoveObj();
+    if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->RefreshRemoveObj();
 }
 } // namespace
 
@@ -95,7 +96,7 @@ engine::Routine SkillManager::C_SkillIE(SkillQueueData data) {
     }
     const int row = int(bomb->data.pos.x), col = int(bomb->data.pos.y);
     // A spreading tile under the partner spreads to the bomb's cell.
-    DownGeneration* downs = DownGeneration::instance.TryGet();
+    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (const Obj* partner = Same(data.targetObj, data.targetSerial); partner && downs)
         if (const DownObj* tile = downs->DownAt(int(partner->data.pos.x), int(partner->data.pos.y));
             tile && DataGameDown::Instance().GetKeyAndType(tile->down.Key, DataGameDownType::b_AffectByObj) == "1")
@@ -106,7 +107,7 @@ engine::Routine SkillManager::C_SkillIE(SkillQueueData data) {
     for (const engine::Ref<Obj>& t : targets) serials.push_back(t ? t->serial() : 0);
     co_await engine::WaitSeconds(kTargetsBeforeEffect);
     bomb = Same(data.obj, data.serial);
-    FxGeneration* fx = FxGeneration::instance.TryGet();
+    FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__);
     if (!bomb || !fx) {
         Release(targets, serials);
         Release({data.targetObj}, {data.targetSerial});
@@ -129,7 +130,7 @@ engine::Routine SkillManager::IEAddBigC_Skill(Special obj1, Special obj2) {
     for (const Special* s : {&obj1, &obj2})
         if (Obj* piece = s->Here()) piece->SetOrderLayer(1, kRaisedOrder);
     AudioManage::Play3DME("quoltlightball_lightball_combo");
-    RemoveManager* removal = RemoveManager::instance.TryGet();
+    RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
     for (const Special* s : {&obj2, &obj1})
         if (Obj* piece = s->Here(); piece && removal) {
             Watch(s->cell, SkilltarvinType::None, "", nullptr, SkillHit::Removed);
@@ -138,18 +139,18 @@ engine::Routine SkillManager::IEAddBigC_Skill(Special obj1, Special obj2) {
     Rings rings;
     const int row = int(obj1.cell.x), col = int(obj1.cell.y);
     CC_SkillDesAllObj(row + 1, col - 1, row - 1, col + 1, rings, 0);
-    FxGeneration* fx = FxGeneration::instance.TryGet();
+    FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__);
     if (fx) fx->Fx_CC_Play2(point);
     co_await engine::WaitSeconds(kDoubleBuildUp);
-    fx = FxGeneration::instance.TryGet();
+    fx = engine::Expect(FxGeneration::instance, __func__);
     if (fx) fx->Fx_CC_Skill2(point);
     Run(CC_Des(rings));
     if (fx) fx->Fx_CC_Skill3(point);
 }
 
 void SkillManager::CC_SkillDesAllObj(int row_u, int col_l, int row_d, int col_r, Rings& list, int closeCount) {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!grid || !level) return;
     const int H = level->GribVisibleSize.height, W = level->GribVisibleSize.width;
     while (closeCount < kEmptyRingsToEnd) {
@@ -179,12 +180,12 @@ void SkillManager::CC_SkillDesAllObj(int row_u, int col_l, int row_d, int col_r,
 
 void SkillManager::RingHit(engine::Vec2 cell, const std::string& id) {
     const int row = int(cell.x), col = int(cell.y);
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (Obj* piece = grid ? grid->PieceAt(row, col) : nullptr) {
         // Specials in a ring go without firing.
         Watch(cell, SkilltarvinType::CC_SKILL, id, nullptr, SkillHit::Removed);
         piece->data.objState(ObjState::ReMoveIng);
-        if (RemoveManager* removal = RemoveManager::instance.TryGet())
+        if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__))
             removal->Remove(piece, false, SkilltarvinType::CC_SKILL, true, id, -1, -1, 0);
         return;
     }

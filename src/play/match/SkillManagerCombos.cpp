@@ -10,6 +10,7 @@
 #include "play/flow/FxGeneration.h"
 #include "play/match/SkillManager.h"
 #include "shell/AudioManage.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ struct LineStart {
     engine::Vec2 cell;
 };
 LineStart StartOf(int row, int col, engine::Vec3 fallback) {
-    const GridvelmoraGeneration* grid = GridvelmoraGeneration::instance.TryGet();
+    const GridvelmoraGeneration* grid = engine::Expect(GridvelmoraGeneration::instance, __func__);
     if (grid && grid->floorObjArray.Has(row, col))
         if (const FloorObj* floor = grid->floorObjArray.at(row, col).TryGet())
             return {floor->transform().position(), floor->floor.Position};
@@ -127,7 +128,7 @@ engine::Routine SkillManager::Skill_Big_Tian(Special obj1, Special obj2) {
     const engine::Vec3 at2 = obj2.World();
     const engine::Vec2 point{at2.x, at2.y};
     Raise(obj1, obj2);
-    if (FxGeneration* fx = FxGeneration::instance.TryGet()) fx->Fx_TTMAxAni(point, kBigAreaBuildUp);
+    if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__)) fx->Fx_TTMAxAni(point, kBigAreaBuildUp);
     co_await engine::WaitSeconds(kBigAreaBuildUp);
     RemoveOwn(obj2, SkilltarvinType::T_SKILL, "0");
     RemoveOwn(obj1, SkilltarvinType::T_SKILL, "0");

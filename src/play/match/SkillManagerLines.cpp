@@ -5,6 +5,7 @@
 #include "data/Ulti.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ constexpr float kCarriedLineTail = 0.2f;
 
 // Frogs in the columns of the listed cells lose their jump before the line reaches them.
 void ClearFrogs(const SkillManager::Cells& cells) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    RemoveManager* removal = RemoveManager::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
+    RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
     if (!level || !level->isNQW || !removal) return;
     for (const engine::Vec2& cell : cells) removal->ClearQW(int(cell.x), int(cell.y));
 }

@@ -10,6 +10,7 @@
 #include "play/board/levelmanagersCandy.h"
 #include "data/Ulti.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -26,13 +27,13 @@ struct Layers {
 
     static Layers Now() {
         Layers l;
-        if (const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet()) {
+        if (const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__)) {
             l.height = level->GribVisibleSize.height;
             l.width = level->GribVisibleSize.width;
         }
-        l.pieces = ObjGevelmoraneration::instance.TryGet();
-        l.covers = TopvelmoraGeneration::instance.TryGet();
-        l.downs = DownGeneration::instance.TryGet();
+        l.pieces = engine::Expect(ObjGevelmoraneration::instance, __func__);
+        l.covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
+        l.downs = engine::Expect(DownGeneration::instance, __func__);
         return l;
     }
     bool OnGrid(int x, int y) const { return x >= 0 && x < height && y >= 0 && y < width; }

@@ -4,6 +4,7 @@
 #include "play/board/levelmanagersCandy.h"
 #include "data/Ulti.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -13,10 +14,10 @@ bool Idle(const Obj& o) { return o.data.objState() != ObjState::WaitRemove && o.
 } // namespace
 
 ObjList Ulti::GetObj_C_Skill(int c) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!level || !grid) return {};
-    const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
+    const TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
     // The uncovered pieces without a special, in scan order.
     ObjList scan;
     for (int row = 0; row < level->GribVisibleSize.height; ++row)

@@ -9,6 +9,7 @@
 #include "data/Ulti.h"
 #include "play/match/SkillTypeMax.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ constexpr std::array<std::array<int, 2>, 4> kAround = {{{-1, 0}, {1, 0}, {0, -1}
 
 ObjList Around(const Obj& obj, bool sameType) {
     ObjList out;
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return out;
     const int row = int(obj.data.pos.x), col = int(obj.data.pos.y);
     for (const auto& d : kAround) {
@@ -40,9 +41,9 @@ ObjList Ulti::GetObjGround(const Obj& obj) { return Around(obj, true); }
 ObjList Ulti::GetObjGround_NoType(const Obj& obj) { return Around(obj, false); }
 
 bool Ulti::CheckCandyNull(int x, int y, bool isCandy) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
+    const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!level || !floor || !grid) return false;
     if (x < 0 || x >= level->GribVisibleSize.height || y < 0 || y >= level->GribVisibleSize.width) return false;
     if (floor->CheckFloorNull(x, y)) return false;

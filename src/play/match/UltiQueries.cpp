@@ -6,6 +6,7 @@
 #include "play/board/ShuffleData.h"
 #include "data/Ulti.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -65,7 +66,7 @@ std::optional<ShuffleData> Ulti::GetConnectionPos(float row, float col, const st
 }
 
 bool Ulti::checktopXN(int col) {
-    const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* pieces = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!pieces) return false;
     for (int row = 0; row < pieces->objArray.rows(); ++row)
         if (const Obj* piece = pieces->PieceAt(row, col); piece && piece->data.key == "NXN") return true;

@@ -9,6 +9,7 @@
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "data/DataGameCollect.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/render/SpriteRenderer.h"
@@ -43,7 +44,7 @@ const std::vector<Step>& Footprint(int i_Num, int direction) {
 }
 
 bool OnBoard(int row, int col) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     return level && row >= 0 && col >= 0 && row < level->GribVisibleSize.height && col < level->GribVisibleSize.width;
 }
 } // namespace
@@ -65,7 +66,7 @@ void CollectObj::InitCollectCream(int row, int col, std::string key) {
     engine::GameObject* picture = gameObject().FindChild("Img");
     if (auto* img = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr) {
         engine::SpriteRef sprite;
-        if (const MyResources* res = MyResources::instance.TryGet()) {
+        if (const MyResources* res = engine::Expect(MyResources::instance, __func__)) {
             try {
                 sprite = res->GetCollectImg(ice.imgIndex);
             } catch (const std::out_of_range&) {
@@ -77,7 +78,7 @@ void CollectObj::InitCollectCream(int row, int col, std::string key) {
         img->SetSprite(sprite);
         FitSpriteToCell(*img);
     }
-    if (GridvelmoraGeneration* grid = GridvelmoraGeneration::instance.TryGet())
+    if (GridvelmoraGeneration* grid = engine::Expect(GridvelmoraGeneration::instance, __func__))
         for (const Vec2& cell : GetPosList(ice.i_Num, ice.direction))
             grid->collectArray.at(int(cell.x), int(cell.y)) = this;
     if (picture) picture->transform().SetLocalPosition(GetImgPostion());
@@ -105,7 +106,7 @@ engine::Vec3 CollectObj::GetImgPostion() const {
 }
 
 bool CollectObj::PD_IsClear() const {
-    const DownGeneration* downs = DownGeneration::instance.TryGet();
+    const DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (!downs) return true;
     for (const Vec2& cell : pos) {
         const DownObj* tile = downs->downArray.Get(int(cell.x), int(cell.y), {}).TryGet();

@@ -5,19 +5,21 @@
 #include <set>
 #include <stdexcept>
 
+#include "play/LevelSession.h"
 #include "play/board/CellSprite.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
 #include "data/DataGameObj.h"
 #include "data/Ulti.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/ObjAnimManager.h"
 #include "play/match/RemoveManager.h"
+#include "play/pieces/PieceKinds.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Templates.h"
@@ -54,39 +56,10 @@ bool Flag(const std::string& key, DataGameObjType column) {
     return DataGameObj::Instance().GetKeyAndType(key, column) == "1";
 }
 
-// What a key row makes on the cell. Rows whose obstacle is still to come draw the piece's own picture.
-enum class KeyView { OwnPicture, ColourBomb, Later };
-struct KeyRow {
-    const char* key;
-    bool contains;  // the key contains it (else: equals it)
-    KeyView view;
-};
-// The key rows in their order; the first that matches applies; a key that none names draws its own
-// picture.
-constexpr KeyRow kKeyRows[] = {
-    {"CM", false, KeyView::Later},     {"NPANZI", false, KeyView::Later}, {"NBQL", false, KeyView::Later},
-    {"NYS", false, KeyView::Later},    {"NWJJ", true, KeyView::Later},    {"NBP", false, KeyView::Later},
-    {"NNW", false, KeyView::Later},    {"NDJ0", false, KeyView::Later},   {"NXDJ0", false, KeyView::Later},
-    {"NTM", false, KeyView::Later},    {"NCX", false, KeyView::Later},    {"NTGH", false, KeyView::Later},
-    {"NNT", false, KeyView::Later},    {"NNT2", false, KeyView::Later},   {"NBZ", false, KeyView::Later},
-    {"NBZ2", false, KeyView::Later},   {"NCD1", false, KeyView::Later},   {"NCD2", false, KeyView::Later},
-    {"NCD3", false, KeyView::Later},   {"NCD4", false, KeyView::Later},   {"NE", false, KeyView::Later},
-    {"NFEID", false, KeyView::Later},  {"NGT", false, KeyView::Later},    {"NNG", false, KeyView::Later},
-    {"NYC", false, KeyView::Later},    {"NHDJ1", false, KeyView::Later},  {"NHDJ2", false, KeyView::Later},
-    {"MQ", false, KeyView::Later},     {"NMAOZI", false, KeyView::Later}, {"H", false, KeyView::Later},
-    {"G", false, KeyView::ColourBomb},
-};
-
-KeyView ViewOf(const std::string& key) {
-    for (const KeyRow& row : kKeyRows)
-        if (row.contains ? Contains(key, row.key) : key == row.key) return row.view;
-    return KeyView::OwnPicture;
-}
-
 // A registry picture, or none when the registry has none at that index.
 template <class Get>
 engine::SpriteRef Picture(Get get, int index) {
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     if (!res) return nullptr;
     try {
         return (res->*get)(index);
@@ -137,10 +110,9 @@ void Obj::BuildSkillTemplate(GameObject& g, const std::string& overlay, bool onB
 void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::string _index) {
     serial_ = ++nextSerial;
     ForgetLastUse();
-    // A lucky bag's level key carries its letter after "NFD".
-    if (Contains(key, "NFD") && key != "NFD") {
+    if (TableKey(key) != key) {
         fdconfig = key.substr(3, 1);
-        key = "NFD";
+        key = TableKey(key);
     }
     GoCenter = 0;
     InitData();
@@ -169,12 +141,8 @@ void Obj::Init_data(const std::string& key, int row, int col, int type) {
     dropPath.clear();
     if (type == 6) data.skillType = SkilltarvinType::C_SKILL;
     TakeTableRow(key);
-    if (levelmanagersCandy* level = levelmanagersCandy::instance.TryGet()) {
-        if (key == "NE") level->isNE = true;
-        if (key == "NGT") level->isGT = true;
-        if (key == "NMAOZI") level->isNMAOZI = true;
-    }
-    if (key == "NQW") data.qw = data.qwTiao = true;
+    if (levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__)) PieceKinds::RaiseFlags(FlagFrom::SetUp, key, *level);
+    if (const PieceKind* kind = PieceKinds::Of(key); kind && kind->setUpData) kind->setUpData(*this);
 }
 
 void Obj::TakeTableRow(const std::string& key) {
@@ -191,26 +159,22 @@ void Obj::TakeTableRow(const std::string& key) {
 void Obj::InitObjSprite(const std::string& key, int row, int col, int type) {
     gameObject().SetName(key + "_" + std::to_string(row) + "_" + std::to_string(col));
     const float s = IsColour(type) ? 1 : levelmanagersCandy::candysize;
-    Vec3 scale{s, s, s};
-    if (Contains(key, "NMB")) scale = {1.02f, 1.02f, 1};
-    else if (Contains(key, "NST")) scale = {1.09f, 1.02f, 1};
-    else if (Contains(key, "NPANZI")) scale = {1, 1.04f, 1};
-    else if (Contains(key, "NZZ3")) scale = {1.07f, 1.1f, 1};
-    transform().SetLocalScale(scale);
+    transform().SetLocalScale({s, s, s});
+    // The kind's own picture and size, else the piece's own picture.
+    if (const PieceKind* kind = PieceKinds::Of(key); kind && kind->setUp) kind->setUp(*this, key, type);
+    else ShowOwnPicture(type);
+}
 
-    const MyResources* res = MyResources::instance.TryGet();
-    switch (ViewOf(key)) {
-    case KeyView::ColourBomb:
-        ClearPicture();
-        MakeUnder(res ? res->C_ChangeAnimObj : nullptr);
-        break;
-    case KeyView::Later:  // STAND-IN: the obstacle's component comes with its own work
-    case KeyView::OwnPicture:
-        ShowPicture(type);
-        if (lightObj) SetPicture(lightObj.Get(), Picture(&MyResources::GetObjImg_Light, type));
-        if (img) img->transform().SetLocalPosition({});
-        break;
-    }
+void Obj::ShowOwnPicture(int type) {
+    ShowPicture(type);
+    if (lightObj) SetPicture(lightObj.Get(), Picture(&MyResources::GetObjImg_Light, type));
+    if (img) img->transform().SetLocalPosition({});
+}
+
+void Obj::ShowColourBomb() {
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
+    ClearPicture();
+    MakeUnder(res ? res->C_ChangeAnimObj : nullptr);
 }
 
 void Obj::InitCrevelmoraateSkill(int iCreateSkillType) {
@@ -261,7 +225,7 @@ GameObject* Obj::MakeUnder(const engine::Template* tpl) {
 }
 
 void Obj::ShowSkill(SkilltarvinType kind) {
-    const MyResources* res = MyResources::instance.TryGet();
+    const MyResources* res = engine::Expect(MyResources::instance, __func__);
     const engine::Template* tpl = nullptr;
     switch (kind) {
     case SkilltarvinType::X_SKILL: tpl = res ? res->Flyfeijiobj1 : nullptr; break;
@@ -284,7 +248,7 @@ void Obj::RefreshKeyImg(std::string key) {
     if (key == "NDL2") dltime = engine::Clock::GameMs();
     const DataGameObj& table = DataGameObj::Instance();
     if (!table.GetKeyAndType(data.key, DataGameObjType::s_Anim).empty())
-        if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet())
+        if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__))
             grid->FxRemoveObjEspecially(data.key, (otherObj ? otherObj->transform() : transform()).position().xy());
     data.key = key;
     data.type = table.GetKeyAndType_Int(key, DataGameObjType::type);
@@ -301,7 +265,7 @@ void Obj::RefreshKeyImg(std::string key) {
 // ---- becoming a special
 
 void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount, bool cline, bool cleardown) {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     const int row = int(data.pos.x), col = int(data.pos.y);
     // A second line special of a line turns the other way.
     if (cline && grid && (newSkill == SkilltarvinType::V_SKILL || newSkill == SkilltarvinType::H_SKILL)) {
@@ -316,7 +280,7 @@ void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount,
         }
     }
     if (!cline && sound)
-        if (RemoveManager* removal = RemoveManager::instance.TryGet())
+        if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__))
             for (int i = 0; i < icount; ++i) removal->RenwuNewFly(this, i);
     data.objState(ObjState::None);
     if (newSkill != SkilltarvinType::None) {
@@ -326,8 +290,7 @@ void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount,
     data.skillid = std::to_string(engine::Clock::GameMs()) + "-" + std::to_string(Ulti::RandomInt(10, 100)) + "-" +
                    SkilltarvinTypeName(data.skillType);
     // The creation sound of the kind; during the end-of-level bonus only the 5x5 and colour bomb sound.
-    const GameUI* ui = GameUI::instance.TryGet();
-    const bool bonus = ui && ui->bwinsendskill;
+    const bool bonus = LevelSession::Current().bwinsendskill;
     const char* clip = nullptr;
     switch (data.skillType) {
     case SkilltarvinType::X_SKILL:
@@ -342,10 +305,10 @@ void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount,
     }
     ShowSkill(data.skillType);
     if (sound && clip) AudioManage::Play3DME(clip);
-    if (GameManager* manager = GameManager::instance.TryGet()) manager->ChangeSkill();
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->ChangeSkill();
     if (lightObj) SetPicture(lightObj.Get(), Picture(&MyResources::GetObjImg_Light, kHighlightIndex));
     if (cleardown)
-        if (DownGeneration* downs = DownGeneration::instance.TryGet(); downs && downs->DownAt(row, col))
+        if (DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__); downs && downs->DownAt(row, col))
             downs->DesDownObj(row, col);
 }
 

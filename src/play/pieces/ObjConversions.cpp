@@ -8,6 +8,7 @@
 #include "play/flow/ObjAnimManager.h"
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/MyResources.h"
 
@@ -33,9 +34,9 @@ void Obj::ChangeSkillMove(float x, float y, int index) {
 
 void Obj::ChangeSkillMoveEnd(int index) {
     data.objState(ObjState::ReMoveIng);
-    if (RemoveManager* removal = RemoveManager::instance.TryGet())
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__))
         removal->Remove(this, true, SkilltarvinType::None, false, "", -1, -1, -1);
-    if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+    if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
 }
 
 // ---- a candy becomes another piece
@@ -80,7 +81,7 @@ engine::Routine Obj::IETiao() {
             const engine::Vec3 frogAt = transform().position(), upAt = up->transform().position();
             MoveToQW(upAt);
             up->MoveToqw2(frogAt);
-            if (ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet()) grid->SwapCandyPosition(this, up);
+            if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__)) grid->SwapCandyPosition(this, up);
             co_return;
         }
         co_await engine::WaitSeconds(kFrogLook);
@@ -89,12 +90,12 @@ engine::Routine Obj::IETiao() {
 }
 
 int Obj::BoardHeight() {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     return level ? level->GribVisibleSize.height : 0;
 }
 
 Obj* Obj::PieceAbove() const {
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     return grid ? grid->PieceAt(int(data.pos.x) + 1, int(data.pos.y)) : nullptr;
 }
 
@@ -112,12 +113,12 @@ void Obj::MoveToqw2(engine::Vec3 position) {
 
 void Obj::TriggerH() {
     if (levelmanagersCandy::levelsType != LevelsType::_4 || data.key != "H" || data.pos.x > 1) return;
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->DesHObj(int(data.pos.x), int(data.pos.y));
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->DesHObj(int(data.pos.x), int(data.pos.y));
 }
 
 void Obj::TriggerXN() {
     const int row = int(data.pos.x), col = int(data.pos.y);
-    const ObjGevelmoraneration* grid = ObjGevelmoraneration::instance.TryGet();
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return;
     // A "D" cell of the floor layer is a feeding hole: a token that reaches it leaves there.
     bool bottom = row == 0 || levelmanagersCandy::GetfloorKey_0(row - 1, col) == "D";
@@ -127,7 +128,7 @@ void Obj::TriggerXN() {
     }
     if (!bottom) return;
     ObjGevelmoraneration::instance->FxRemoveObjEspecially(data.key, DatavelmoraManager::GetPositionByRowCol(row, col).xy());
-    if (RemoveManager* removal = RemoveManager::instance.TryGet()) removal->DesXNObj(row, col, data.key);
+    if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->DesXNObj(row, col, data.key);
 }
 
 void Obj::TriggerHIe() { Invoke("TriggerH", kCollectDelay); }

@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "play/LevelSession.h"
 #include "play/board/DropManager.h"
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopObj.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "board_ui/GameUI.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/ObjAnimManager.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Random.h"
 #include "shell/AudioManage.h"
 
@@ -31,20 +32,17 @@ int Height() { return levelmanagersCandy::instance->GribVisibleSize.height; }
 int Width() { return levelmanagersCandy::instance->GribVisibleSize.width; }
 
 bool PlaneInFlight() {
-    const SkillManager* skills = SkillManager::insance.TryGet();
+    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
     return skills && skills->skillXFlying;
 }
 
 // A special fires or the board shuffles: nothing falls straight down.
 bool BoardBusy() {
-    const GameManager* manager = GameManager::instance.TryGet();
+    const GameManager* manager = engine::Expect(GameManager::instance, __func__);
     return manager && (manager->skillPlayIng || manager->shufflePlayIng);
 }
 
-bool BonusSkipped() {
-    const GameUI* ui = GameUI::instance.TryGet();
-    return ui && ui->isSkip;
-}
+bool BonusSkipped() { return LevelSession::Current().isSkip; }
 
 // A piece that can fall, as the slide tests see it.
 bool Falls(const Obj* piece) { return piece && piece->data.drop; }
@@ -211,7 +209,7 @@ void Obj::DropPath(bool isNew) {
 void Obj::DropEnd() {
     AudioManage::Play3DME("fall_hit_" + std::to_string(engine::Random::Range(1, 3)));
     data.objState(ObjState::None);
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (levelmanagersCandy::levelsType == LevelsType::_4 && data.key == "H") {
         TriggerH();
         return;
@@ -228,10 +226,10 @@ void Obj::DropEnd() {
 
 engine::Routine Obj::DropEndIEWait() {
     co_await engine::WaitSeconds(kLandingWait);
-    RemoveManager* removal = RemoveManager::instance.TryGet();
+    RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
     const bool matched = removal && removal->CheckObj(this);
     if (!matched)
-        if (DropManager* drops = DropManager::instance.TryGet()) drops->StartDetectDrop(false);
+        if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
 }
 
 } // namespace game

@@ -1,9 +1,17 @@
 // Multi-cell obstacles: the anchor cell a covered cell belongs to, and the hits handed to the
-// obstacles' components. The components are still to come: each relay only records its hit.
+// obstacles' components. The obstacles still to come are registered here as stand-ins: each relay
+// only records its hit, and a kind without its component draws its own picture.
+#include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
+#include "play/flow/GameManager.h"
+#include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "play/pieces/ObjState.h"
 #include "play/pieces/Obj_YC.h"
+#include "play/pieces/PieceKinds.h"
 #include "play/pieces/ob_feid.h"
+#include "play/pieces/obj_deng.h"
+#include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 
 namespace game {
@@ -15,7 +23,7 @@ std::string CellText(engine::Vec2 cell) { return std::to_string(int(cell.x)) + "
 
 // The anchor is the top-left cell: "2" lies right of it, "3" below, "4" below-right.
 engine::Vec2 Anchor(engine::Vec2 cell) {
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (!level || !level->obj.Has(int(cell.x), int(cell.y))) return cell;
     const std::string tag = levelmanagersCandy::GetObjKey_1(int(cell.x), int(cell.y));
     if (tag == "2") return {cell.x, cell.y - 1};
@@ -23,10 +31,17 @@ engine::Vec2 Anchor(engine::Vec2 cell) {
     if (tag == "4") return {cell.x + 1, cell.y - 1};
     return cell;
 }
+
+bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
+    for (const char* k : keys)
+        if (key == k) return true;
+    return false;
+}
 } // namespace
 
 engine::Vec2 Obj::GetPanziObjPos() const { return Anchor(data.pos); }
 engine::Vec2 Obj::GetStrawberryObjPos() const { return Anchor(data.pos); }
+std::optional<engine::Vec2> PanziAnchor(const Obj& piece) { return piece.GetPanziObjPos(); }
 
 void Obj::Relay(const char* name, bool skillRemove, const std::string& skillid) {
     relayLog.push_back(std::string(name) + " " + CellText(data.pos) + " " + (skillRemove ? "skill" : "match") +
@@ -35,7 +50,6 @@ void Obj::Relay(const char* name, bool skillRemove, const std::string& skillid) 
 
 void Obj::RemovePANZI(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemovePANZI", skillRemove, skillid); }
 void Obj::RemoveBQL(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveBQL", skillRemove, skillid); }
-void Obj::RemoveTM(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveTM", skillRemove, skillid); }
 void Obj::RemoveCX(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveCX", skillRemove, skillid); }
 void Obj::RemoveBP(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveBP", skillRemove, skillid);
@@ -66,5 +80,296 @@ void ob_feid::open(Obj* obj, SkilltarvinType kind) {
 void Obj_YC::open(Obj* obj) {
     if (obj) Obj::relayLog.push_back("Obj_YC::open " + CellText(obj->data.pos));
 }
+
+// ---- the kinds of the obstacles to come (STAND-IN: each comes with its obstacle's own work)
+
+// The strawberry bush's cells ("CM"): a hit from beside goes to the bush's anchor.
+extern const PieceKind kBush{
+    .name = "strawberry bush",
+    .keys = {"CM"},
+    .hit =
+        [](Obj& piece, const PieceHit&) {
+            piece.RemoveCM();
+            piece.DP_RemoveCMCount();
+        },
+    .anchor = [](const Obj& piece) -> std::optional<engine::Vec2> { return piece.GetStrawberryObjPos(); },
+    .removed =
+        [](RemoveManager&, Obj& piece, const PieceHit& h) {
+            piece.data.objState(ObjState::None);
+            const engine::Vec2 anchor = piece.GetStrawberryObjPos();
+            if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__))
+                if (Obj* bush = grid->PieceAt(int(anchor.x), int(anchor.y)))
+                    grid->DesObjObj(bush->data.key, bush, h.removeStr, h.isSkill, h.skillid);
+            return true;
+        },
+};
+
+extern const PieceKind kPlate{
+    .name = "plate",
+    .keys = {"NPANZI"},
+    .setUp =
+        [](Obj& piece, const std::string&, int type) {
+            piece.transform().SetLocalScale({1, 1.04f, 1});
+            piece.ShowOwnPicture(type);
+        },
+    .hit = [](Obj& piece, const PieceHit& h) { piece.RemovePANZI(h.skillRemove, h.skillid, h.isSkill); },
+    .anchor = PanziAnchor,
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 0); },
+};
+
+extern const PieceKind kTokenBox{
+    .name = "token box",
+    .keys = {"NFEID"},
+    .hit =
+        [](Obj& piece, const PieceHit& h) {
+            if (piece._feidie) piece._feidie->open(&piece, h.isSkill);
+        },
+    .flags = {{FlagFrom::LevelTarget, "NFEID", &levelmanagersCandy::isFEID}},
+};
+
+extern const PieceKind kCandyBox{
+    .name = "candy box",
+    .keys = {"NTGH"},
+    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveNTGH(h.skillRemove, h.skillid); },
+};
+
+extern const PieceKind kEmitter{
+    .name = "emitter",
+    .keys = {"NYC"},
+    .hit =
+        [](Obj& piece, const PieceHit&) {
+            if (piece.objYC) piece.objYC->open(&piece);
+        },
+};
+
+extern const PieceKind kBlocker{
+    .name = "layered blocker",
+    .keys = {"NBQL"},
+    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveBQL(h.skillRemove, h.skillid, h.isSkill); },
+};
+
+extern const PieceKind kBlockGroup{
+    .name = "group block",
+    .keys = {"NBZ", "NBZ2"},
+    .hit =
+        [](Obj& piece, const PieceHit& h) {
+            if (piece.data.key == "NBZ") piece.RemoveBZ(h.skillRemove, h.skillid);
+            else piece.RemoveBZ2(h.skillRemove, h.skillid);
+        },
+    .anchor = PanziAnchor,
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 11); },
+};
+
+// The lamps ("NCD1" to "NCD4"): every key holding "NCD" takes its hits; one colour step per move.
+extern const PieceKind kLamp{
+    .name = "lamp",
+    .keys = {"NCD"},
+    .byPart = true,
+    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveDeng(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
+    .turnFlag = &levelmanagersCandy::isdeng,
+    .turn =
+        [](GameManager& manager) {
+            for (const engine::Ref<obj_deng>& lamp : manager.alldeng)
+                if (obj_deng* l = lamp.TryGet()) l->changecolor();
+        },
+    .icon =
+        [](const MyResources& res, const std::string& key) {
+            return OneOf(key, {"NCD1", "NCD2", "NCD3", "NCD4", "NCD5"}) ? GoalIcon(res, 13) : std::nullopt;
+        },
+};
+
+extern const PieceKind kChainBlock{
+    .name = "chain block",
+    .keys = {"NNT", "NNT2"},
+    .hit =
+        [](Obj& piece, const PieceHit& h) {
+            if (piece.data.key == "NNT") piece.RemoveNT(h.skillRemove, h.skillid, h.isSkill);
+            else piece.RemoveNT2(h.skillRemove, h.skillid, h.isSkill);
+        },
+    .anchor = [](const Obj& piece) { return piece.data.key == "NNT" ? PanziAnchor(piece) : std::nullopt; },  // "NNT2" is hit itself
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 14); },
+    .flags = {{FlagFrom::TargetShown, "NNT", &levelmanagersCandy::isNT}},
+};
+
+extern const PieceKind kFourColourBox{
+    .name = "four-colour box",
+    .keys = {"NYS"},
+    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveYS(h.mainKey, h.skillRemove, h.skillid); },
+    .anchor = PanziAnchor,
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 3); },
+};
+
+extern const PieceKind kBottle{
+    .name = "bottle",
+    .keys = {"NBP"},
+    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveBP(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
+    .anchor = PanziAnchor,
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 15); },
+};
+
+// The nest drops tokens: a level that counts nests counts tokens too.
+extern const PieceKind kNest{
+    .name = "nest",
+    .keys = {"NNW"},
+    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveNW(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
+    .anchor = PanziAnchor,
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 16); },
+    .flags = {{FlagFrom::LevelTarget, "NNW", &levelmanagersCandy::isXN}},
+};
+
+extern const PieceKind kGrassBox{
+    .name = "grass box",
+    .keys = {"NCX"},
+    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveCX(h.skillRemove, h.skillid, h.isSkill); },
+    .anchor = PanziAnchor,
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 4); },
+};
+
+// Drills: the heads "NDJ1" to "NDJ4" and their body "NDJ0".
+extern const PieceKind kDrill{
+    .name = "drill",
+    .keys = {"NDJ0", "NDJ1", "NDJ2", "NDJ3", "NDJ4"},
+    .hit = [](Obj& piece, const PieceHit&) { piece.RemoveJD(); },
+    .icon = [](const MyResources& res, const std::string& key) { return key == "NDJ0" ? std::nullopt : GoalIcon(res, 8); },
+};
+
+extern const PieceKind kSmallDrill{
+    .name = "small drill",
+    .keys = {"NXDJ0", "NXDJ1", "NXDJ2", "NXDJ3", "NXDJ4"},
+    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveXJD(h.skillRemove, h.skillid); },
+    .icon = [](const MyResources& res, const std::string& key) { return key == "NXDJ0" ? std::nullopt : GoalIcon(res, 12); },
+};
+
+// The colour launchers (a key holding "NWJJ").
+extern const PieceKind kLauncher{
+    .name = "colour launcher",
+    .keys = {"NWJJ"},
+    .byPart = true,
+};
+
+extern const PieceKind kEnvelope{
+    .name = "envelope box",
+    .keys = {"NE"},
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 1); },
+    .flags = {{FlagFrom::SetUp, "NE", &levelmanagersCandy::isNE}, {FlagFrom::LevelTarget, "NE", &levelmanagersCandy::isNE}},
+};
+
+extern const PieceKind kGiftBox{
+    .name = "gift box",
+    .keys = {"NGT"},
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 18); },
+    .flags = {{FlagFrom::SetUp, "NGT", &levelmanagersCandy::isGT}, {FlagFrom::LevelTarget, "NGT", &levelmanagersCandy::isGT}},
+};
+
+extern const PieceKind kGenerator{
+    .name = "generator",
+    .keys = {"NNG"},
+};
+
+// The open-close traps: their target raises the level's turn of the traps.
+extern const PieceKind kTrap{
+    .name = "open-close trap",
+    .keys = {"NHDJ1", "NHDJ2"},
+    .turnFlag = &levelmanagersCandy::isHDJ,
+    .turn =
+        [](GameManager&) {
+            if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->ChangeHDJ();
+        },
+    .icon = [](const MyResources& res, const std::string& key) { return key == "NHDJ1" ? GoalIcon(res, 19) : std::nullopt; },
+    .flags = {{FlagFrom::TargetShown, "NHDJ1", &levelmanagersCandy::isHDJ},
+              {FlagFrom::TargetShown, "NHDJ2", &levelmanagersCandy::isHDJ}},
+};
+
+// The two-stage piece "NDL1" / "NDL2": its target raises the level's turn of those pieces.
+extern const PieceKind kTwoStage{
+    .name = "two-stage piece",
+    .keys = {"NDL1", "NDL2"},
+    .turnFlag = &levelmanagersCandy::isDL,
+    .turn =
+        [](GameManager&) {
+            if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->ChangeDL();
+        },
+    .icon = [](const MyResources& res, const std::string& key) { return key == "NDL1" ? PieceIcon(res, 134) : std::nullopt; },
+    .flags = {{FlagFrom::LevelTarget, "NDL1", &levelmanagersCandy::isDL}, {FlagFrom::TargetShown, "NDL1", &levelmanagersCandy::isDL}},
+};
+
+// The magic ball, the "SJ" groups and the pot: their effect as they leave is still to come.
+extern const PieceKind kMagicBall{
+    .name = "magic ball",
+    .keys = {"MQ"},
+};
+
+extern const PieceKind kHat{
+    .name = "hat",
+    .keys = {"NMAOZI"},
+    .flags = {{FlagFrom::SetUp, "NMAOZI", &levelmanagersCandy::isNMAOZI},
+              {FlagFrom::LevelTarget, "NMAOZI", &levelmanagersCandy::isNMAOZI}},
+};
+
+extern const PieceKind kSjGroup{
+    .name = "SJ group",
+    .keys = {"SJ5", "SJ10"},
+};
+
+extern const PieceKind kPot{
+    .name = "pot",
+    .keys = {"MFG1"},
+};
+
+// Grass: a hit spreads it (still to come); a launcher's line spreads the second stage too.
+extern const PieceKind kGrass{
+    .name = "grass",
+    .keys = {"NZHUA1", "NZHUA2"},
+    .flags = {{FlagFrom::LevelTarget, "NZHUA1", &levelmanagersCandy::isNZHUA1},
+              {FlagFrom::DropRule, "NZHUA2", &levelmanagersCandy::isNZHUA1}},
+};
+
+extern const PieceKind kNHP{
+    .name = "two-stage NHP",
+    .keys = {"NHP1", "NHP2"},
+    .icon = [](const MyResources& res, const std::string&) { return PieceIcon(res, 51); },
+    .flags = {{FlagFrom::LevelTarget, "NHP1", &levelmanagersCandy::isNHP1},
+              {FlagFrom::DropRule, "NHP2", &levelmanagersCandy::isNHP1}},
+};
+
+extern const PieceKind kNBS{
+    .name = "two-stage NBS",
+    .keys = {"NBS1", "NBS2"},
+    .icon = [](const MyResources& res, const std::string& key) { return key == "NBS1" ? GoalIcon(res, 17) : std::nullopt; },
+    .flags = {{FlagFrom::LevelTarget, "NBS1", &levelmanagersCandy::isNBS1},
+              {FlagFrom::DropRule, "NBS2", &levelmanagersCandy::isNBS1}},
+};
+
+extern const PieceKind kPig{
+    .name = "pig",
+    .keys = {"NPIG"},
+    .flags = {{FlagFrom::LevelTarget, "NPIG", &levelmanagersCandy::isNPIG},
+              {FlagFrom::DropRule, "NPIG", &levelmanagersCandy::isNPIG}},
+};
+
+extern const PieceKind kNZZ{
+    .name = "three-stage NZZ",
+    .keys = {"NZZ1", "NZZ2", "NZZ3"},
+    .setUp =
+        [](Obj& piece, const std::string& key, int type) {
+            if (key == "NZZ3") piece.transform().SetLocalScale({1.07f, 1.1f, 1});
+            piece.ShowOwnPicture(type);
+        },
+    .icon = [](const MyResources& res, const std::string& key) { return key == "NZZ1" ? GoalIcon(res, 6) : std::nullopt; },
+    .flags = {{FlagFrom::LevelTarget, "NZZ1", &levelmanagersCandy::isNZZ1},
+              {FlagFrom::DropRule, "NZZ3", &levelmanagersCandy::isNZZ1}},
+};
+
+extern const PieceKind kNJD{
+    .name = "NJD",
+    .keys = {"NJD"},
+    .flags = {{FlagFrom::LevelTarget, "NJD", &levelmanagersCandy::isJD}, {FlagFrom::DropRule, "NJD", &levelmanagersCandy::isJD}},
+};
+
+extern const PieceKind kNYZ{
+    .name = "NYZ",
+    .keys = {"NYZ"},
+    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 20); },
+};
 
 } // namespace game

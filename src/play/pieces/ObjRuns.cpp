@@ -7,6 +7,7 @@
 #include "data/DataGameTop.h"
 #include "data/Ulti.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 
 namespace game {
 
@@ -20,9 +21,9 @@ bool CoverKeepsOut(int row, int col) {
 
 ObjList Obj::Walk(engine::Vec2 Pos, int type, int typeY, int dRow, int dCol) const {
     ObjList run;
-    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
-    const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
-    const GridvelmoraGeneration* floor = GridvelmoraGeneration::instance.TryGet();
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
+    const ObjGevelmoraneration* pieces = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
     if (!level || !pieces || !floor) return run;
     const int row0 = int(Pos.x), col0 = int(Pos.y);
     if (CoverKeepsOut(row0, col0)) return run;

@@ -1,7 +1,9 @@
 // Scene objects, weak references, deferred destruction, templates and scenes.
 #include <gtest/gtest.h>
 
+#include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -60,6 +62,24 @@ TEST_F(SceneGraphTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_THROW(m->value = 1, MissingObject);
     EXPECT_THROW(ref.Get(), MissingObject);
     EXPECT_TRUE(ref == nullptr);
+}
+
+// A manager a caller cannot work without: the object while it lives; once it is gone, none, and an
+// error naming its class and the caller (an empty reference alike).
+TEST_F(SceneGraphTest, AnExpectedObjectThatIsGoneIsNoneAndLogged) {
+    game.ExpectError("no (anonymous namespace)::Marker for Caller");
+    Ref<Marker> ref = GameObject::Create("manager")->AddComponent<Marker>();
+    Log::ClearRecent();
+    EXPECT_EQ(Expect(ref, "Caller"), ref.TryGet());
+    EXPECT_TRUE(Log::Recent().empty());
+    GameObject::Destroy(&ref->gameObject());
+    game.RunFrames(1);
+    for (const Ref<Marker>& gone : {ref, Ref<Marker>()}) {
+        Log::ClearRecent();
+        EXPECT_EQ(Expect(gone, "Caller"), nullptr);
+        ASSERT_EQ(Log::Recent().size(), 1u);
+        EXPECT_NE(Log::Recent()[0].find("no (anonymous namespace)::Marker for Caller"), std::string::npos) << Log::Recent()[0];
+    }
 }
 
 TEST_F(SceneGraphTest, DestroyAfterADelayUsesTheFrameClock) {

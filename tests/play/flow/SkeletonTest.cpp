@@ -2,7 +2,7 @@
 // template, and the table-driven skeleton of an object named in the skeleton table.
 #include <gtest/gtest.h>
 
-#include "play/flow/AnimSkeleton.h"
+#include "shell/AnimSkeleton.h"
 #include "play/flow/SkeletonAnimItem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"

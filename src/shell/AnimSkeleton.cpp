@@ -1,4 +1,4 @@
-#include "play/flow/AnimSkeleton.h"
+#include "shell/AnimSkeleton.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"

@@ -1,0 +1,16 @@
+#include "data/LevelResult.h"
+
+#include "platform/core/Statics.h"
+
+namespace game {
+
+namespace {
+engine::StaticReset reset_("LevelResult", [] {
+    LevelResult::gameEndState = GameEndState::Exit;
+    LevelResult::gameEndData = {};
+    LevelResult::isLose = false;
+    LevelResult::isLoseCount = 0;
+});
+} // namespace
+
+} // namespace game

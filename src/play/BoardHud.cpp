@@ -1,0 +1,14 @@
+#include "play/BoardHud.h"
+
+namespace game {
+
+namespace {
+BoardHud silent;
+BoardHud* installed = nullptr;
+} // namespace
+
+BoardHud& BoardHud::Get() { return installed ? *installed : silent; }
+
+void BoardHud::Install(BoardHud* hud) { installed = hud; }
+
+} // namespace game
