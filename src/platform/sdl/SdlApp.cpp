@@ -66,9 +66,12 @@ bool SdlApp::Open() {
     if (!userFolder_.empty() && userFolder_.back() != '/') userFolder_ += '/';
     if (!userFolder_.empty()) painter_.KeepStartPictures(userFolder_ + "start-pictures.cache");
     // SDL2_ttf loads, and the first font opens, while the window opens, the store is read and the
-    // first scene is built; SDL2_image too, unless the first frame's pictures are kept from the last
-    // launch (then it loads after the first frame). Not before SDL_Init, which would wait for the loader.
-    if (!painter_.HasStartPictures()) StartLoadingLibraries();
+    // first scene is built (its texts are measured); SDL2_image too, unless the first frame's pictures
+    // are kept from the last launch (then it loads after the first frame). Not before SDL_Init, which
+    // would wait for the loader.
+    FontSet& fonts = painter_.text().fonts();
+    libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
+    if (!painter_.HasStartPictures()) libraries::StartLoadingImages();
     if (!OpenVideo()) return false;
     painter_.SetRenderer(renderer_);
     painter_.SetTargetSurface(surface_);
@@ -77,12 +80,6 @@ bool SdlApp::Open() {
     OpenStore();
     SyncScreenSize();
     return true;
-}
-
-void SdlApp::StartLoadingLibraries() {
-    FontSet& fonts = painter_.text().fonts();
-    libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
-    libraries::StartLoadingImages();
 }
 
 bool SdlApp::ShowsWindows() {
@@ -251,7 +248,7 @@ int SdlApp::Run() {
         }
         if (window_) SDL_RenderPresent(renderer_);
         if (lastFrame) break;
-        if (frame == 1) StartLoadingLibraries();  // for the pictures and texts to come
+        if (frame == 1) libraries::StartLoadingImages();  // for the pictures to come
         if (!options_.offscreen) Pace(frameStart);
     }
     if (beforeClose_) Guarded("before closing", beforeClose_);

@@ -73,7 +73,6 @@ public:
 
 private:
     bool FindFolders();
-    void StartLoadingLibraries();
     bool ShowsWindows();
     bool OpenVideo();
     void OpenStore();

@@ -52,7 +52,7 @@ namespace libraries {
 // also opens it for the first text (see TakeOpenedFont), warming up its shaping on the way.
 void StartLoading(const std::string& firstFontFile = "");
 // Starts loading SDL2_image on a helper thread of its own; later calls do nothing. A first frame
-// whose pictures are all kept from the last launch needs none, and the window starts it after.
+// whose pictures are all kept from the last launch needs none: the window starts it after that frame.
 void StartLoadingImages();
 // The font the helper opened from `file` (at 16 pixels, light hinting, as FontSet opens its faces),
 // handed over once; null when it opened none from that file.
