@@ -65,13 +65,11 @@ bool SdlApp::Open() {
     userFolder_ = options_.userFolder.empty() ? SdlPaths::UserFolder() : options_.userFolder;
     if (!userFolder_.empty() && userFolder_.back() != '/') userFolder_ += '/';
     if (!userFolder_.empty()) painter_.KeepStartPictures(userFolder_ + "start-pictures.cache");
-    // SDL2_ttf loads, and the first font opens, while the window opens, the store is read and the
-    // first scene is built (its texts are measured); SDL2_image too, unless the first frame's pictures
-    // are kept from the last launch (then it loads after the first frame). Not before SDL_Init, which
-    // would wait for the loader.
-    FontSet& fonts = painter_.text().fonts();
-    libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
-    if (!painter_.HasStartPictures()) libraries::StartLoadingImages();
+    // SDL2_ttf and SDL2_image load, and the first font opens, while the window opens, the store is read
+    // and the first scene is built; unless the first frame's pictures, texts and their widths are kept
+    // from the last launch: then they load after the first frame. Not before SDL_Init, which would
+    // wait for the loader.
+    if (!painter_.HasStartPictures()) StartLoadingLibraries();
     if (!OpenVideo()) return false;
     painter_.SetRenderer(renderer_);
     painter_.SetTargetSurface(surface_);
@@ -80,6 +78,12 @@ bool SdlApp::Open() {
     OpenStore();
     SyncScreenSize();
     return true;
+}
+
+void SdlApp::StartLoadingLibraries() {
+    FontSet& fonts = painter_.text().fonts();
+    libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
+    libraries::StartLoadingImages();
 }
 
 bool SdlApp::ShowsWindows() {
@@ -96,10 +100,7 @@ bool SdlApp::ShowsWindows() {
 bool SdlApp::OpenVideo() {
     int w = std::max(options_.width, 16), h = std::max(options_.height, 16);
     if (options_.offscreen) {
-        // On zeroed pages of its own, not cleared by hand: the first frame paints every pixel anyway.
-        surfacePixels_ = std::calloc(size_t(w) * size_t(h), 4);
-        surface_ = surfacePixels_ ? SDL_CreateRGBSurfaceWithFormatFrom(surfacePixels_, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888)
-                                  : nullptr;
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -248,7 +249,7 @@ int SdlApp::Run() {
         }
         if (window_) SDL_RenderPresent(renderer_);
         if (lastFrame) break;
-        if (frame == 1) libraries::StartLoadingImages();  // for the pictures to come
+        if (frame == 1) StartLoadingLibraries();  // for the pictures and texts to come
         if (!options_.offscreen) Pace(frameStart);
     }
     if (beforeClose_) Guarded("before closing", beforeClose_);
@@ -293,8 +294,6 @@ void SdlApp::Close() {
     painter_.SetTargetSurface(nullptr);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    std::free(surfacePixels_);
-    surfacePixels_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr, surface_ = nullptr, window_ = nullptr;
     libraries::QuitAll();

@@ -74,6 +74,7 @@ public:
 private:
     bool FindFolders();
     bool ShowsWindows();
+    void StartLoadingLibraries();
     bool OpenVideo();
     void OpenStore();
     void InstallServices();
@@ -89,7 +90,6 @@ private:
     std::string userFolder_;  // with a trailing slash; "": none
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
-    void* surfacePixels_ = nullptr;   // its pixels
     SDL_Renderer* renderer_ = nullptr;
     Painter painter_;
     SdlInput input_;

@@ -1,7 +1,10 @@
 #include "platform/sdl/StartPictures.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstring>
@@ -9,18 +12,18 @@
 namespace engine::sdl {
 
 namespace {
-constexpr char kMagic[8] = {'C', 'P', 'I', 'C', 'T', 'S', '0', '2'};
+constexpr char kMagic[8] = {'C', 'P', 'I', 'C', 'T', 'S', '0', '3'};
 constexpr size_t kMaxText = 4096;  // a key or a file name
 constexpr uint32_t kMaxFiles = 16;  // made from
 
 // Reads what Put wrote, checking every length against what is left.
 struct Reader {
-    const std::vector<uint8_t>& bytes;
-    size_t at = 0;
+    const uint8_t* bytes = nullptr;
+    size_t size = 0, at = 0;
     bool ok = true;
     bool Take(void* out, size_t n) {
-        if (!ok || n > bytes.size() - at) return ok = false;
-        if (n) std::memcpy(out, bytes.data() + at, n);
+        if (!ok || n > size - at) return ok = false;
+        if (n) std::memcpy(out, bytes + at, n);
         at += n;
         return true;
     }
@@ -61,19 +64,22 @@ void StartPictures::Open(const std::string& path) {
     active_ = true;
     entries_.clear();
     noted_.clear();
-    bytes_.clear();
+    bytes_.reset();
+    size_ = 0;
     made_ = false;
     // Read whole in one go, up to a little more than the most it may hold.
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        struct stat st {};
-        if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) <= kMaxBytes + (1 << 20)) {
-            bytes_.resize(size_t(st.st_size));
-            bytes_.resize(std::fread(bytes_.data(), 1, bytes_.size(), f));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) <= kMaxBytes + (1 << 20)) {
+        bytes_.reset(new uint8_t[size_t(st.st_size) + 1]);  // not cleared: read over
+        for (ssize_t n = 1; n > 0 && size_ < size_t(st.st_size);) {
+            n = ::read(fd, bytes_.get() + size_, size_t(st.st_size) - size_);
+            if (n > 0) size_ += size_t(n);
+            else if (n < 0 && errno == EINTR) n = 1;
         }
-        std::fclose(f);
     }
-    const std::vector<uint8_t>& bytes = bytes_;
-    Reader in{bytes};
+    if (fd >= 0) ::close(fd);
+    Reader in{bytes_.get(), size_};
     char magic[sizeof kMagic];
     if (!in.Take(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0) return;
     const uint32_t count = in.Get<uint32_t>();
@@ -91,6 +97,13 @@ void StartPictures::Open(const std::string& path) {
             s.time = in.Get<int64_t>();
             e.files.push_back(std::move(s));
         }
+        e.number = in.Get<uint8_t>() != 0;
+        if (e.number) {
+            e.value = in.Get<float>();
+            if (!in.ok || !(e.value >= 0 && e.value < 1e7f)) return;
+            read.push_back(std::move(e));
+            continue;
+        }
         e.w = in.Get<int32_t>(), e.h = in.Get<int32_t>();
         e.format = in.Get<uint32_t>();
         e.opaque = in.Get<uint8_t>() != 0;
@@ -98,28 +111,62 @@ void StartPictures::Open(const std::string& path) {
             SDL_ISPIXELFORMAT_FOURCC(e.format))
             return;
         const uint64_t size = uint64_t(e.w) * uint64_t(e.h) * 4;
-        if ((total += size) > kMaxBytes || size > bytes.size() - in.at) return;
+        if ((total += size) > kMaxBytes || size > size_ - in.at) return;
         e.at = in.at;
         in.at += size;
         read.push_back(std::move(e));
     }
-    if (!in.ok || in.at != bytes.size()) return;  // short, or more than it says: not ours
+    if (!in.ok || in.at != size_) return;  // short, or more than it says: not ours
     entries_ = std::move(read);
 }
 
-SDL_Surface* StartPictures::Find(const std::string& key, const std::vector<std::string>& files, bool& opaque) const {
+const StartPictures::Entry* StartPictures::Fresh(const std::string& key, const std::vector<std::string>& files,
+                                                  bool number) const {
     if (!active_) return nullptr;
     for (const Entry& e : entries_) {
-        if (e.key != key || e.files.size() != files.size()) continue;
+        if (e.key != key || e.number != number || e.files.size() != files.size()) continue;
         for (size_t i = 0; i < files.size(); ++i) {
             Stamp now;
             if (!StampOf(files[i], now) || !(now == e.files[i])) return nullptr;
         }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(PixelsOf(e)), e.w, e.h, 32, e.w * 4, e.format);
-        if (s) opaque = e.opaque;
-        return s;
+        return &e;
     }
     return nullptr;
+}
+
+bool StartPictures::NewEntry(const std::string& key, const std::vector<std::string>& files, Entry& e) const {
+    if (key.size() > kMaxText || files.size() > kMaxFiles) return false;
+    e.key = key;
+    for (const std::string& f : files) {
+        Stamp s;
+        if (!StampOf(f, s)) return false;
+        e.files.push_back(std::move(s));
+    }
+    return true;
+}
+
+SDL_Surface* StartPictures::Find(const std::string& key, const std::vector<std::string>& files, bool& opaque) const {
+    const Entry* e = Fresh(key, files, false);
+    SDL_Surface* s = e ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(PixelsOf(*e)), e->w, e->h, 32, e->w * 4, e->format)
+                       : nullptr;
+    if (s) opaque = e->opaque;
+    return s;
+}
+
+bool StartPictures::FindNumber(const std::string& key, const std::vector<std::string>& files, float& value) const {
+    const Entry* e = Fresh(key, files, true);
+    if (e) value = e->value;
+    return e != nullptr;
+}
+
+void StartPictures::NoteNumber(const std::string& key, const std::vector<std::string>& files, float value, bool made) {
+    if (!active_) return;
+    made_ = made_ || made;
+    Entry e;
+    if (!NewEntry(key, files, e)) return;
+    e.number = true;
+    e.value = value;
+    noted_.push_back(std::move(e));
 }
 
 void StartPictures::Note(const std::string& key, const std::vector<std::string>& files, SDL_Surface* pixels, bool opaque,
@@ -128,21 +175,15 @@ void StartPictures::Note(const std::string& key, const std::vector<std::string>&
     made_ = made_ || made;
     if (!made) {  // taken from those read: written from there, if the file is written at all
         for (const Entry& e : entries_)
-            if (e.key == key && e.files.size() == files.size()) {
+            if (e.key == key && !e.number && e.files.size() == files.size()) {
                 noted_.push_back(e);
                 return;
             }
     }
     Entry e;
-    e.key = key;
-    if (!pixels || pixels->format->BytesPerPixel != 4 || pixels->w > kMaxSide || pixels->h > kMaxSide || key.size() > kMaxText ||
-        files.size() > kMaxFiles)
+    if (!pixels || pixels->format->BytesPerPixel != 4 || pixels->w > kMaxSide || pixels->h > kMaxSide ||
+        !NewEntry(key, files, e))
         return;
-    for (const std::string& f : files) {
-        Stamp s;
-        if (!StampOf(f, s)) return;
-        e.files.push_back(std::move(s));
-    }
     e.w = pixels->w, e.h = pixels->h;
     e.format = pixels->format->format;
     e.opaque = opaque;
@@ -158,8 +199,8 @@ void StartPictures::Finish() {
     active_ = made_ = false;
     entries_.clear();
     noted_.clear();
-    bytes_.clear();
-    bytes_.shrink_to_fit();
+    bytes_.reset();
+    size_ = 0;
 }
 
 void StartPictures::Write() const {
@@ -176,6 +217,11 @@ void StartPictures::Write() const {
             PutText(out, s.file);
             Put(out, s.size);
             Put(out, s.time);
+        }
+        Put(out, uint8_t(e->number));
+        if (e->number) {
+            Put(out, e->value);
+            continue;
         }
         Put(out, int32_t(e->w));
         Put(out, int32_t(e->h));

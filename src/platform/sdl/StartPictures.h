@@ -1,13 +1,15 @@
 #pragma once
 // The pictures of the first frame, kept on disk from one launch to the next: the pixels each SVG was
-// rasterised to and each text block rendered to, by what they were made from (a key, and the files
-// they were made of with their sizes and modification times). The usual launch shows its first frame
-// from them, without loading the image library or rendering a glyph; a launch whose first frame made
-// anything (the first launch, another window size, changed art or fonts) writes them again. The file
+// rasterised to and each text block rendered to, and the widths its texts were measured at, by what
+// they were made from (a key, and the files they were made of with their sizes and modification
+// times). The usual launch shows its first frame from them, without loading the image or the text
+// library; a launch whose first frame made anything (the first launch, another window size, changed
+// art or fonts) writes them again. The file
 // is outside input: every length is checked, and a file that does not read whole is not used.
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     SDL_Surface* Find(const std::string& key, const std::vector<std::string>& files, bool& opaque) const;
     // A picture of the first frame, taken from here or `made` anew, to be kept.
     void Note(const std::string& key, const std::vector<std::string>& files, SDL_Surface* pixels, bool opaque, bool made);
+    // The same for a number the first frame measured (a text's width).
+    bool FindNumber(const std::string& key, const std::vector<std::string>& files, float& value) const;
+    void NoteNumber(const std::string& key, const std::vector<std::string>& files, float value, bool made);
     // Ends the first frame: writes its pictures when one of them was made anew; forgets them all.
     void Finish();
 
@@ -47,6 +52,8 @@ private:
     struct Entry {
         std::string key;
         std::vector<Stamp> files;
+        bool number = false;  // a number, `value`, and no picture
+        float value = 0;
         int w = 0, h = 0;
         uint32_t format = 0;
         bool opaque = false;
@@ -54,12 +61,17 @@ private:
         std::vector<uint8_t> pixels;  // or here, for one made in this launch
     };
     static bool StampOf(const std::string& file, Stamp& out);
-    const uint8_t* PixelsOf(const Entry& e) const { return e.pixels.empty() ? bytes_.data() + e.at : e.pixels.data(); }
+    // The entry read for a key, while the files it was made from are unchanged.
+    const Entry* Fresh(const std::string& key, const std::vector<std::string>& files, bool number) const;
+    // A new entry for a key made from `files`; false when a file cannot be stamped.
+    bool NewEntry(const std::string& key, const std::vector<std::string>& files, Entry& e) const;
+    const uint8_t* PixelsOf(const Entry& e) const { return e.pixels.empty() ? bytes_.get() + e.at : e.pixels.data(); }
     void Write() const;
 
     std::string path_;
     bool active_ = false;
-    std::vector<uint8_t> bytes_;  // the file as read
+    std::unique_ptr<uint8_t[]> bytes_;  // the file as read
+    size_t size_ = 0;
     std::vector<Entry> entries_;  // in it
     std::vector<Entry> noted_;    // of this launch's first frame, taken from entries_ or made
     bool made_ = false;

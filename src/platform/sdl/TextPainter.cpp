@@ -28,6 +28,12 @@ void ScaleAlpha(SDL_Surface* s, float alpha) {
 
 TextPainter::~TextPainter() { Clear(); }
 
+std::vector<std::string> TextPainter::FaceFiles() {
+    std::vector<std::string> faces;
+    for (int i = 0; i < fonts_.FaceCount(); ++i) faces.push_back(fonts_.FaceFile(i));
+    return faces;
+}
+
 void TextPainter::Clear() {
     for (auto& [key, e] : cache_) SDL_DestroyTexture(e.texture);
     cache_.clear();
@@ -46,8 +52,13 @@ float TextPainter::LineWidth(const std::string& line, float fontSize) {
     auto it = widths_.find(key);
     if (it == widths_.end()) {
         if (widths_.size() > 8192) widths_.clear();
-        TextBlock b = TextLayout::Layout(fonts_, {{line, Color::White()}}, px, 0);
-        it = widths_.emplace(key, float(b.width)).first;
+        // A width the first frame measures may be kept from the last launch, with the same fonts.
+        const bool first = start_ && start_->active();
+        float width = 0;
+        const bool kept = first && start_->FindNumber("width|" + key, FaceFiles(), width);
+        if (!kept) width = float(TextLayout::Layout(fonts_, {{line, Color::White()}}, px, 0).width);
+        if (first) start_->NoteNumber("width|" + key, FaceFiles(), width, !kept);
+        it = widths_.emplace(key, width).first;
     }
     return it->second * fontSize / float(px);
 }
@@ -117,12 +128,10 @@ const TextPainter::Block* TextPainter::Prepare(SDL_Renderer* renderer, const Dra
         Block e;
         // A block of the first frame may be kept from the last launch, made with the same fonts.
         const bool first = start_ && start_->active();
-        std::vector<std::string> faces;
-        for (int i = 0; first && i < fonts_.FaceCount(); ++i) faces.push_back(fonts_.FaceFile(i));
         bool opaque = false;
-        SDL_Surface* kept = first ? start_->Find("text|" + key, faces, opaque) : nullptr;
+        SDL_Surface* kept = first ? start_->Find("text|" + key, FaceFiles(), opaque) : nullptr;
         if (SDL_Surface* s = kept ? kept : RenderBlock(runs, pixelSize, wrapWidth, cmd.align)) {
-            if (first) start_->Note("text|" + key, faces, s, false, !kept);
+            if (first) start_->Note("text|" + key, FaceFiles(), s, false, !kept);
             e.texture = SDL_CreateTextureFromSurface(renderer, s);
             e.w = s->w, e.h = s->h;
             SDL_FreeSurface(s);

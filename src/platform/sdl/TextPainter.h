@@ -54,6 +54,7 @@ public:
     size_t CachedCount() const { return cache_.size(); }
 
 private:
+    std::vector<std::string> FaceFiles();  // what texts are made from
     static std::string Key(const std::vector<DrawCommand::Run>& runs, int pixelSize, float wrapWidth, TextAlign align);
 
     FontSet fonts_;
