@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/host/Application.h"
 #include "platform/audio/AudioDevice.h"
@@ -50,6 +53,12 @@ SdlApp::~SdlApp() { Close(); }
 
 bool SdlApp::Open() {
     if (!FindFolders()) return false;
+#if defined(__GLIBC__)
+    // Pixel buffers (textures, cached layers, pictures being rasterised) go back to the system when
+    // freed. By default the C library raises its threshold for that to the largest block freed, and
+    // the textures of a scene left, or a layer dropped, would stay in the process for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SdlInput::ConfigureHints();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.offscreen ? 0 : SDL_INIT_VIDEO);

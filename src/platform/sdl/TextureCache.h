@@ -32,7 +32,10 @@ public:
         int64_t lastUsed = 0;  // frame
     };
     // What all the textures may take together (4 bytes a pixel) before the least recently drawn go.
-    static constexpr size_t kDefaultBudgetBytes = size_t(24) << 20;
+    // Level 1 played from the start scene makes about 7 MB of them at 540 x 960 and 27 MB at
+    // 1080 x 1920, of which the board and its panels keep drawing less than 16 MB: what goes is the
+    // start scene's and the map's.
+    static constexpr size_t kDefaultBudgetBytes = size_t(16) << 20;
 
     TextureCache();
     TextureCache(const TextureCache&) = delete;
