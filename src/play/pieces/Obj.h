@@ -167,14 +167,13 @@ public:
     // level layout ("1" itself, "2" left, "3" above, "4" above-left); may lie off the board.
     engine::Vec2 GetPanziObjPos() const;
     engine::Vec2 GetStrawberryObjPos() const;
-    // The piece holding the component of the obstacle this piece belongs to, found from its cell: for
-    // a 2x2 one step left, up-left or up (the piece itself when it holds it), for a 3x3 the probes
-    // around it; none when no cell of the walk holds it (the hit is lost).
+    // The piece holding the component of the 2x2 obstacle this piece belongs to, found from its cell:
+    // the piece itself, or one step left, up-left or up; none when no cell of the walk holds it (the
+    // hit is lost), or when the piece has left the board.
     Obj* Walk2x2(bool (*holds)(const Obj&));
-    Obj* Walk3x3(bool (*holds)(const Obj&));
-    // On the anchor: destroys the pieces of the side x side square it heads and empties its cells at
+    // On the anchor: destroys the pieces of the 2x2 obstacle it heads and empties its four cells at
     // once (the objects go at the end of the frame).
-    void ClearObstacle(int side);
+    void ClearObstacle();
     // The hits handed to the obstacles' components, and the clear-down of an obstacle its component
     // reports finished. STAND-IN for the obstacles still to come: their relays only record the hit in
     // relayLog ("RemoveNW 3,4 skill id"), in order.
@@ -193,6 +192,7 @@ public:
     void DP_RemoveBQLCount();
     void DP_RemoveTMCount();
     void DP_RemoveCXCount();
+    void DP_RemoveTGHCount();
     void RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveBZ(bool skillRemove, const std::string& skillid);

@@ -71,30 +71,11 @@ Obj* Obj::Walk2x2(bool (*holds)(const Obj&)) {
     return nullptr;
 }
 
-Obj* Obj::Walk3x3(bool (*holds)(const Obj&)) {
-    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
-    if (!grid) return nullptr;
-    const int height = BoardHeight();
-    const int row = int(data.pos.x), col = int(data.pos.y);
-    if (grid->PieceAt(row, col) != this) return nullptr;
-    if (holds(*this)) return this;
-    // Left, then the cells above and to the left of it, the anchor being at most two up and two left.
-    constexpr int kProbes[8][2] = {{0, -1}, {1, -1}, {1, 0}, {2, 0}, {2, -1}, {2, -2}, {1, -2}, {0, -2}};
-    for (const auto& p : kProbes) {
-        const int r = row + p[0], c = col + p[1];
-        if (c < 0 || r >= height) continue;
-        if (Obj* piece = grid->PieceAt(r, c); piece && holds(*piece)) return piece;
-    }
-    return nullptr;
-}
-
-void Obj::ClearObstacle(int side) {
+void Obj::ClearObstacle() {
     ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return;
     const int row = int(data.pos.x), col = int(data.pos.y);
-    // The anchor's row first, then down; the third column of a lamp last, bottom up.
-    std::vector<std::pair<int, int>> cells = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
-    if (side == 3) cells.insert(cells.end(), {{row - 2, col}, {row - 2, col + 1}, {row - 2, col + 2}, {row - 1, col + 2}, {row, col + 2}});
+    const std::pair<int, int> cells[] = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
     for (const auto& [r, c] : cells)
         if (Obj* piece = grid->PieceAt(r, c)) {
             piece->data.objStateDirect(ObjState::RemoveOK);
@@ -111,7 +92,6 @@ void Obj::RemoveNW(const std::string&, bool skillRemove, const std::string& skil
     Relay("RemoveNW", skillRemove, skillid);
 }
 void Obj::RemoveYS(const std::string&, bool skillRemove, const std::string& skillid) { Relay("RemoveYS", skillRemove, skillid); }
-void Obj::RemoveNTGH(bool skillRemove, const std::string& skillid) { Relay("RemoveNTGH", skillRemove, skillid); }
 void Obj::RemoveDeng(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveDeng", skillRemove, skillid);
 }
@@ -139,13 +119,6 @@ extern const PieceKind kTokenBox{
             if (piece._feidie) piece._feidie->open(&piece, h.isSkill);
         },
     .flags = {{FlagFrom::LevelTarget, "NFEID", &levelmanagersCandy::isFEID}},
-};
-
-extern const PieceKind kCandyBox{
-    .name = "candy box",
-    .keys = {"NTGH"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveNTGH(h.skillRemove, h.skillid); },
-    .footprint = 2,
 };
 
 extern const PieceKind kEmitter{

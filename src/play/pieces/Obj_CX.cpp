@@ -102,7 +102,7 @@ void Obj::RemoveCX(bool skillRemove, const std::string& skillid, SkilltarvinType
 void Obj::DP_RemoveCXCount() {
     if (!_Obj_CX || _Obj_CX->PD_Count()) return;
     AudioManage::Play3DME("quoltobj_berrybox");
-    ClearObstacle(2);
+    ClearObstacle();
 }
 
 const PieceKind Obj_CX::kind{

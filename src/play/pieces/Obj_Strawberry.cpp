@@ -56,7 +56,7 @@ engine::GameObject* Obj::RemoveCM() { return strawberryObj ? strawberryObj->Remo
 void Obj::DP_RemoveCMCount() {
     if (!strawberryObj || strawberryObj->PD_Count()) return;
     AudioManage::Play3DME("quoltobj_berrybox");
-    ClearObstacle(2);
+    ClearObstacle();
 }
 
 // A hit on any of its cells goes to the anchor, which picks a strawberry.

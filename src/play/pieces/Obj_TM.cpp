@@ -76,7 +76,7 @@ void Obj::RemoveTM(bool skillRemove, const std::string& skillid, SkilltarvinType
 void Obj::DP_RemoveTMCount() {
     if (!_Obj_TM || _Obj_TM->PD_Count()) return;
     AudioManage::Play3DME("quoltobj_berrybox");
-    ClearObstacle(2);
+    ClearObstacle();
 }
 
 const PieceKind Obj_TM::kind{

@@ -86,7 +86,7 @@ void Obj::RemovePANZI(bool skillRemove, const std::string& skillid, SkilltarvinT
 void Obj::DP_RemovePANZICount() {
     if (!_Obj_panzi || _Obj_panzi->PD_Count()) return;
     AudioManage::Play3DME("quoltobj_berrybox");
-    ClearObstacle(2);
+    ClearObstacle();
 }
 
 const PieceKind Obj_panzi::kind{

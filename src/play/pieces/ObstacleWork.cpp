@@ -12,6 +12,7 @@
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/obj_tgh.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_CX.h"
 #include "shell/MyResources.h"
@@ -71,6 +72,7 @@ void RegisterTemplates() {
     engine::Templates::Register(obj_blq::kTemplatePath, obj_blq::BuildTemplate);
     engine::Templates::Register(Obj_TM::kTemplatePath, Obj_TM::BuildTemplate);
     engine::Templates::Register(Obj_CX::kTemplatePath, Obj_CX::BuildTemplate);
+    engine::Templates::Register(obj_tgh::kTemplatePath, obj_tgh::BuildTemplate);
     engine::Templates::Register(Obj_Strawberry::kTemplatePath, Obj_Strawberry::BuildTemplate);
 }
 
@@ -79,6 +81,7 @@ void FillTemplates(MyResources& res) {
     res.obj_BLQ = engine::Templates::Find(obj_blq::kTemplatePath);
     res.obj_TM = engine::Templates::Find(Obj_TM::kTemplatePath);
     res.obj_CX = engine::Templates::Find(Obj_CX::kTemplatePath);
+    res.obj_TGH = engine::Templates::Find(obj_tgh::kTemplatePath);
     res.obj_Strawberry = engine::Templates::Find(Obj_Strawberry::kTemplatePath);
 }
 

@@ -10,6 +10,7 @@
 #include "play/pieces/Obj_TM.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
+#include "play/pieces/obj_tgh.h"
 #include "play/pieces/Obj_WJJ.h"
 #include "play/pieces/obj_maozi.h"
 #include "shell/MyResources.h"
@@ -22,7 +23,7 @@ namespace game {
 extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, kFish, kToken, kFrog, kColourTemplate,
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
-extern const PieceKind kTokenBox, kCandyBox, kEmitter, kBlockGroup, kLamp, kChainBlock,
+extern const PieceKind kTokenBox, kEmitter, kBlockGroup, kLamp, kChainBlock,
     kFourColourBox, kBottle, kNest, kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
     kTwoStage, kMagicBall, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
 
@@ -31,7 +32,7 @@ namespace {
 // frogs, lamps, traps, two-stage pieces.
 const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
-        &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &kTokenBox, &kCandyBox, &kEmitter, &obj_blq::kind,
+        &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &kTokenBox, &obj_tgh::kind, &kEmitter, &obj_blq::kind,
         &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &kFourColourBox, &kBottle, &kNest, &Obj_CX::kind, &kDrill,
         &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &obj_maozi::kind, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,

@@ -36,7 +36,7 @@ void Obj::RemoveBQL(bool skillRemove, const std::string& skillid, SkilltarvinTyp
 void Obj::DP_RemoveBQLCount() {
     if (!_Obj_blp || _Obj_blp->PD_Count()) return;
     AudioManage::Play3DME("quoltobj_berrybox");
-    ClearObstacle(2);
+    ClearObstacle();
 }
 
 // Its cells are hit each by itself, so that a match touching two of them hits it twice.

@@ -258,17 +258,18 @@ TEST(SingleSpecial, BothCellsOfATwoCellBlockInTheRowAreHitUnderOneId) {
         BoardHarness board({.level = matchtest::Fixed("A*H B NTM#1#@#@# NTM#2#@#@# C\nD E NTM#3#@#@# NTM#4#@#@# D", Level()),
                             .rows = {matchtest::kBlock}});
         ASSERT_TRUE(board.Settle());
-        Obj::relayLog.clear();
         Obj& special = *board.PieceAt(1, 0);
         if (!ownId) special.data.skillid = "";
         const std::string id = special.data.skillid;
         ASSERT_TRUE(board.Tap(1, 0));
         ASSERT_TRUE(board.RunUntilStill(5));
-        ASSERT_EQ(Obj::relayLog.size(), 2u);
-        const auto idOf = [](const std::string& relay) { return relay.substr(relay.rfind(' ') + 1); };
-        EXPECT_EQ(idOf(Obj::relayLog[0]), idOf(Obj::relayLog[1]));
-        const std::string used = idOf(Obj::relayLog[0]);
-        EXPECT_EQ(ownId ? used : BoardHarness::IdForm(used), ownId ? id : "HVms-rr");
+        std::vector<std::string> ids;
+        for (const BoardHarness::Hit& h : board.Hits())
+            if (h.how == "hit" && h.row == 1 && (h.col == 2 || h.col == 3)) ids.push_back(h.id);
+        ASSERT_EQ(ids.size(), 2u);
+        EXPECT_EQ(ids[0], ids[1]);
+        EXPECT_EQ(ownId ? ids[0] : BoardHarness::IdForm(ids[0]), ownId ? id : "HVms-rr");
+        EXPECT_EQ(board.LayersLeft(1, 2), 2);  // the piggy bank counts the activation once
     }
 }
 

@@ -1,5 +1,5 @@
 // The 2x2 obstacles that count hits into slots or charges: the strawberry bush, whose strawberries
-// fly to the target of a strawberry level.
+// fly to the target of a strawberry level, and the candy box, which hands out four sweets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_Strawberry.h"
+#include "play/pieces/obj_tgh.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -66,6 +67,35 @@ TEST(StrawberryBush, APlainMatchTouchingTwoOfItsCellsPicksOne) {
     board.removal().CheckObj(board.PieceAt(0, 0));
     ASSERT_TRUE(board.RunUntilStill());
     EXPECT_EQ(Strawberries(board, 2, 0), 8);
+}
+
+TEST(CandyBox, TakesFourHitsAtLeastATenthOfASecondApartThenTurnsFourCandiesIntoSweets) {
+    BoardHarness board(BoardHarness::Setup{
+        .level = BoardHarness::KeysLevel("NTGH#1#@#@# NTGH#2#@#@# B C A\nNTGH#3#@#@# NTGH#4#@#@# C B D\nD E A E B\nA B D B C",
+                                         testsupport::Level(9, 20, R"([{"NTGH": 4}, {"A": 9}])"))});
+    ASSERT_EQ(board.LoadErrorText(), "");
+    ASSERT_TRUE(board.Settle());
+    const auto hitsLeft = [&board] {
+        const Obj* anchor = board.PieceAt(3, 0);
+        return anchor && anchor->_Obj_TGH ? anchor->_Obj_TGH->HitsLeft() : -1;
+    };
+    // A row across two of its cells: the second hit comes in the same frame and does nothing.
+    board.HitAt(2, 0, H, "row");
+    board.HitAt(2, 1, H, "row");
+    EXPECT_EQ(hitsLeft(), 3);
+    board.RunFor(0.05f);
+    board.HitAt(3, 1, H, "other");
+    EXPECT_EQ(hitsLeft(), 3);  // too soon
+    for (int i = 0; i < 3; ++i) {
+        board.RunFor(0.11f);
+        board.HitAt(2, 1, SkilltarvinType::None, "");
+    }
+    EXPECT_EQ(board.PieceAt(3, 0), nullptr);  // the fourth hit clears it
+    ASSERT_TRUE(board.RunUntilStill());
+    const std::string picture = board.Picture();
+    size_t sweets = 0;
+    for (size_t at = picture.find("TGH1"); at != std::string::npos; at = picture.find("TGH1", at + 1)) ++sweets;
+    EXPECT_EQ(sweets, 4u) << picture;
 }
 
 } // namespace
