@@ -28,18 +28,9 @@ void Obj_CX::BuildTemplate(engine::GameObject& g) {
     box->SetHightLayer(Obj::kRestOrder);
 }
 
-void Obj_CX::SetHightLayer(int order) {
-    if (r) r->SetSortingOrder(order);
-    for (size_t i = 0; i < Obj_panzis.size(); ++i)
-        if (engine::SpriteRenderer* l = Obj_panzis[i].TryGet()) l->SetSortingOrder(order + 1 + int(i));
-    for (const engine::Ref<engine::GameObject>& m : obj_Anims)
-        if (m)
-            if (auto* picture = m->GetComponent<engine::SpriteRenderer>()) picture->SetSortingOrder(order + 1 + kLayers);
-}
+void Obj_CX::SetHightLayer(int order) { obstacle::SortStack(order, r.TryGet(), Obj_panzis, obj_Anims); }
 
-void Obj_CX::removefx(int index) {
-    if (index >= 0 && index < int(obj_Anims.size()) && obj_Anims[size_t(index)]) obj_Anims[size_t(index)]->SetActive(true);
-}
+void Obj_CX::removefx(int index) { obstacle::ShowMark(obj_Anims, index); }
 
 void Obj_CX::Remove(bool skillRemove, const std::string& skillid, SkilltarvinType kind) {
     if (skillRemove && !removeIDstr.Take(skillid)) return;

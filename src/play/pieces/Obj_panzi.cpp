@@ -1,12 +1,11 @@
 #include "play/pieces/Obj_panzi.h"
 
-#include "play/pieces/obj_blq.h"
-
 #include "play/BoardHud.h"
 #include "play/board/CellSprite.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/ObstacleWork.h"
 #include "play/pieces/PieceKinds.h"
+#include "play/pieces/obj_blq.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/io/Resources.h"

@@ -3,27 +3,27 @@
 #include <optional>
 
 #include "data/Ulti.h"
-#include "play/BoardHud.h"
-#include "play/board/levelmanagersCandy.h"
-#include "play/flow/FlyGenervelmoraation.h"
-#include "play/flow/FxGeneration.h"
-#include "play/board/DatavelmoraManager.h"
-#include "play/pieces/Obj.h"
-#include "play/pieces/Obj_panzi.h"
-#include "play/pieces/obj_blq.h"
-#include "play/pieces/Obj_TM.h"
-#include "play/pieces/obj_tgh.h"
-#include "play/pieces/Obj_Strawberry.h"
-#include "play/pieces/Obj_CX.h"
-#include "shell/MyResources.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/io/Resources.h"
-#include "platform/tween/Tweens.h"
-#include "play/board/CellSprite.h"
 #include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
+#include "platform/io/Resources.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
+#include "play/BoardHud.h"
+#include "play/board/CellSprite.h"
+#include "play/board/DatavelmoraManager.h"
+#include "play/board/levelmanagersCandy.h"
+#include "play/flow/FlyGenervelmoraation.h"
+#include "play/flow/FxGeneration.h"
+#include "play/pieces/Obj.h"
+#include "play/pieces/Obj_CX.h"
+#include "play/pieces/Obj_Strawberry.h"
+#include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_panzi.h"
+#include "play/pieces/obj_blq.h"
+#include "play/pieces/obj_tgh.h"
 #include "shell/AudioManage.h"
+#include "shell/MyResources.h"
 
 namespace game {
 
@@ -57,6 +57,20 @@ Stack BuildStack(engine::GameObject& g, const std::string& name, int layers, int
         stack.marks.push_back(mark);
     }
     return stack;
+}
+
+void SortStack(int order, engine::SpriteRenderer* base, const std::vector<engine::Ref<engine::SpriteRenderer>>& layers,
+               const std::vector<engine::Ref<engine::GameObject>>& marks) {
+    if (base) base->SetSortingOrder(order);
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (engine::SpriteRenderer* l = layers[i].TryGet()) l->SetSortingOrder(order + 1 + int(i));
+    for (const engine::Ref<engine::GameObject>& m : marks)
+        if (m)
+            if (auto* picture = m->GetComponent<engine::SpriteRenderer>()) picture->SetSortingOrder(order + 1 + int(layers.size()));
+}
+
+void ShowMark(const std::vector<engine::Ref<engine::GameObject>>& marks, int i) {
+    if (i >= 0 && i < int(marks.size()) && marks[size_t(i)]) marks[size_t(i)]->SetActive(true);
 }
 
 void BuildBreakTemplate(engine::GameObject& g) {

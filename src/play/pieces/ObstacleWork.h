@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,11 @@ struct Stack {
     std::vector<engine::GameObject*> marks;
 };
 Stack BuildStack(engine::GameObject& g, const std::string& name, int layers, int marks);
+// Sorting orders of a stack: the base at order, each layer above the one under it, the marks on top.
+void SortStack(int order, engine::SpriteRenderer* base, const std::vector<engine::Ref<engine::SpriteRenderer>>& layers,
+               const std::vector<engine::Ref<engine::GameObject>>& marks);
+// Shows mark i, when there is one.
+void ShowMark(const std::vector<engine::Ref<engine::GameObject>>& marks, int i);
 // The template path of the effect of a layer that breaks (also an obstacle's end).
 inline constexpr const char* kBreakPath = "board/obstacle_break";
 
