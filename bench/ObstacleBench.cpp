@@ -58,7 +58,7 @@ void BM_WrappedPairHitStepAmongNineObstacles(benchmark::State& state) {
             const Obstacle* o = Over(row, col, mark);
             picture += (o ? std::string(o->key) + "#" + mark + "#@#@#" : Key(row, col)) + (col + 1 < kSize ? " " : "\n");
         }
-    testsupport::BoardHarness board(testsupport::BoardHarness::KeysLevel(testsupport::BoardHarness::Roofed(picture)));
+    testsupport::BoardHarness board(testsupport::BoardHarness::KeysLevel(picture));
     if (!board.LoadErrorText().empty() || !board.Settle()) return state.SkipWithError("the board did not start");
     game::SkillManager& skills = board.skills();
     int64_t hits = 0;

@@ -41,7 +41,7 @@ void BM_WrappedPairHitStepOnAFullBoard(benchmark::State& state) {
     std::string picture;
     for (int row = kSize - 1; row >= 0; --row)
         for (int col = 0; col < kSize; ++col) picture += Key(row, col) + (col + 1 < kSize ? " " : "\n");
-    testsupport::BoardHarness board(testsupport::BoardHarness::KeysLevel(testsupport::BoardHarness::Roofed(picture)));
+    testsupport::BoardHarness board(testsupport::BoardHarness::KeysLevel(picture));
     if (!board.LoadErrorText().empty() || !board.Settle()) return state.SkipWithError("the board did not start");
     game::SkillManager& skills = board.skills();
     int64_t hits = 0;
