@@ -15,6 +15,7 @@
 #include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
+#include "platform/io/DataFolder.h"
 #include "shell/CameraTr.h"
 
 namespace game {
@@ -105,6 +106,11 @@ void levelmanagersCandy::level(int value) {
 int levelmanagersCandy::LayoutLevel(int n) {
     if (n > 1800) n = 1291 + (n - 1291) % 510;
     return std::max(n, 1);
+}
+
+bool levelmanagersCandy::HasLayout(int level) {
+    return engine::DataFolder::Exists(std::string(MyvelmoraData::kLevelFolder) + "/" +
+                                      MyvelmoraData::LevelFileName(LayoutLevel(level)));
 }
 
 bool levelmanagersCandy::checkNew() {
