@@ -1,4 +1,4 @@
-// The meta-game's part of the boot: the map scene, the top bar, the shop, unlock and rating panels, and
+// The meta-game's part of the boot: the map scene and the page map's own scene, the top bar, the shop, unlock and rating panels, and
 // the pet's task tracker, which the board scene holds and which counts what the board tells it. The
 // shell runs it from GameBoot::RegisterAll without including this layer.
 #include "meta/BuyGoldPanel.h"
@@ -7,6 +7,7 @@
 #include "meta/HaoPing1Pane.h"
 #include "meta/HotGift1Pane.h"
 #include "meta/HotGift2Pane.h"
+#include "meta/MapBScene.h"
 #include "meta/MapScene.h"
 #include "meta/TopUIPanel.h"
 #include "meta/UnlockPanel.h"
@@ -40,6 +41,7 @@ PetTasks petTasks;
 
 void Boot() {
     MapScene::Register();
+    MapBScene::Register();
     MyUiManager::RegisterTemplate<TopUIPanel>();
     MyUiManager::RegisterTemplate<BuyGoldPanel>();
     MyUiManager::RegisterTemplate<BuyLovePanelUI>();
