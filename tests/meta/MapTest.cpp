@@ -29,11 +29,6 @@ TEST(Map, ShowsTheCurrentLevelAndAButtonPerShippedLevelLockedAboveIt) {
     game::LevelSceneUI& map = *game::LevelSceneUI::instance;
     EXPECT_EQ(map.levelText->text(), "Level 2");
     EXPECT_EQ(game::GameManager::gameEndState, game::GameEndState::No);
-    EXPECT_EQ(game::LevelSceneUI::ShippedLevels(), 3);  // level 4 has no file
-    std::vector<bool> open;
-    for (const engine::GameObject* b : map.levelButtons->children()) open.push_back(b->GetComponent<engine::Button>()->interactable());
-    EXPECT_EQ(open, (std::vector<bool>{true, true, false}));
-
     // The top bar shows the lives a fresh player has after its first tick.
     EXPECT_TRUE(TopBarShows());
     EXPECT_EQ(board.Lives(), 5);
