@@ -1,5 +1,7 @@
 #include "board_ui/GameUI.h"
 
+#include <algorithm>
+
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GuideUI.h"
 #include "board_ui/ExitPanel.h"
@@ -20,6 +22,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/io/Prefs.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
 #include "shell/MyUiManager.h"
@@ -139,10 +142,26 @@ void GameUI::RefreshMoveStep() {
     if (levelmanagersCandy::levelsType == LevelsType::_10) {
         if (!showtime) return;
         showtime = false;
-        if (timetext) timetext->SetText("00:" + std::to_string(levelmanagersCandy::instance->bosstime));
+        ShowClock(levelmanagersCandy::instance->bosstime);
         return;
     }
     if (stepText) stepText->SetText(std::to_string(DatavelmoraManager::moveStep()));
+}
+
+std::string GameUI::ClockText(int seconds) {
+    seconds = std::max(seconds, 0);
+    const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+}
+
+void GameUI::ShowClock(int seconds) {
+    engine::Text* text = timetext.TryGet();
+    if (!text) return;
+    text->SetText(ClockText(seconds));
+    // A clock of 100 minutes or more takes a smaller font rather than leave its box.
+    text->SetFontSize(kClockFontSize);
+    const float box = engine::RectTransform::Ensure(text->gameObject()).sizeDelta().x, width = text->preferredWidth();
+    if (width > box && width > 0) text->SetFontSize(int(float(kClockFontSize) * box / width));
 }
 
 // ---- loss, pause and exit

@@ -36,12 +36,16 @@ public:
     static inline std::map<int, int> level_LoseCount;   // losses of a board no shuffle could help, by level
     static inline std::map<int, int> level_Lose5Count;  // extra-move offers declined, by level
     static constexpr int kTargetIcons = 5;              // multi-target icons: the longest target list
+    static constexpr int kClockFontSize = 48;           // the timed level's clock, as long as it fits
 
     // ---- level start
     // The display of the level just loaded; the level controller calls it once the board is built.
     // Throws LevelDataError, showing nothing, for a level whose targets the display cannot show.
     void Init();
     void RefreshMoveStep();
+    // The timed level's clock shows the seconds left, as minutes and seconds ("01:56"), inside its box.
+    void ShowClock(int seconds);
+    static std::string ClockText(int seconds);
     // The single target of level types 1 to 8 (none on the other types).
     LevelObject* currentTarget() const;
 

@@ -126,7 +126,8 @@ void GameUI::winGold() {
     if (NewTargetListObj) NewTargetListObj->SetActive(false);
     if (targetItemTemplate) targetItemTemplate->gameObject().SetActive(false);
     if (!skipAnim) return;
-    // The skip button goes just below the board: half a unit under the bottom row's centre.
+    // The skip button goes just below the board: its top edge (its pivot) half a unit under the bottom
+    // row's centre.
     engine::GameObject& skip = skipAnim->gameObject();
     skip.SetActive(true);
     const engine::Camera* camera = engine::Camera::main();

@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/SceneType.h"
 #include "shell/ShellScenes.h"
@@ -43,6 +44,7 @@ void MapScene::Build() {
     // interface does for the board.
     Transition::currentSceneType = SceneType::velmoraditu;
     ShellScenes::BuildSceneRoots(false);
+    engine::Camera::main()->SetBackgroundColor(kSky);  // the bars beside a wide window's play area
     GameObject* canvas = ui::MakeCanvas("MapCanvas", 0);
     canvas->AddComponent<engine::Animator>()->SetController("mapani");
 

@@ -75,6 +75,12 @@ public:
     static void RegisterTemplate() {
         engine::Templates::Register(TemplatePath(T::kUIName), T::BuildTemplate);
     }
+    // The screen is wider than 0.562 (width / height): canvases match the reference's height.
+    static bool WideScreen();
+    // The width-or-height match of the game's canvases on this screen, the UI root's own.
+    static float CanvasMatch() { return WideScreen() ? 1.0f : 0.0f; }
+    // Window pixels per pixel of the UI's 720 x 1280 reference (its scaler on the present screen).
+    static float ReferenceScale();
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "shell/LanguagePanel.h"
 #include "shell/MyUIBase.h"
+#include "shell/MyUiManager.h"
 
 namespace game::ui {
 
@@ -20,7 +21,7 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder, GameObject* pa
     auto* canvas = g->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);
     if (parent) canvas->SetOverrideSorting(true);
-    else g->AddComponent<engine::CanvasScaler>();
+    else g->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(MyUiManager::CanvasMatch());
     return g;
 }
 

@@ -23,7 +23,8 @@ namespace game::ui {
 // The ink of a dialog's titles and texts.
 inline const engine::Color kPanelInk(0.45f, 0.15f, 0.4f, 1);
 
-// A root canvas (screen overlay) with the 720 x 1280 reference scaler.
+// A root canvas (screen overlay) with the 720 x 1280 reference scaler, matched as the UI root's is:
+// on the height on a wide screen, else on the width.
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder, engine::GameObject* parent = nullptr);
 // An empty rect under parent, stretched over it.
 engine::GameObject* MakeStretched(engine::GameObject* parent, const std::string& name);

@@ -59,6 +59,7 @@ public:
         bool seedEachBoard = false;
         // Called just before the board scene first loads, the game booted (a play's recorder begins).
         std::function<void()> beforeScene = {};
+        engine::Vec2 screen = {540, 960};  // the window, in pixels
     };
     // A swap of two neighbouring cells.
     struct Move {

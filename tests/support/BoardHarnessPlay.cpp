@@ -98,8 +98,10 @@ bool BoardHarness::Swap(int row1, int col1, int row2, int col2) {
     const engine::Vec2 from = CellToScreen(row1, col1), to = CellToScreen(row2, col2);
     game_.runner().PointerDown(from);
     game_.RunFrames(1);
-    for (int step = 1; step <= 3; ++step) {
-        game_.runner().PointerMove(from + (to - from) * (float(step) / 3));
+    // A quarter, a half, then the whole way: the first two stay within the drag's reach (at least half
+    // a cell on any board), so the swap is taken on the last move, a frame before the release.
+    for (const float share : {0.25f, 0.5f, 1.0f}) {
+        game_.runner().PointerMove(from + (to - from) * share);
         game_.RunFrames(1);
         if (manager().jiaohuanstate && !actionTime_) actionTime_ = engine::Clock::Time();
     }

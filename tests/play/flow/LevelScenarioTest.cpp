@@ -130,7 +130,7 @@ TEST(LevelScenario, WhenTheMovesRunOutFiveMoreAreSoldThenGivingUpOpensTheLossPan
 
 TEST(LevelScenario, ATimedLevelShowsItsClockInsteadOfTheMovesAndIsWonByItsTargets) {
     BoardHarness board(BoardHarness::Setup{.level = Nine(20, R"([{"A": 6}])", 10), .seed = 2});
-    EXPECT_EQ(board.ui().timetext->text(), "00:60");
+    EXPECT_EQ(board.ui().timetext->text(), "01:00");
     EXPECT_FALSE(board.ui().BaseMoveObj->activeSelf());
     EXPECT_TRUE(board.ui().bosstimeobj->activeSelf());
     ASSERT_TRUE(board.PlayToEnd());
@@ -138,7 +138,7 @@ TEST(LevelScenario, ATimedLevelShowsItsClockInsteadOfTheMovesAndIsWonByItsTarget
     EXPECT_EQ(board.EndState(), GameEndState::Win);
     // The clock stopped at the win: it never reaches zero, and the level is not lost.
     const std::string stopped = board.ui().timetext->text();
-    EXPECT_NE(stopped, "00:60");
+    EXPECT_NE(stopped, "01:00");
     board.RunFor(62);
     EXPECT_EQ(board.ui().timetext->text(), stopped);
     EXPECT_EQ(board.OpenPanel(), "WinPanel");
@@ -148,15 +148,15 @@ TEST(LevelScenario, ATimedLevelCountsItsSecondsThroughThePauseAndIsLostOneSecond
     BoardHarness board(BoardHarness::Setup{.level = Nine(20, R"([{"A": 500}])", 10), .seed = 2});
     ASSERT_TRUE(board.game().RunUntil([&] { return !board.manager().Starting(); }, 2));
     const double start = engine::Clock::Time();  // the clock's first second starts with the play
-    EXPECT_EQ(board.ui().timetext->text(), "00:60");
+    EXPECT_EQ(board.ui().timetext->text(), "01:00");
     board.RunFor(1.02f);
     EXPECT_EQ(board.ui().timetext->text(), "00:59");
     ASSERT_TRUE(board.ClickUi("pause"));  // the pause menu does not stop the clock
     EXPECT_TRUE(board.ui().isPaused);
     board.RunFor(float(start + 51.02 - engine::Clock::Time()));
-    EXPECT_EQ(board.ui().timetext->text(), "00:9");
+    EXPECT_EQ(board.ui().timetext->text(), "00:09");
     board.RunFor(float(start + 60.02 - engine::Clock::Time()));
-    EXPECT_EQ(board.ui().timetext->text(), "00:0");
+    EXPECT_EQ(board.ui().timetext->text(), "00:00");
     EXPECT_EQ(board.OpenPanel(), "");
     board.RunFor(1);
     EXPECT_EQ(board.OpenPanel(), "LosePanel");  // no offer on a timed level
