@@ -1,5 +1,6 @@
 #include "meta/LevelMapManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/LevelResult.h"
@@ -101,7 +102,8 @@ void LevelMapManager::MoveLevelBtPos(int level, bool click) {
     }
     if (!button) return;
     const float v = rectVec2.y, H = totalPanelHight;
-    const float t = Y / (H - v) - 0.5f * v / H;
+    // Centred on the button where the map reaches that far; at the first levels the map rests on its bottom.
+    const float t = std::clamp(Y / (H - v) - 0.5f * v / H, 0.0f, 1.0f);
     const float d = std::fabs(t - scrollRect->verticalNormalizedPosition());
     if (click && d < 0.01f) return;
     if (d > 0.2f) {

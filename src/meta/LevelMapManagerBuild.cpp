@@ -115,6 +115,9 @@ LevelMapManager* LevelMapManager::Build(GameObject* parent, Vec2 viewSize) {
     ui::MakeImage(balloon, "Img", "mapa_balloon", {128, 176}, {0, 120})->SetRaycastTarget(false);
     balloon->SetActive(false);
     map->balloon = balloon;
+    // Both stand in the content's space from its bottom: the content grows upward at start, which would
+    // move anything anchored to its middle.
+    for (GameObject* g : {&marker->gameObject(), balloon}) engine::RectTransform::Ensure(*g).SetAnchors({0.5f, 0}, {0.5f, 0});
 
     map->blueBt = engine::Resources::LoadSprite("mapa_bt_blue");
     map->redBt = engine::Resources::LoadSprite("mapa_bt_red");

@@ -25,7 +25,6 @@ void MapCell::configureCellData() {
     if (!map) return;
     const int d = DataIndex();
     map->LoadMapCount += 1;
-    engine::Log::Info("1");
     if (image) image->SetSprite(GetAssetBundleObj("velmoramp" + std::to_string(d % 4 + 1), 0));
     map->mapLoadEndCount += 1;
     if (map->LoadMapCount == map->mapLoadEndCount) StartRoutine(closeCloud());

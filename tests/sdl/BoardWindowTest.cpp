@@ -214,7 +214,7 @@ TEST(BoardWindow, LevelOnePickedOnTheMapIsWonByDraggingInTheWindow) {
             return engine::Vec2{win.w / 2.0f + (x - 270) * win.scale, win.h / 2.0f + (y - 480) * win.scale};
         };
 
-        // Level 1's button on the map sits at (90, 270) of the 540 x 960 window.
+        // Level 1's button on the level map sits at (406, 605) of the 540 x 960 window.
         WindowPlayer player;
         player.offset = {float(app.playArea().x), float(app.playArea().y)};
         int frame = 0, shownAt = -1, movesAtWin = -1;
@@ -222,7 +222,7 @@ TEST(BoardWindow, LevelOnePickedOnTheMapIsWonByDraggingInTheWindow) {
         engine::Engine::SetPhaseHook(engine::FramePhase::BetweenFrames, "player", [&] {
             ++frame;
             if (frame == 30) {
-                const engine::Vec2 button = at540(90, 270);
+                const engine::Vec2 button = at540(406, 605);
                 PushMouse(SDL_MOUSEBUTTONDOWN, button.x, button.y);
                 PushMouse(SDL_MOUSEBUTTONUP, button.x, button.y);
             }
