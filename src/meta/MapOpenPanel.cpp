@@ -32,10 +32,10 @@ void MapOpenPanel::Start() {
 }
 
 MapOpenPanel* MapOpenPanel::Build(engine::GameObject* page) {
-    engine::Text* title = ui::MakeText(page, "Title", "MapWorlds", {560, 80}, {0, 500}, 52);
+    engine::Text* title = ui::MakeText(page, "Title", "MapWorlds", {560, 80}, {0, 430}, 52);
     title->SetBestFit(true);
     ui::Translate(*page, {title});
-    engine::GameObject* content = ui::MakeRect(page, "MapOpenPanel", {kCard.x, 3 * kCard.y + 60}, {0, 40});
+    engine::GameObject* content = ui::MakeRect(page, "MapOpenPanel", {kCard.x, 3 * kCard.y + 60}, {0, -20});
     auto* panel = content->AddComponent<MapOpenPanel>();
     panel->Content = content;
     panel->MapOpenBtnObj = engine::Templates::Find(kButtonPath);

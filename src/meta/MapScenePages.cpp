@@ -115,12 +115,12 @@ void MapScene::BuildStartPage(GameObject* page, LevelSceneUI& controller, LevelS
 }
 
 void MapScene::BuildTownPage(GameObject* page) {
-    engine::Text* title = ui::MakeText(page, "Title", "MapTown", {560, 80}, {0, 500}, 52);
+    engine::Text* title = ui::MakeText(page, "Title", "MapTown", {560, 80}, {0, 430}, 52);
     title->SetBestFit(true);
     ui::Translate(*page, {title});
-    ui::MakeImage(page, "Town", "town_ground", {700, 560}, {0, 180})->SetRaycastTarget(false);
+    ui::MakeImage(page, "Town", "town_ground", {700, 560}, {0, 110})->SetRaycastTarget(false);
     auto* town = page->AddComponent<newmapobj>();
-    static constexpr Vec2 kStages[] = {{-200, 250}, {10, 330}, {210, 230}, {-110, 90}, {140, 70}};
+    static constexpr Vec2 kStages[] = {{-200, 180}, {10, 260}, {210, 160}, {-110, 20}, {140, 0}};
     for (int i = 0; i < int(std::size(kStages)); ++i) {
         GameObject* stage = ui::MakeRect(page, "Stage" + std::to_string(i + 1), {220, 220}, kStages[i]);
         town->mapani.emplace_back(AnimSkeleton::AddToObject_UI(*stage, "mapstage" + std::to_string(i + 1)));

@@ -1,53 +1,248 @@
-// The map scene: its header, the end state it clears, the top bar, and a button per shipped level that
-// opens the start panel of the unlocked ones.
+// The map scene: its header, the end state it clears, the pager, the level map on its start page, the
+// page map in its own scene and the top bar with lives.
 #include <gtest/gtest.h>
 
-#include "board_ui/GameUI.h"
 #include "data/UserData.h"
-#include "play/flow/GameManager.h"
+#include "meta/LevelMapButton.h"
+#include "meta/LevelMapManager.h"
 #include "meta/LevelSceneUI.h"
+#include "meta/LevelScrollView.h"
+#include "meta/MapBtn.h"
+#include "meta/MapController.h"
 #include "meta/TopUIPanel.h"
+#include "platform/core/Clock.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/Button.h"
-#include "support/BoardHarness.h"
+#include "play/flow/GameManager.h"
+#include "shell/LoadingObj.h"
+#include "support/MapHarness.h"
 
 namespace {
 
+using game::GameEndState;
 using game::UserData;
-using testsupport::BoardHarness;
+using testsupport::MapHarness;
 
 bool TopBarShows() { return game::TopUIPanel::instance && game::TopUIPanel::instance->ui->activeSelf(); }
 
-std::string Level() { return BoardHarness::LevelJson({.floor = "X X\nX X", .targets = R"([{"A": 5}])"}); }
+std::string LivesText(MapHarness& map) { return map.Text("LiveTime").empty() ? map.Text("Full") : map.Text("LiveTime"); }
 
-TEST(Map, ShowsTheCurrentLevelAndAButtonPerShippedLevelLockedAboveIt) {
-    BoardHarness board(BoardHarness::Setup{.level = Level(), .layouts = {{2, Level()}, {3, Level()}, {5, Level()}}});
-    UserData::DB_PassLevel(2);
-    game::GameManager::gameEndState = game::GameEndState::Lose;
-    engine::SceneManager::LoadSceneNow("velmoraditu");
-    board.game().RunFrames(1);
-    game::LevelSceneUI& map = *game::LevelSceneUI::instance;
-    EXPECT_EQ(map.levelText->text(), "Level 2");
-    EXPECT_EQ(game::GameManager::gameEndState, game::GameEndState::No);
-    // The top bar shows the lives a fresh player has after its first tick.
+// A level button of the level map: its picture's name, "" when the map shows no such button.
+std::string Picture(const std::string& name) {
+    engine::GameObject* g = MapHarness::Find(name);
+    const auto* b = g ? g->GetComponent<game::LevelMapButton>() : nullptr;
+    return b && b->image && b->image->sprite() ? b->image->sprite()->name : "";
+}
+
+TEST(MapScene, AFreshPlayerSeesLevelOneFullLivesAndTheBalloonAndAStartSpendsALifeThatComesBackIn1800Seconds) {
+    MapHarness map({.store = [] { UserData::DB_InitInGame(false); }});
+    EXPECT_EQ(map.Text("levelText"), "Level 1");
+    EXPECT_EQ(map.Coins(), 2000);
+    map.RunFor(1.1f);
     EXPECT_TRUE(TopBarShows());
-    EXPECT_EQ(board.Lives(), 5);
-    ASSERT_TRUE(board.TapLevel(3));  // locked: nothing opens
-    board.RunFor(1.5f);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "velmoraditu");
-    EXPECT_EQ(board.OpenPanel(), "");
-    EXPECT_EQ(UserData::DB_SelectLevel(), 1);
-    ASSERT_TRUE(board.TapLevel(2));
-    EXPECT_EQ(UserData::DB_SelectLevel(), 2);
-    EXPECT_EQ(board.OpenPanel(), "PlayPanel");
-    EXPECT_EQ(board.Lives(), 5);
-    board.RunFor(0.5f);
-    ASSERT_TRUE(board.ClickUi("Play"));
-    EXPECT_EQ(board.Lives(), 4);
-    ASSERT_TRUE(board.WaitForLevel(2));
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "velmoragamein");
-    EXPECT_EQ(board.Lives(), 4);
+    EXPECT_EQ(map.Lives(), 5);
+    EXPECT_EQ(map.Text("LoveText"), "5");
+    EXPECT_EQ(map.Text("Full"), "Full");
+    EXPECT_EQ(map.Page(), 1);
+    // The balloon stands on level 1, the current level.
+    game::LevelMapManager& levels = *game::LevelMapManager::instance;
+    ASSERT_TRUE(levels.balloon && levels.balloon->activeSelf());
+    EXPECT_EQ(levels.mapPassButton->num, 1);
+    EXPECT_EQ(levels.balloon->transform().localPosition().xy(), levels.mapPassButtonPos);
+    EXPECT_EQ(Picture("Level1"), "mapa_bt_red");
+    EXPECT_EQ(Picture("Level2"), "mapa_bt_gray");
+
+    // A tap on level 1 opens its start panel; Play spends a life and starts the board.
+    ASSERT_TRUE(map.ClickUi("Level1"));
+    EXPECT_EQ(map.OpenPanel(), "PlayPanel");
+    map.RunFor(0.5f);
+    ASSERT_TRUE(map.ClickUi("Play"));
+    EXPECT_EQ(map.Lives(), 4);
+    const double started = engine::Clock::UtcNowMs() / 1000.0;
+    ASSERT_TRUE(map.board().WaitForLevel(1));
     EXPECT_FALSE(TopBarShows());  // hidden on the board
+    // Left without a win: back on the map the bar counts the life down.
+    engine::SceneManager::LoadSceneNow("velmoraditu");
+    map.RunFor(2);
+    EXPECT_EQ(map.Lives(), 4);
+    EXPECT_TRUE(TopBarShows());
+    EXPECT_EQ(map.Text("LoveText"), "4");
+    EXPECT_NE(map.Text("LiveTime"), "");
+    EXPECT_LT(map.Text("LiveTime"), "30:00");
+    // 1800 s after the start the life is back: the bar reads "Full", and its count follows a tick later.
+    map.game().RunUntil([&] { return engine::Clock::UtcNowMs() / 1000.0 >= started + 1799; }, 1900);
+    EXPECT_EQ(map.Lives(), 4);
+    EXPECT_EQ(map.Text("LoveText"), "4");
+    map.RunFor(3);
+    EXPECT_EQ(map.Lives(), 5);
+    EXPECT_EQ(map.Text("LoveText"), "5");
+    EXPECT_EQ(LivesText(map), "Full");
+}
+
+TEST(MapScene, TheHeaderShowsThePassedLevelAndTheEndStateGoesBackToNoWithoutCoins) {
+    for (const GameEndState end : {GameEndState::Win, GameEndState::Lose, GameEndState::No}) {
+        MapHarness map({.passLevel = 12, .endState = end, .store = [] { UserData::DB_Coin(300); }});
+        EXPECT_EQ(map.Text("levelText"), "Level 12");
+        EXPECT_EQ(game::GameManager::gameEndState, GameEndState::No);
+        map.RunFor(1);
+        EXPECT_EQ(map.Coins(), 300);
+    }
+}
+
+// ---- the pager
+
+TEST(MapPager, ADragTurnsThePageOnceItCoversAQuarterOfAPageAndThePagerComesToRestOnAPage) {
+    const struct {
+        int dragNum;
+        float dx;
+        int page;
+    } cases[] = {
+        {2, -150, 1}, {2, 150, 1}, {2, -260, 2}, {2, 260, 0}, {2, -700, 2}, {2, 700, 0},
+        // With no share asked for, any drag turns the page, and a drag of nothing turns it onward.
+        {0, -30, 2}, {0, 30, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dragNum) + " " + std::to_string(c.dx));
+        MapHarness map;
+        map.RunFor(0.5f);
+        game::LevelSceneUI::instance->levelScrollView->m_dragNum = c.dragNum;
+        // A drag on the town's side of the bottom bar would press a button: drag on the bar itself.
+        ASSERT_TRUE(map.Drag("LevelStrip", c.dx, 0));
+        map.RunFor(1.5f);
+        EXPECT_EQ(map.Page(), c.page);
+        EXPECT_NEAR(map.PagerPosition(), 0.5f * float(c.page), 0.002f);
+    }
+}
+
+TEST(MapPager, ThePageButtonsGlideToTheirPageEvenMidGlide) {
+    MapHarness map;
+    map.RunFor(0.5f);
+    ASSERT_TRUE(map.ClickUi("DownBt0"));
+    map.RunFor(0.06f);
+    EXPECT_GT(map.PagerPosition(), 0.01f);  // on its way
+    ASSERT_TRUE(map.ClickUi("DownBt2"));
+    map.RunFor(1.5f);
+    EXPECT_EQ(map.Page(), 2);
+    EXPECT_NEAR(map.PagerPosition(), 1, 0.002f);
+    ASSERT_TRUE(map.ClickUi("DownBt1"));
+    map.RunFor(1.5f);
+    EXPECT_NEAR(map.PagerPosition(), 0.5f, 0.002f);
+}
+
+TEST(MapPager, AVerticalDragOnTheLevelMapStopsAGlideBetweenPagesUntilTheNextDragOrPageButton) {
+    MapHarness map({.passLevel = 30});
+    map.RunFor(0.5f);
+    ASSERT_TRUE(map.ClickUi("DownBt2"));
+    map.RunFor(0.05f);
+    const float moving = map.PagerPosition();
+    ASSERT_GT(moving, 0.5f);
+    ASSERT_LT(moving, 0.99f);
+    ASSERT_TRUE(map.Drag("LevelMap", 0, -200));
+    const float rest = map.PagerPosition();
+    map.RunFor(1.5f);
+    EXPECT_NEAR(map.PagerPosition(), rest, 0.002f);  // between pages
+    EXPECT_GT(rest, 0.5f);
+    EXPECT_LT(rest, 0.99f);
+    // A swipe outside the lists still ends on a page.
+    ASSERT_TRUE(map.Drag("LevelStrip", 300, 0));
+    map.RunFor(1.5f);
+    EXPECT_NEAR(map.PagerPosition(), 0.5f * float(map.Page()), 0.002f);
+}
+
+TEST(MapPager, APressOnAMapButtonNeverTurnsThePage) {
+    MapHarness map;
+    map.RunFor(0.5f);
+    ASSERT_TRUE(map.Drag("SettingBt", -400, 0));
+    map.RunFor(1.5f);
+    EXPECT_EQ(map.Page(), 1);
+    EXPECT_NEAR(map.PagerPosition(), 0.5f, 0.002f);
+}
+
+// ---- the level map
+
+TEST(LevelMap, PassedLevelsAreBlueTheCurrentRedTheRestAndLevelsWithoutALayoutLocked) {
+    MapHarness map({.passLevel = 8, .levels = {1, 2, 3, 4, 5, 6, 7, 8, 10}});
+    map.RunFor(0.5f);
+    EXPECT_EQ(Picture("Level1"), "mapa_bt_blue");
+    EXPECT_EQ(Picture("Level7"), "mapa_bt_blue");
+    EXPECT_EQ(Picture("Level8"), "mapa_bt_red");  // the first level of the first ring panel
+    EXPECT_EQ(Picture("Level9"), "mapa_bt_gray");
+    EXPECT_EQ(game::LevelMapManager::instance->PanelCount(8), 1);
+    // A locked level only sounds; an open one opens its start panel.
+    ASSERT_TRUE(map.ClickUi("Level9"));
+    EXPECT_EQ(map.OpenPanel(), "");
+    EXPECT_EQ(UserData::DB_SelectLevel(), 8);
+    ASSERT_TRUE(map.ClickUi("Level7"));
+    EXPECT_EQ(map.OpenPanel(), "PlayPanel");
+    EXPECT_EQ(UserData::DB_SelectLevel(), 7);
+}
+
+TEST(LevelMap, TheRingPanelOfALevel) {
+    MapHarness map;
+    const game::LevelMapManager& levels = *game::LevelMapManager::instance;
+    const std::pair<int, int> cases[] = {{1, 1}, {7, 1}, {8, 1}, {27, 1}, {28, 2}, {88, 5}};
+    for (const auto& [level, panel] : cases) EXPECT_EQ(levels.PanelCount(level), panel) << level;
+}
+
+TEST(LevelMap, AfterAWinTheBalloonWalksFromTheLevelBelowOnceTheLoadingScreenIsGone) {
+    MapHarness map({.passLevel = 5, .endState = GameEndState::Win, .throughLoading = true});
+    ASSERT_TRUE(map.game().RunUntil([] { return game::LevelMapManager::instance.TryGet() != nullptr; }, 5));
+    game::LevelMapManager& levels = *game::LevelMapManager::instance;
+    map.game().RunFrames(2);
+    ASSERT_TRUE(levels.isWin);
+    EXPECT_EQ(levels.balloon->transform().localPosition().xy(), levels.mapLastPassButtonPos);
+    ASSERT_TRUE(map.game().RunUntil([] { return !game::LoadingObj::instance; }, 5));
+    EXPECT_FALSE(levels.isInitBalloon);
+    map.RunFor(1.6f);
+    EXPECT_TRUE(levels.isInitBalloon);
+    EXPECT_EQ(levels.balloon->transform().localPosition().xy(), levels.mapPassButtonPos);
+}
+
+// ---- the page map, in its own scene
+
+TEST(PageMap, ThePlayerStandsAboveTheCurrentLevelOnItsPageWithStarsBelowItAndLocksAbove) {
+    for (const int P : {1, 2, 3, 13, 14}) {
+        SCOPED_TRACE(P);
+        std::vector<int> levels;
+        for (int L = 1; L <= 30; ++L) levels.push_back(L);
+        MapHarness map({.passLevel = P, .levels = levels, .mapB = true});
+        map.RunFor(1);
+        game::MapController& pages = *game::MapController::controller;
+        ASSERT_TRUE(pages.NextLevelBtn);
+        EXPECT_EQ(pages.NextLevelBtn->Level(), P);
+        const engine::Vec2 at = engine::RectTransform::Ensure(pages.NextLevelBtn->gameObject()).anchoredPosition();
+        EXPECT_NEAR(pages.PeopleObjIcon->transform().localPosition().y,
+                    at.y + float((P - 1) / 13) * game::MapController::kPageHeight + 125, 0.5f);
+        for (const int L : {P - 1, P, P + 1}) {
+            if (L < 1) continue;
+            engine::GameObject* g = MapHarness::Find(std::to_string(L));
+            ASSERT_NE(g, nullptr) << L;
+            const game::MapBtn& b = *g->GetComponent<game::MapBtn>();
+            int lit = 0;
+            for (int s = 0; s < 3; ++s) lit += b.starLv[size_t(s)]->gameObject().activeSelf();
+            EXPECT_EQ(lit, L < P ? 3 : 0) << L;
+            EXPECT_EQ(b.levelText->text(), std::to_string(L)) << L;
+            EXPECT_EQ(b.image->sprite()->name, L <= P ? "mapb_bt_open" : "mapb_bt_locked") << L;
+        }
+    }
+}
+
+// ---- the top bar
+
+TEST(TopBar, TimeTexts) {
+    const std::pair<int, const char*> lives[] = {{1800, "30:00"}, {1, "00:01"}, {0, "00:00"}, {61, "01:01"}};
+    for (const auto& [s, text] : lives) EXPECT_EQ(game::TopUIPanel::LiveTimeText(s), text) << s;
+    const std::pair<int, const char*> infinite[] = {{90061, "25:01:01"}, {360000, "100:00:00"}, {1, "00:00:01"}};
+    for (const auto& [s, text] : infinite) EXPECT_EQ(game::TopUIPanel::InfiniteTimeText(s), text) << s;
+}
+
+TEST(TopBar, InfiniteLivesCountDownAndTheAddButtonComesBackOnlyOnceTheyEnd) {
+    MapHarness map({.store = [] { UserData::AddLoveInfinite(3); }});
+    map.RunFor(1.1f);
+    EXPECT_TRUE(MapHarness::Find("LoveInfiniteObj"));
+    EXPECT_FALSE(MapHarness::Find("AddLove"));
+    map.RunFor(4);
+    EXPECT_FALSE(MapHarness::Find("LoveInfiniteObj"));
+    EXPECT_TRUE(MapHarness::Find("LoveObj"));
 }
 
 } // namespace
