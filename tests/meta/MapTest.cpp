@@ -10,6 +10,13 @@
 #include "meta/MapBtn.h"
 #include "meta/MapController.h"
 #include "meta/TopUIPanel.h"
+#include "meta/newmapobj.h"
+#include "data/Ulti.h"
+#include "platform/ui/Canvas.h"
+#include "shell/MyUiManager.h"
+#include "shell/ShellScenes.h"
+#include "data/RewardType.h"
+#include "platform/io/Prefs.h"
 #include "platform/core/Clock.h"
 #include "platform/core/SceneManager.h"
 #include "play/flow/GameManager.h"
@@ -243,6 +250,211 @@ TEST(TopBar, InfiniteLivesCountDownAndTheAddButtonComesBackOnlyOnceTheyEnd) {
     map.RunFor(4);
     EXPECT_FALSE(MapHarness::Find("LoveInfiniteObj"));
     EXPECT_TRUE(MapHarness::Find("LoveObj"));
+}
+
+} // namespace
+
+namespace {
+
+// ---- the controller
+
+// The lines logged for a panel the game has no template for yet ("no panel template for CrownPanel").
+int Logged(MapHarness& map, const std::string& panel) {
+    int n = 0;
+    for (const std::string& e : map.game().Errors()) n += e.find("no panel template for " + panel) != std::string::npos;
+    return n;
+}
+
+int SoundsOf(MapHarness& map, const std::string& clip) {
+    int n = 0;
+    for (const std::string& s : map.board().AllSounds()) n += s.find(clip) != std::string::npos;
+    return n;
+}
+
+TEST(MapController, TheGuideMaskBlocksTheCrownFreeRewardsAndPageButtonsButNotTheSettings) {
+    for (const bool masked : {false, true}) {
+        SCOPED_TRACE(masked);
+        MapHarness map;
+        for (const char* p : {"SettingPanel", "CrownPanel", "FreeRewardPanel"}) map.board().ExpectError(p);
+        map.RunFor(0.5f);
+        if (masked) game::LevelSceneUI::instance->OpenMask();
+        EXPECT_EQ(TopBarShows(), !masked);
+        ASSERT_TRUE(map.ClickUi("SettingBt"));
+        ASSERT_TRUE(map.ClickUi("CrownBt"));
+        ASSERT_TRUE(map.ClickUi("DownBt2"));
+        map.RunFor(1);
+        EXPECT_EQ(Logged(map, "SettingPanel"), 1);
+        EXPECT_EQ(Logged(map, "CrownPanel"), masked ? 0 : 1);
+        EXPECT_EQ(map.Page(), masked ? 1 : 2);
+        game::LevelSceneUI::instance->CloseMask();
+        EXPECT_TRUE(TopBarShows());
+    }
+}
+
+TEST(MapController, ThePetButtonWarnsBelowThePetsLevelAndOpensThePetFromIt) {
+    for (const int pass : {20, 21}) {
+        SCOPED_TRACE(pass);
+        MapHarness map({.passLevel = pass});
+        map.board().ExpectError("Cat");
+        map.RunFor(0.5f);
+        ASSERT_TRUE(map.ClickUi("PetBt"));
+        EXPECT_EQ(Logged(map, "CatWarnPanel"), pass < 21 ? 1 : 0);
+        EXPECT_EQ(Logged(map, "CatPanel"), pass < 21 ? 0 : 1);
+    }
+}
+
+TEST(MapController, BoostersFlyOneIconEach0Point6SecondsApartCoinsOneForTheGrant) {
+    MapHarness map;
+    map.RunFor(0.5f);
+    game::LevelSceneUI& controller = *game::LevelSceneUI::instance;
+    controller.FlySkillReward(int(game::RewardType::Reward01), 3);
+    const std::pair<float, int> heard[] = {{0.05f, 1}, {0.6f, 2}, {0.6f, 3}, {2, 3}};
+    for (const auto& [after, count] : heard) {
+        map.RunFor(after);
+        EXPECT_EQ(SoundsOf(map, "ui_sign7"), count);
+    }
+    controller.FlySkillReward(int(game::RewardType::Reward00), 500);
+    map.RunFor(2);
+    EXPECT_EQ(SoundsOf(map, "ui_sign7"), 4);
+    EXPECT_EQ(map.Coins(), 2000);  // the flight shows a grant; it pays nothing
+}
+
+TEST(MapController, TheRatingRequestFollows1Point7SecondsAfterTheSecondDaysSignInOnly) {
+    for (const int day : {0, 1, 2}) {
+        SCOPED_TRACE(day);
+        MapHarness map;
+        map.RunFor(0.5f);
+        game::LevelSceneUI::instance->HaoPing(day);
+        map.RunFor(1.6f);
+        EXPECT_EQ(map.OpenPanel(), "");
+        map.RunFor(0.2f);
+        EXPECT_EQ(map.OpenPanel(), day == 1 ? "HaoPing1Pane" : "");
+    }
+}
+
+TEST(MapController, TheKeyEventStartsAfreshEachTime) {
+    MapHarness map;
+    for (int i = 0; i < 2; ++i) {
+        UserData::DB_BraskKeyWinCount(4);
+        game::LevelSceneUI::instance->OpenKeyActive();
+        EXPECT_EQ(UserData::DB_BraskKeyWinCount(), 0);
+        EXPECT_EQ(UserData::DB_BraskKeyBoxCount(), 1);
+    }
+}
+
+// ---- the town
+
+TEST(Town, UnmapPlaysTheStoredStagesUnlockWithItsSoundsAndHidesTheTopBarUntilItsEnd) {
+    // The sounds of each stage's events, drawn with the harness's seed; a count of 0 or past the five
+    // stages unlocks nothing.
+    const char* const heard[] = {
+        "",
+        "mu1 caocrush1 caocrush1 caocrush1 combo_sound2 cheer",
+        "caocrush1 mu1 caocrush1 caocrush1 mu2 cheer",
+        "mu1 ui_star_fly1 ui_star_fly1 caocrush1 caocrush1 cheer",
+        "mu1 caocrush1 ui_star_fly1 caocrush1 combo_sound9 cheer",
+        "mu1 caocrush1 ui_star_fly1 mu1 combo_sound9 cheer",
+        "",
+    };
+    for (int n = 0; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        MapHarness map({.store = [n] { engine::Prefs::SetInt(game::newmapobj::kStageKey, n); }});
+        map.RunFor(0.5f);
+        int shown = 0;
+        for (int s = 1; s <= 5; ++s) shown += MapHarness::Find("Stage" + std::to_string(s)) != nullptr;
+        EXPECT_EQ(shown, std::min(n, 5));
+        map.board().ClearLogs();
+        MapHarness::Find("Page2")->GetComponent<game::newmapobj>()->Unmap();
+        const bool plays = n >= 1 && n <= 5;
+        EXPECT_EQ(TopBarShows(), !plays);
+        map.RunFor(2.5f);
+        EXPECT_TRUE(TopBarShows());
+        std::string all;
+        for (const std::string& sound : map.board().AllSounds()) all += (all.empty() ? "" : " ") + sound;
+        EXPECT_EQ(all, heard[n]);
+    }
+}
+
+// ---- the top bar
+
+TEST(TopBar, TheLevelButtonOpensTheCurrentLevelOnlyOnTheMapWithNoPanelOpen) {
+    {
+        MapHarness map({.passLevel = 3});
+        map.RunFor(0.5f);
+        ASSERT_TRUE(map.ClickUi("TopLevelBt"));
+        EXPECT_EQ(map.OpenPanel(), "PlayPanel");
+        EXPECT_EQ(UserData::DB_SelectLevel(), 3);
+        UserData::DB_SelectLevel(1);
+        ASSERT_TRUE(map.ClickUi("TopLevelBt"));  // over the open panel: nothing
+        EXPECT_EQ(UserData::DB_SelectLevel(), 1);
+    }
+    // A level without a layout stays shut.
+    MapHarness beyond({.passLevel = 11});
+    beyond.RunFor(0.5f);
+    ASSERT_TRUE(beyond.ClickUi("TopLevelBt"));
+    EXPECT_EQ(beyond.OpenPanel(), "");
+}
+
+TEST(TopBar, TheLivesAndTheTimeToTheNextLifeFollowFromTheStoredFullTimeAtDisplayStart) {
+    const struct {
+        int count;     // stored
+        int fullIn;    // seconds from now to the stored full time (none when the count is full)
+        int lives;     // shown and stored after the first tick
+        const char* time;  // "Full" or the time to the next life
+    } cases[] = {
+        {3, 0, 4, "Full"},  // the last life is due this second: the time reads "Full" a second early
+        {3, 1800, 4, "30:00"}, {3, 1801, 3, "00:01"}, {0, 9000, 0, "30:00"},
+        {6, 0, 6, "Full"}, {9, 500, 9, "Full"},  // more than full: kept, and no time pending
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " " + std::to_string(c.fullIn));
+        MapHarness map({.store = [c] {
+            UserData::BraskLoveCount(c.count);
+            UserData::BraskFullLoveTime(game::Ulti::GetNowTime() + c.fullIn);
+        }});
+        EXPECT_EQ(map.Lives(), c.lives);
+        EXPECT_EQ(map.Text("LoveText"), std::to_string(c.lives));
+        EXPECT_EQ(LivesText(map), c.time);
+    }
+}
+
+TEST(TopBar, APastFullTimeShowsTheOldCountForATickThenFiveAndTheTimeKeptOnTheCompletingTick) {
+    MapHarness map({.store = [] {
+        UserData::BraskLoveCount(2);
+        UserData::BraskFullLoveTime(game::Ulti::GetNowTime() - 10);
+    }});
+    game::TopUIPanel& bar = *game::TopUIPanel::instance;
+    EXPECT_EQ(map.Text("LoveText"), "2");
+    EXPECT_EQ(map.Lives(), 5);  // stored at once
+    EXPECT_EQ(bar.LoveFullTime, 0);
+    map.RunFor(1.1f);
+    EXPECT_EQ(map.Text("LoveText"), "5");
+    EXPECT_EQ(LivesText(map), "Full");
+}
+
+TEST(TopBar, TheBarStandsUnderTheOpenPanelsAndOverThemWhenRaised) {
+    MapHarness map;
+    game::TopUIPanel& bar = *game::TopUIPanel::instance;
+    const int panels = game::ShellScenes::kPanelRootOrder;
+    EXPECT_EQ(bar.canvas->sortingOrder(), panels - 1);
+    bar.ShowTop_H();
+    EXPECT_EQ(bar.canvas->sortingOrder(), panels + 1);
+    bar.ClearTop_defsortingOrder();
+    EXPECT_EQ(bar.canvas->sortingOrder(), panels - 1);
+    // The map's own canvas lies under both.
+    EXPECT_LT(MapHarness::Find("MapCanvas")->GetComponent<engine::Canvas>()->sortingOrder(), panels - 1);
+    // It is no panel: the count of open panels and the back key never see it.
+    EXPECT_EQ(game::MyUiManager::GetUICount(), 0);
+}
+
+TEST(TopBar, TheDevelopersLifeKeysDoNothingWithTheDebugSwitchOff) {
+    MapHarness map;
+    map.RunFor(1.1f);
+    for (const char* key : {"l", "k"}) {
+        map.game().runner().PressKey(key);
+        map.game().RunFrames(2);
+        EXPECT_EQ(map.Lives(), 5) << key;
+    }
 }
 
 } // namespace
