@@ -8,6 +8,7 @@
 #include "meta/LevelSceneUI.h"
 #include "meta/LevelScrollView.h"
 #include "meta/MapBtn.h"
+#include "meta/MapCell.h"
 #include "meta/MapController.h"
 #include "meta/TopUIPanel.h"
 #include "meta/newmapobj.h"
@@ -233,6 +234,22 @@ TEST(PageMap, ThePlayerStandsAboveTheCurrentLevelOnItsPageWithStarsBelowItAndLoc
     }
 }
 
+TEST(PageMap, LevelsRepeatTheTablesFiftyTwoPlacesAndThePagesItsFourImages) {
+    MapHarness map({.passLevel = 53, .mapB = true});
+    map.RunFor(1);
+    const game::MapController& pages = *game::MapController::controller;
+    EXPECT_EQ(pages.mapposTmp[53], pages.mapposTmp2[1]);
+    EXPECT_EQ(pages.mapposTmp[104], pages.mapposTmp2[52]);
+    EXPECT_EQ(pages.mapposTmp[1], engine::Vec2(360, 1280 - 1130));  // the table's first row, (0, 1130)
+    // Level 53 starts page 4, which shows the first image again.
+    const auto* cell = dynamic_cast<const game::MapCell*>(pages.scroll->CellOf(4));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->image->sprite()->name, "VelmoraImg/velmoramp1");
+    const auto* below = dynamic_cast<const game::MapCell*>(pages.scroll->CellOf(3));
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->image->sprite()->name, "VelmoraImg/velmoramp4");
+}
+
 // ---- the top bar
 
 TEST(TopBar, TimeTexts) {
@@ -445,6 +462,15 @@ TEST(TopBar, TheBarStandsUnderTheOpenPanelsAndOverThemWhenRaised) {
     EXPECT_LT(MapHarness::Find("MapCanvas")->GetComponent<engine::Canvas>()->sortingOrder(), panels - 1);
     // It is no panel: the count of open panels and the back key never see it.
     EXPECT_EQ(game::MyUiManager::GetUICount(), 0);
+}
+
+TEST(TopBar, OnAScreenTallerThanTwiceItsWidthTheBarMovesDownClearOfTheNotch) {
+    const std::pair<engine::Vec2, float> cases[] = {{{540, 960}, 0}, {{540, 1080}, 0}, {{1080, 2340}, -30}};
+    for (const auto& [screen, y] : cases) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        MapHarness map({.screen = screen});
+        EXPECT_EQ(engine::RectTransform::Ensure(*game::TopUIPanel::instance->ui).anchoredPosition().y, y);
+    }
 }
 
 TEST(TopBar, TheDevelopersLifeKeysDoNothingWithTheDebugSwitchOff) {
