@@ -33,9 +33,11 @@ std::string ReadText(const std::string& path) {
 }
 
 // Runs the game offscreen with args; its exit code (124 when it had to be stopped) and its stderr.
+// The limit only stops a game that hangs: a sanitizer build painting 1080 x 1920 in software on a
+// busy machine needs well over 20 s for a few hundred frames.
 int RunOffscreen(const std::string& dir, const std::string& args, std::string& err, const std::string& env = "") {
     const std::string out = dir + "stderr.txt";
-    const std::string cmd = "GAME_USER_DIR=" + dir + " " + env + " timeout 20 " + CANDY_EXE + " --offscreen --no-audio " +
+    const std::string cmd = "GAME_USER_DIR=" + dir + " " + env + " timeout 180 " + CANDY_EXE + " --offscreen --no-audio " +
                             args + " 2>" + out;
     int code = RunCommand(cmd);
     err = ReadText(out);
@@ -271,6 +273,9 @@ TEST(CandyCommandLine, BadValuesGiveTheUsageAndExitTwo) {
         {"--key esc@5", "--key \"esc@5\": \"esc\" is no key the game reads"},
         {"--key Escape@5", "--key \"Escape@5\": \"Escape\" is no key the game reads"},
         {"--key f1@3", "--key \"f1@3\": \"f1\" is no key the game reads"},
+        {"--seed -1", "--seed \"-1\": must be a whole number from 0 to 4294967295"},
+        {"--seed 4294967296", "--seed \"4294967296\""},
+        {"--seed 12x", "--seed \"12x\""},
         {"--unknown", "unknown option --unknown"},
         {"-x 3", "unknown option -x"},
     };
@@ -282,7 +287,7 @@ TEST(CandyCommandLine, BadValuesGiveTheUsageAndExitTwo) {
         EXPECT_LT(err.find("candy: "), err.find("usage: candy")) << err;
     }
     std::string err;
-    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2 --key q@1 --key 7@2", err), 0) << err;
+    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2 --key q@1 --key 7@2 --seed 4294967295", err), 0) << err;
     // An offscreen run has no window to close: without a frame count it would never end.
     const std::string out = dir + "offscreen.txt";
     EXPECT_EQ(RunCommand("GAME_USER_DIR=" + dir + " timeout 20 " + CANDY_EXE + " --offscreen --no-audio 2>" + out), 2);
