@@ -250,6 +250,39 @@ TEST(PageMap, LevelsRepeatTheTablesFiftyTwoPlacesAndThePagesItsFourImages) {
     EXPECT_EQ(below->image->sprite()->name, "VelmoraImg/velmoramp4");
 }
 
+TEST(PageMap, MovingTwoPagesFromTheAnchorCoversTheViewWithACloudAndStopsScrollingUntilThePagesOpenIt) {
+    MapHarness map({.passLevel = 70, .mapB = true});  // page 5
+    map.RunFor(1.5f);
+    game::MapController& pages = *game::MapController::controller;
+    game::ScrollLoopController& loop = *pages.scroll;
+    engine::ScrollRect& view = *loop.scrollRect;
+    ASSERT_EQ(loop.index1, 5);
+    ASSERT_TRUE(view.vertical());
+    const auto moveTo = [&](int page) {
+        engine::RectTransform& content = *view.content();
+        content.SetAnchoredPosition({content.anchoredPosition().x, -1280.0f * float(page) - 100});
+        map.game().RunFrames(1);
+    };
+    const struct {
+        int page;
+        bool upper;
+    } moves[] = {{7, true}, {5, false}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.page);
+        moveTo(m.page);
+        EXPECT_EQ(loop.index1, m.page);
+        EXPECT_FALSE(view.vertical());
+        EXPECT_TRUE((m.upper ? pages.loadCloudUP : pages.loadCloudDown)->gameObject().activeSelf());
+        map.RunFor(1.5f);
+        EXPECT_TRUE(view.vertical());  // the pages are set up and opened the cloud
+        for (const int k : {m.page - 1, m.page, m.page + 1}) EXPECT_NE(loop.CellOf(k), nullptr) << k;
+    }
+    // One page from the anchor rebuilds nothing.
+    moveTo(6);
+    EXPECT_EQ(loop.index1, 5);
+    EXPECT_TRUE(view.vertical());
+}
+
 // ---- the top bar
 
 TEST(TopBar, TimeTexts) {
