@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "meta/LevelMapManager.h"
 #include "meta/MapController.h"
@@ -25,20 +26,23 @@ void BM_MapEntering(benchmark::State& state) {
 }
 
 // Steps the scroll view from one end to the other in `frames` frames, one step a frame, and reports the
-// slowest frame.
+// slowest frame and the 99th percentile (on a busy machine the slowest is often a frame the scheduler
+// held up).
 template <class Scroll>
 void ScrollOver(benchmark::State& state, MapHarness& map, engine::ScrollRect& scroll, float from, float to, int frames,
                 Scroll set) {
-    double worst = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         for (int i = 0; i <= frames; ++i) {
             set(scroll, from + (to - from) * float(i) / float(frames));
             const auto start = std::chrono::steady_clock::now();
             map.game().RunFrames(1);
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
-    state.counters["worst_frame_ms"] = worst;
+    std::sort(times.begin(), times.end());
+    state.counters["worst_frame_ms"] = times.back();
+    state.counters["p99_frame_ms"] = times[times.size() * 99 / 100];
 }
 
 void BM_LevelMapScrolling(benchmark::State& state) {
