@@ -23,6 +23,7 @@
 #include "play/flow/GameManager.h"
 #include "shell/LoadingObj.h"
 #include "support/MapHarness.h"
+#include "support/PhoneSide.h"
 
 namespace {
 
@@ -319,6 +320,19 @@ int SoundsOf(MapHarness& map, const std::string& clip) {
     int n = 0;
     for (const std::string& s : map.board().AllSounds()) n += s.find(clip) != std::string::npos;
     return n;
+}
+
+TEST(MapController, TheFreeRewardsButtonIsHiddenForTheVisitWhenNoVideoCanBeShown) {
+    for (const bool ready : {false, true}) {
+        SCOPED_TRACE(ready);
+        testsupport::PhoneSide phone;
+        phone.Videos(ready);
+        MapHarness map({.store = [&phone] { phone.Install(); }});
+        EXPECT_EQ(MapHarness::Find("freeObj") != nullptr, ready);
+        phone.Videos(!ready);  // a video ready later does not bring it back during the visit
+        map.RunFor(1);
+        EXPECT_EQ(MapHarness::Find("freeObj") != nullptr, ready);
+    }
 }
 
 TEST(MapController, TheGuideMaskBlocksTheCrownFreeRewardsAndPageButtonsButNotTheSettings) {
