@@ -4,6 +4,7 @@
 #include "play/PlayEvents.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
+#include "play/board/DownObj.h"
 #include "play/board/DropManager.h"
 #include "play/board/EdgeObj.h"
 #include "play/board/FloorObj.h"
@@ -21,6 +22,7 @@
 #include "play/flow/THVSKILL.h"
 #include "play/flow/Fx_ChuangLian.h"
 #include "play/flow/GameManager.h"
+#include "play/flow/ProjectileFlight.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/CollectObj.h"
@@ -43,6 +45,8 @@ using engine::Templates;
 namespace {
 // The cover kinds that play a removal animation ("B", "B1", "NHTOP"), by their picture type.
 constexpr int kCoverAnimTypes = 3;
+// The under-tile kinds, by their picture type, each with its removal animation.
+constexpr int kTileAnimTypes = 10;
 constexpr int kMaskOrder = 1000;
 constexpr int kHintOrder = 20;  // above resting and moving pieces, below the mask
 constexpr const char* kTTMAxAniPath = "fx/TTMAxAni";  // the build-up of wrapped + wrapped
@@ -95,16 +99,22 @@ void BoardScene::Register() {
     Templates::Register(GridvelmoraGeneration::kPortalATemplatePath, GridvelmoraGeneration::BuildPortalATemplate);
     Templates::Register(GridvelmoraGeneration::kPortalBTemplatePath, GridvelmoraGeneration::BuildPortalBTemplate);
     Templates::Register(GridvelmoraGeneration::kWaveTemplatePath, GridvelmoraGeneration::BuildWaveTemplate);
+    Templates::Register(TopObj::kUnlockTemplatePath, TopObj::BuildUnlockTemplate);
     Templates::Register(TopObj::kTemplatePath, TopObj::BuildTemplate);
     for (int type = 0; type < kCoverAnimTypes; ++type)
         Templates::Register(TopObj::RemoveAnimPath(type),
                             [type](GameObject& g) { TopObj::BuildRemoveAnimTemplate(g, type); });
+    Templates::Register(DownObj::kTemplatePath, DownObj::BuildTemplate);
+    for (int type = 0; type < kTileAnimTypes; ++type)
+        Templates::Register(DownObj::RemoveAnimPath(type),
+                            [type](GameObject& g) { DownObj::BuildRemoveAnimTemplate(g, type); });
     Templates::Register(Fx_ChuangLian::kTemplatePath, Fx_ChuangLian::BuildTemplate);
     Templates::Register(THVSKILL::kTemplatePath, THVSKILL::BuildTemplate);
     Templates::Register(kTTMAxAniPath, [](GameObject&) {});
     Templates::Register(FX_C_Skill_Line::kTemplatePath, FX_C_Skill_Line::BuildTemplate);
     Templates::Register(FX_C_Skill::kBurstPath, FX_C_Skill::BuildBurstTemplate);
     Templates::Register(FX_C_Skill::kTemplatePath, FX_C_Skill::BuildTemplate);
+    Templates::Register(ProjectileFlight::kTemplatePath, ProjectileFlight::BuildTemplate);
     Templates::Register(Obj::kTemplatePath, Obj::BuildTemplate);
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
         Templates::Register(ObjGevelmoraneration::RemoveAnimPath(type),
@@ -146,6 +156,8 @@ GameManager* BoardScene::BuildBoard() {
     res->topChuangLianTemplate = Templates::Find(Fx_ChuangLian::kTemplatePath);
     res->top_Anims.clear();
     for (int type = 0; type < kCoverAnimTypes; ++type) res->top_Anims.push_back(Templates::Find(TopObj::RemoveAnimPath(type)));
+    res->down_Anims.clear();
+    for (int type = 0; type < kTileAnimTypes; ++type) res->down_Anims.push_back(Templates::Find(DownObj::RemoveAnimPath(type)));
     for (const SkillTemplate& s : kSkillTemplates) res->*s.field = Templates::Find(s.path);
     res->obj_Anims.clear();
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
@@ -178,8 +190,9 @@ GameManager* BoardScene::BuildBoard() {
     top->topTemplate = Templates::Find(TopObj::kTemplatePath);
 
     GameObject* downObj = GameObject::Create("DownGeneration");
-    downObj->AddComponent<DownGeneration>();
-    Container("downParent", downObj);
+    auto* downs = downObj->AddComponent<DownGeneration>();
+    downs->downParent = Container("downParent", downObj);
+    downs->downTemplate = Templates::Find(DownObj::kTemplatePath);
     GameObject* pieceObj = GameObject::Create("ObjGevelmoraneration");
     auto* pieces = pieceObj->AddComponent<ObjGevelmoraneration>();
     auto* pool = Container("PoolManager", pieceObj)->AddComponent<PoolManager>();

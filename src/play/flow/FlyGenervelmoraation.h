@@ -20,6 +20,8 @@
 namespace game {
 
 class Obj;
+class Obj_WJJ;
+class TopObj;
 
 // Flights to the targets.
 class FlyGenervelmoraation : public engine::Component {
@@ -37,6 +39,11 @@ public:
     // A bonus special from a display object onto a piece, which becomes a row, column or wrapped special
     // when it lands (nothing when the piece has gone by then).
     void sendSkillWin(engine::GameObject* StartT, Obj* obj);
+    // A key token (the picture of the key's piece) from startPos (board position) to a colour lock's
+    // icon; the lock counts it when it lands (nothing when the lock has gone by then).
+    void topflytop(engine::Vec2 startPos, const std::string& _key, TopObj* _TopObj);
+    // A candy of the key from startPos to a colour launcher's number, which counts it when it lands.
+    void wjjfly(engine::Vec2 startPos, const std::string& _key, Obj_WJJ* _Obj_WJJ);
 
     // The flight times (seconds): a goal piece from its cell (row, column) on a board of height H, a
     // bonus coin; less with each step of the removal's cascade.

@@ -29,6 +29,8 @@ public:
     void Fx_Swop(engine::Vec2 position, float rotation);
     // Where a piece became a special; 2 s.
     void RangeChangeSkillFx_Skill(engine::Vec2 position);
+    // Where a piece of a group goes into the pot; 5 s.
+    void PottingFx(engine::Vec2 pos);
     // The removal particle of a candy colour at a world point: colours 0 to 4 play the cascade sound
     // and show it (1 s); any other value does nothing.
     void Fx_ObjRemove(engine::Vec3 point, int colour);
