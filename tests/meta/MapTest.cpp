@@ -10,6 +10,8 @@
 #include "meta/MapBtn.h"
 #include "meta/MapCell.h"
 #include "meta/MapController.h"
+#include "meta/MapOpenBtn.h"
+#include "meta/MapOpenPanel.h"
 #include "meta/TopUIPanel.h"
 #include "meta/newmapobj.h"
 #include "data/Ulti.h"
@@ -164,6 +166,23 @@ TEST(MapPager, APressOnAMapButtonNeverTurnsThePage) {
     map.RunFor(1.5f);
     EXPECT_EQ(map.Page(), 1);
     EXPECT_NEAR(map.PagerPosition(), 0.5f, 0.002f);
+}
+
+TEST(MapList, AMapIsLockedWhileTheStoredMapIdIsBelowIt) {
+    const std::pair<int, std::vector<bool>> cases[] = {{0, {false, true, true}}, {1, {false, false, true}}, {2, {false, false, false}}};
+    for (const auto& [id, locks] : cases) {
+        SCOPED_TRACE(id);
+        MapHarness map({.store = [id] { engine::Prefs::SetInt(game::MapOpenBtn::kMapIdKey, id); }});
+        ASSERT_TRUE(map.ClickUi("DownBt0"));
+        map.RunFor(1);
+        std::vector<bool> shown;
+        for (const auto& button : game::MapOpenPanel::action->btnlist) {
+            shown.push_back(button->suoObj->activeSelf());
+            EXPECT_EQ(button->MapIcon->sprite()->name,
+                      "map_icon" + std::to_string(button->index + 1) + (button->suoObj->activeSelf() ? "_locked" : ""));
+        }
+        EXPECT_EQ(shown, locks);
+    }
 }
 
 // ---- the level map
