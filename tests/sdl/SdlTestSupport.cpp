@@ -33,6 +33,7 @@ OffscreenCanvas::OffscreenCanvas(int w, int h) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     painter_.SetRenderer(renderer_);
+    painter_.SetTargetSurface(surface_);
     painter_.LoadFonts(AssetsRoot());
 }
 
