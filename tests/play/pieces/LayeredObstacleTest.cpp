@@ -193,7 +193,8 @@ TEST(LayeredObstacle, AGrassBoxTakesEveryHitAndSpreadsGrassOverItsCellsAndTheRin
     board.PutPiece(0, 0, "C"), board.PutPiece(0, 1, "C"), board.PutPiece(0, 2, "C");
     board.pieces().DesGroundObjObj("C", {board.PieceAt(2, 0), board.PieceAt(2, 1)}, "7", SkilltarvinType::None, "");
     EXPECT_EQ(board.LayersLeft(3, 0), 2);  // a plain hit takes one too, once for both cells
-    EXPECT_EQ(Count(board.Sounds(), "caocrush"), 2);  // a layer taken with one left, once per layer
+    // A layer taken with one left plays one of the two crush sounds, once per layer.
+    EXPECT_EQ(Count(board.Sounds(), "caocrush1") + Count(board.Sounds(), "caocrush2"), 2);
     board.HitAt(2, 0, SkilltarvinType::WJJ_SKILL, "WJJ");  // a launcher's line takes what is left
     EXPECT_EQ(Count(board.Credits(), "9 NCX NCX 0"), 1);
     EXPECT_EQ(board.PieceAt(3, 0), nullptr);
