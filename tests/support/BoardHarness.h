@@ -20,6 +20,7 @@
 
 #include "play/board/BoardGrid.h"
 #include "data/LevelResult.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "support/GameHarness.h"
@@ -239,13 +240,33 @@ public:
     // through the engine's input and runs the two frames of the tap; false when none is shown.
     bool ClickUi(const std::string& name);
 
+    // The effects playing: every active copy under the effects container, in order, by its name
+    // without "(Clone)", with the seconds until it goes (< 0: it takes itself away), its place under
+    // the container and its turn about z.
+    struct Effect {
+        std::string name = "";
+        float left = 0;
+        engine::Vec3 at;
+        float turn = 0;
+        const engine::GameObject* object = nullptr;
+    };
+    std::vector<Effect> Effects() const;
+    // The removal bursts waiting in their pool.
+    int EffectsIdle() const;
+    // Tokens of the flights to the targets in the air.
+    int Tokens() const;
+    // The camera's shakes since the board started.
+    int Shakes() const;
+    // A key pressed as the keyboard gives it, seen in the next frame ("a", "5", "escape").
+    void PressKey(const std::string& name) { game_.runner().PressKey(name); }
+
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }
     // Nothing moves: the start routine is done, every effect has ended, no drop pass, removal pass,
     // swap test, shuffle or lone special's routine runs, no special plays (no busy flag, no colour-bomb run or
     // queued bomb, no routine of the specials), no piece moves, falls or is being removed (a special
     // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
-    // pending or a tween running, and no piece waits for its collection test.
+    // pending or a tween running, no piece waits for its collection test and no token is in the air.
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
     // Runs the level's start and its first drop passes until the board is still, then forgets the

@@ -41,8 +41,12 @@ public:
     void SetOrerinLayer(int order);
     engine::SpriteRenderer* Img() const;
 
+    // A colour lock: a key flown in has arrived (STAND-IN until the locks land: it counts nothing).
+    void show() {}
+
     Top top;
     bool b_RemoveBySkill = false;
+    engine::Vec3 myTopSuoAddVectore{0, 0, 0};  // a lock head: where its key icon stands from its cell
     engine::Ref<Fx_ChuangLian> chuangLian;  // a curtain head's animation, none until made
 
 private:

@@ -71,8 +71,8 @@ TEST(CoverLayer, ALayeredCoverTakesOneHitPerLayerAndReportsEachKey) {
 
     // The ice breaks for a second under the effects, then nothing is left.
     const game::FxGeneration& fx = *game::FxGeneration::instance;
-    ASSERT_EQ(fx.fxParent->ChildCount(), 1);
-    EXPECT_EQ(fx.fxParent->GetChild(0)->GetComponent<engine::SpriteRenderer>()->sprite()->name, "cover_ice1");
+    ASSERT_EQ(board.Effects().size(), 1u);
+    EXPECT_EQ(board.Effects()[0].object->GetComponent<engine::SpriteRenderer>()->sprite()->name, "cover_ice1");
     board.RunFor(0.9f);
     EXPECT_FALSE(fx.checkFxingisNull());
     board.RunFor(0.2f);
