@@ -1,7 +1,7 @@
 #pragma once
 // The phone bridge's calls that the board makes. STAND-IN until the phone bridge lands: the debug
-// switch is off, the hooks do nothing and a once-per-install event is recorded with the analytics
-// ("googleeventone prynd5").
+// switch is on for developer builds and tests or when the stored switch says so, the hooks do nothing
+// and a once-per-install event is recorded with the analytics ("googleeventone prynd5").
 #include <string>
 
 namespace game {
@@ -10,10 +10,11 @@ class velmorasdk {
 public:
     velmorasdk() = delete;
 
-    // The debug switch; non-zero turns the developer tools on. Off until the bridge reads it from the
-    // phone; a developer build or a test may set it.
+    // The debug switch: 1 (the developer tools on) when `debug` is set (a developer build, a test) or
+    // the stored switch is "1", else 0.
+    static constexpr const char* kDebugKey = "Caegmopen1";
     static inline int debug = 0;
-    static int getDebug() { return debug; }
+    static int getDebug();
     // Hooks of a counted target and of the win poll; they do nothing on any platform.
     static void dd1() {}
     static void dd2() {}
