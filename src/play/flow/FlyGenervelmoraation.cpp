@@ -181,8 +181,13 @@ void FlyGenervelmoraation::NewFlyObj(LevelsType levelsType, Vec2 startPos, engin
                 icon = At(res->targetSprites, int(levelmanagersCandy::levelsType) - 1);
         T = At(hud.GetTargetPos());
     } else {
+        // A multi-target level's item that names no icon has nowhere to fly: it counts at once.
+        if (!_TargetTItem) {
+            hud.RefreshTargetNumber_FlyEnd(_key);
+            return;
+        }
         icon = GoalIcon(_key);
-        if (_TargetTItem) T = hud.TargetWorldPos(_TargetTItem->index);
+        T = hud.TargetWorldPos(_TargetTItem->index);
     }
     const bool candy = BaseObj && BaseObj->data.type < 6;
     const int row = candy ? int(BaseObj->data.pos.x) : 0, col = candy ? int(BaseObj->data.pos.y) : 0;
