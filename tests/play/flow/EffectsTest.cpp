@@ -125,6 +125,24 @@ TEST(Effects, APortalPassShowsItsExit0Point3SecondsAfterItsEntryAndEndsAfter1Poi
     EXPECT_TRUE(Fx().checkFxingisNull());
 }
 
+// A colour bomb's effect that cannot start (made inactive, or without its bomb) takes itself away at
+// once instead of holding the running-effects test for ever.
+TEST(Effects, AColourBombsEffectThatStartsNothingGoesAtOnce) {
+    for (const bool inactive : {true, false}) {
+        SCOPED_TRACE(inactive ? "made inactive" : "no bomb");
+        BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed("G*C A B\nB C A\nA B C")));
+        ASSERT_TRUE(board.Settle());
+        game::Obj* bomb = board.PieceAt(2, 0);
+        if (inactive) Fx().fxParent->SetActive(false);
+        Fx().Fx_C_Skill(inactive ? bomb : nullptr, {board.PieceAt(0, 0)}, game::SkilltarvinType::None, nullptr);
+        Fx().fxParent->SetActive(true);
+        EXPECT_TRUE(board.Effects().empty());
+        EXPECT_TRUE(Fx().checkFxingisNull());
+        board.RunFor(1.5f);
+        EXPECT_EQ(board.Picture(), BoardHarness::Roofed("G*C A B\nB C A\nA B C"));  // nothing was hit
+    }
+}
+
 // ---- removal bursts
 
 // The colour parts a burst shows ("..x.." for part 2).
