@@ -8,6 +8,7 @@
 #include "play/flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/SceneManager.h"
+#include "shell/MyUiManager.h"
 #include "shell/SceneType.h"
 #include "support/BoardHarness.h"
 
@@ -29,19 +30,20 @@ void BM_PlayAThirtyMoveNineByNineLevelToItsPanel(benchmark::State& state) {
         if (!board.PlayToEnd()) return state.SkipWithError("a play ended on no panel");
         frames += engine::Clock::FrameCount() - start;
         moves += game::DatavelmoraManager::alreadyMoveStep;
-        // Out of the level as a player leaves it (not timed): Retry plays it again; Continue goes to
-        // the map, where level 1 is picked again.
+        // Out of the level (not timed): a loss is retried (a life topped up for it); after a win level
+        // 1 is loaded again, as from the map.
         state.PauseTiming();
         const bool won = board.IsWon();
         wins += won;
         const engine::Ref<game::GameManager> played = game::GameManager::instance;
         board.RunFor(0.5f);
-        if (!board.ClickUi(won ? "continuebtn" : "Retry")) return state.SkipWithError("the panel has no way on");
         if (won) {
-            if (!board.game().RunUntil([] { return engine::SceneManager::ActiveSceneName() == "velmoraditu"; }, 10))
-                return state.SkipWithError("no map after the win");
+            game::MyUiManager::CloseUI("WinPanel");
             game::UserData::DB_SelectLevel(1);
             engine::SceneManager::LoadSceneNow(scene);
+        } else {
+            game::UserData::AddLoveFull();
+            if (!board.ClickUi("Retry")) return state.SkipWithError("the loss panel has no retry");
         }
         // The level's new controller, past its first frame.
         const auto restarted = [&] {

@@ -1,16 +1,25 @@
-// The board interface's part of the boot: the map's quit panel, the board's win, out-of-moves and loss
-// panels, the board scene's display, what the back key does on the board, the display the board's
-// rules talk to and the analytics lines of a level. The shell runs it from GameBoot::RegisterAll
-// without including this layer.
+// The board interface's part of the boot: the level panels (start, win, out of moves, loss), the small
+// board dialogs and the toast, the map's quit panel, the board scene's display, what the back key does
+// on the board, the display the board's rules talk to, the analytics lines of a level and the grants of
+// the adverts the panels ask for. The shell runs it from GameBoot::RegisterAll without including this
+// layer.
+#include <string>
+
+#include "board_ui/BuySkillPanel.h"
 #include "board_ui/ExitGamePanel.h"
+#include "board_ui/ExitPanel.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/GameUIHud.h"
 #include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/LosePanel.h"
+#include "board_ui/PlayPanel.h"
+#include "board_ui/Skill4Panel.h"
+#include "board_ui/VictoryGiftPanel.h"
 #include "board_ui/WinPanel.h"
+#include "board_ui/braskWarnUI.h"
 #include "bridge/velmorapaymanagers.h"
+#include "bridge/velmorasdk.h"
 #include "play/PlayEvents.h"
-#include "platform/core/Templates.h"
 #include "shell/GameBoot.h"
 #include "shell/MyUiManager.h"
 #include "shell/ShellScenes.h"
@@ -18,6 +27,13 @@
 namespace game {
 
 namespace {
+
+// The panel of that class on screen and not closing.
+template <class T>
+T* Showing() {
+    auto* panel = dynamic_cast<T*>(MyUiManager::GetUI(T::kUIName));
+    return panel && panel->gameObject().activeInHierarchy() && !panel->isClosing() ? panel : nullptr;
+}
 
 // The analytics lines of a level started, won and lost.
 class LevelAnalytics : public PlayListener {
@@ -31,16 +47,33 @@ GameUIHud hud;
 LevelAnalytics analytics;
 
 void Boot() {
-    engine::Templates::Register(MyUiManager::TemplatePath(ExitGamePanel::kUIName), ExitGamePanel::BuildTemplate);
-    engine::Templates::Register(MyUiManager::TemplatePath(WinPanel::kUIName), WinPanel::BuildTemplate);
-    engine::Templates::Register(MyUiManager::TemplatePath(LosePanel::kUIName), LosePanel::BuildTemplate);
-    engine::Templates::Register(MyUiManager::TemplatePath(LoseBuyStepPanel::kUIName), LoseBuyStepPanel::BuildTemplate);
+    MyUiManager::RegisterTemplate<ExitGamePanel>();
+    MyUiManager::RegisterTemplate<PlayPanel>();
+    MyUiManager::RegisterTemplate<VictoryGiftPanel>();
+    MyUiManager::RegisterTemplate<WinPanel>();
+    MyUiManager::RegisterTemplate<LosePanel>();
+    MyUiManager::RegisterTemplate<LoseBuyStepPanel>();
+    MyUiManager::RegisterTemplate<BuySkillPanel>();
+    MyUiManager::RegisterTemplate<Skill4Panel>();
+    MyUiManager::RegisterTemplate<ExitPanel>();
+    MyUiManager::RegisterTemplate<braskWarnUI>();
     ShellScenes::boardDisplay = GameUI::Build;
     MyUiManager::boardBackKey = [] {
         if (GameUI::instance) GameUI::instance->ClickPaused();
     };
     BoardHud::Install(&hud);
     PlayEvents::Listen(analytics, PlayEvents::kAnalytics);
+    velmorasdk::ShowWarn = [](const std::string& text) { MyUiManager::OpenUI<braskWarnUI>({text}); };
+    // A watched advert reaches the panel that asked for it, while that panel still waits.
+    velmorapaymanagers::SetVideoGrant("PLay", [](const std::string&) {
+        if (PlayPanel* panel = PlayPanel::instance.TryGet(); panel && !panel->isClosing()) panel->AdEnterGame();
+    });
+    velmorapaymanagers::SetVideoGrant("LoseBuyStep", [](const std::string&) {
+        if (LoseBuyStepPanel* panel = Showing<LoseBuyStepPanel>()) panel->Reward();
+    });
+    velmorapaymanagers::SetVideoGrant("WinAd", [](const std::string&) {
+        if (WinPanel* panel = WinPanel::action.TryGet()) panel->Reward();
+    });
 }
 
 [[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(Boot);

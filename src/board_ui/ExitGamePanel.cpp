@@ -6,23 +6,24 @@
 
 namespace game {
 
-void ExitGamePanel::ClickQuit() {
+void ExitGamePanel::ExitGame() {
     AudioManage::Bt();
     engine::Application::Quit();
 }
 
 void ExitGamePanel::BuildTemplate(engine::GameObject& root) {
-    engine::RectTransform::Ensure(root).StretchToParent();
-    auto* panel = root.AddComponent<ExitGamePanel>();
-    engine::GameObject* content = ui::MakeDialog(root, *panel, {600, 420}).content;  // the map stays visible, dimmed
-    ui::MakeText(content, "Title", "Quit the game?", {520, 90}, {0, 110}, 46, ui::kPanelInk);
+    const auto [panel, content] = ui::MakeDialogPanel<ExitGamePanel>(root, {600, 420});  // the map stays visible, dimmed
+    engine::Text* title = ui::MakeText(content, "Title", "Quit the game?", {520, 90}, {0, 110}, 46, ui::kPanelInk);
     engine::Ref<ExitGamePanel> ref = panel;
-    ui::MakeButton(content, "Quit", "Quit", {220, 96}, {-125, -100})->AddListener([ref] {
-        if (ref) ref->ClickQuit();
+    engine::Button* quit = ui::MakeButton(content, "Quit", "Quit", {220, 96}, {-125, -100}, "button_red");
+    quit->AddListener([ref] {
+        if (ref) ref->ExitGame();
     });
-    ui::MakeButton(content, "Stay", "Stay", {220, 96}, {125, -100})->AddListener([ref] {
+    engine::Button* stay = ui::MakeButton(content, "Stay", "Stay", {220, 96}, {125, -100});
+    stay->AddListener([ref] {
         if (ref) ref->Close();
     });
+    ui::Translate(root, {title, ui::LabelOf(quit), ui::LabelOf(stay)});
 }
 
 } // namespace game

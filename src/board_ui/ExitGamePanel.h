@@ -8,7 +8,7 @@ class ExitGamePanel : public MyUIBase {
 public:
     static constexpr const char* kUIName = "ExitGamePanel";
 
-    void ClickQuit();
+    void ExitGame();
 
     static void BuildTemplate(engine::GameObject& root);
 };

@@ -1,7 +1,11 @@
 #include "board_ui/GameUI.h"
 
+#include <algorithm>
+
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GuideUI.h"
+#include "board_ui/ExitPanel.h"
+#include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/LosePanel.h"
 #include "board_ui/TargetItem.h"
 #include "bridge/velmorasdk.h"
@@ -12,11 +16,13 @@
 #include "play/PlayEvents.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/LevelDataError.h"
+#include "play/pieces/Obj.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
 #include "platform/io/Prefs.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
 #include "shell/MyUiManager.h"
@@ -79,14 +85,6 @@ void GameUI::Start() {
 
 // ---- level start
 
-// STAND-IN until the start specials: the start panel's hand-over (the advert start and the chosen
-// boosters) is taken here, as the start specials take it, so that it never reaches a later level; no
-// special is placed yet.
-void GameUI::sendSelectInskill() {
-    DatavelmoraManager::adPlay = false;
-    DatavelmoraManager::playUsePvelmoraropsList.clear();
-}
-
 void GameUI::Init() {
     levelmanagersCandy& level = *levelmanagersCandy::instance;
     const std::string file = std::string(MyvelmoraData::kLevelFolder) + "/" +
@@ -144,10 +142,26 @@ void GameUI::RefreshMoveStep() {
     if (levelmanagersCandy::levelsType == LevelsType::_10) {
         if (!showtime) return;
         showtime = false;
-        if (timetext) timetext->SetText("00:" + std::to_string(levelmanagersCandy::instance->bosstime));
+        ShowClock(levelmanagersCandy::instance->bosstime);
         return;
     }
     if (stepText) stepText->SetText(std::to_string(DatavelmoraManager::moveStep()));
+}
+
+std::string GameUI::ClockText(int seconds) {
+    seconds = std::max(seconds, 0);
+    const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+}
+
+void GameUI::ShowClock(int seconds) {
+    engine::Text* text = timetext.TryGet();
+    if (!text) return;
+    text->SetText(ClockText(seconds));
+    // A clock of 100 minutes or more takes a smaller font rather than leave its box.
+    text->SetFontSize(kClockFontSize);
+    const float box = engine::RectTransform::Ensure(text->gameObject()).sizeDelta().x, width = text->preferredWidth();
+    if (width > box && width > 0) text->SetFontSize(int(float(kClockFontSize) * box / width));
 }
 
 // ---- loss, pause and exit
@@ -163,10 +177,17 @@ void GameUI::LoseData() {
 }
 
 void GameUI::Lose() {
+    // A loss ends the out-of-moves offer too (a timed level's clock may run out under it).
+    CloseOffer();
     LoseData();
     AudioManage::PlayME("quoltui_lose");
     MyUiManager::OpenUI<LosePanel>();
     PlayEvents::LevelLost();
+}
+
+void GameUI::CloseOffer() {
+    if (const MyUIBase* offer = MyUiManager::GetUI(LoseBuyStepPanel::kUIName); offer && offer->gameObject().activeInHierarchy())
+        MyUiManager::CloseUI(LoseBuyStepPanel::kUIName);
 }
 
 void GameUI::ReStart() {
@@ -219,8 +240,29 @@ void GameUI::clikdebugide1() {
 
 void GameUI::ClickBack() {
     AudioManage::Bt();
-    ReStart();
+    MyUiManager::OpenUI<ExitPanel>();
     ClickPaused();
+}
+
+// ---- start specials
+
+void GameUI::sendSelectInskill() {
+    const auto line = [] { return engine::Random::Range(0.0f, 2.0f) < 1 ? SkilltarvinType::H_SKILL : SkilltarvinType::V_SKILL; };
+    if (DatavelmoraManager::adPlay) {
+        LevelControl::RangeChangeSkill(SkilltarvinType::C_SKILL);
+        DatavelmoraManager::adPlay = false;
+    }
+    if (UserData::GetSkillTime(10) > 1) LevelControl::RangeChangeSkill(SkilltarvinType::T_SKILL);
+    if (UserData::GetSkillTime(11) > 1) LevelControl::RangeChangeSkill(line());
+    if (UserData::GetSkillTime(12) > 1) LevelControl::RangeChangeSkill(SkilltarvinType::C_SKILL);
+    for (const PlayPropsSkvelmoraillType chosen : DatavelmoraManager::playUsePvelmoraropsList) {
+        switch (chosen) {
+            case PlayPropsSkvelmoraillType::PlayPropsSkill_0: LevelControl::RangeChangeSkill(SkilltarvinType::T_SKILL); break;
+            case PlayPropsSkvelmoraillType::PlayPropsSkill_1: LevelControl::RangeChangeSkill(line()); break;
+            case PlayPropsSkvelmoraillType::PlayPropsSkill_2: LevelControl::RangeChangeSkill(SkilltarvinType::C_SKILL); break;
+        }
+    }
+    DatavelmoraManager::playUsePvelmoraropsList.clear();
 }
 
 // ---- mascot and praise

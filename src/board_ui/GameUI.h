@@ -36,12 +36,16 @@ public:
     static inline std::map<int, int> level_LoseCount;   // losses of a board no shuffle could help, by level
     static inline std::map<int, int> level_Lose5Count;  // extra-move offers declined, by level
     static constexpr int kTargetIcons = 5;              // multi-target icons: the longest target list
+    static constexpr int kClockFontSize = 48;           // the timed level's clock, as long as it fits
 
     // ---- level start
     // The display of the level just loaded; the level controller calls it once the board is built.
     // Throws LevelDataError, showing nothing, for a level whose targets the display cannot show.
     void Init();
     void RefreshMoveStep();
+    // The timed level's clock shows the seconds left, as minutes and seconds ("01:56"), inside its box.
+    void ShowClock(int seconds);
+    static std::string ClockText(int seconds);
     // The single target of level types 1 to 8 (none on the other types).
     LevelObject* currentTarget() const;
 
@@ -93,7 +97,7 @@ public:
     void Exit();
     void ReStart();
     void ClickPaused();
-    // The pause menu's exit: the level is left as lost (the exit dialog is still to come).
+    // The pause menu's exit: the exit prompt, and the menu closes.
     void ClickBack();
     // The pause menu's music and effects switches, and its two developer buttons (developer mode only).
     void ClickE();
@@ -108,9 +112,13 @@ public:
     void Animawin();
     void PlayGoods(const std::string& str);
 
-    // ---- start specials, booster bar and tutorial. STAND-IN until they land: nothing is sent or
-    // armed, no tutorial runs, the screen needs no fit; the start panel's hand-over is taken, though.
+    // ---- start specials, booster bar and tutorial
+    // The specials placed at once at the level's start: a colour bomb for the start panel's advert,
+    // one for each running timed booster and each pre-level booster chosen.
     void sendSelectInskill();
+    // The booster buttons redraw their counts. STAND-IN until the booster bar lands: there are none.
+    void RefreshPropsSkill() {}
+    // STAND-IN until they land: nothing is armed, no tutorial runs, the screen needs no fit.
     void GuideIE() {}
     void shipei() {}
     void CloseLastPropsSkill() {}
@@ -178,6 +186,8 @@ private:
     void InitTargets();
     void InitTargetList();
     int RandomHappy() const;
+    // The out-of-moves offer goes, if it shows.
+    void CloseOffer();
     int CountPieces(bool (*match)(const std::string& pieceKey, const std::string& wanted),
                     const std::string& wanted) const;
 

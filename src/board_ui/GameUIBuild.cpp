@@ -70,7 +70,7 @@ void GameUI::Build(GameObject& canvas) {
     GameObject* box = nullptr;
     gui->stepText = CounterBox(top, "BaseMoveObj", "Moves", "", 60, box);
     gui->BaseMoveObj = box;
-    gui->timetext = CounterBox(top, "bosstimeobj", "Time", "", 48, box);
+    gui->timetext = CounterBox(top, "bosstimeobj", "Time", "", kClockFontSize, box);
     gui->bosstimeobj = box;
     box->SetActive(false);
 
@@ -94,7 +94,10 @@ void GameUI::Build(GameObject& canvas) {
     GameObject* mascot = ui::MakeRect(bottom, "animaiconGame", {200, 200}, {-240, 0});
     gui->animaiconGame = mascot;
     gui->animaiconAnim = AnimSkeleton::AddToObject_UI(*mascot, "dog");
-    engine::Button* skip = ui::MakeButton(bottom, "skipAnim", "Skip", {200, 90}, {220, 0});
+    engine::Button* skip = ui::MakeButton(bottom, "skipAnim", "Skip", {200, 90}, {220, 45});
+    // It hangs from its position: moved at the bonus to half a unit under the bottom row's centre, it
+    // shows below the board's frame and covers no cell.
+    engine::RectTransform::Ensure(skip->gameObject()).SetPivot({0.5f, 1});
     OnClick(skip, ref, [](GameUI& u) { u.ClickSkip(); });
     gui->skipAnim = skip->gameObject().AddComponent<engine::LegacyAnimation>();
     skip->gameObject().SetActive(false);

@@ -92,7 +92,7 @@ bool GameUIHud::PD_AdFreeCSkillIsShow() const {
 }
 
 void GameUIHud::ShowClock(int seconds) {
-    if (GameUI* ui = Display(); ui && ui->timetext) ui->timetext->SetText("00:" + std::to_string(seconds));
+    if (GameUI* ui = Display()) ui->ShowClock(seconds);
 }
 
 void GameUIHud::Lose() {

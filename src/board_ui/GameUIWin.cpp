@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "board_ui/GameUI.h"
-#include "board_ui/LoseBuyStepPanel.h"
 #include "board_ui/TargetItem.h"
 #include "board_ui/WinPanel.h"
 #include "bridge/velmorasdk.h"
@@ -77,8 +76,7 @@ void GameUI::TargetEnd() {
     isWin = true;
     AudioManage::PlayME("quoltrw1");
     // A target met while the out-of-moves offer shows: the offer goes.
-    if (const MyUIBase* offer = MyUiManager::GetUI(LoseBuyStepPanel::kUIName); offer && offer->gameObject().activeInHierarchy())
-        MyUiManager::CloseUI(LoseBuyStepPanel::kUIName);
+    CloseOffer();
     StartRoutine(IEWin());
 }
 
@@ -128,7 +126,8 @@ void GameUI::winGold() {
     if (NewTargetListObj) NewTargetListObj->SetActive(false);
     if (targetItemTemplate) targetItemTemplate->gameObject().SetActive(false);
     if (!skipAnim) return;
-    // The skip button goes just below the board: half a unit under the bottom row's centre.
+    // The skip button goes just below the board: its top edge (its pivot) half a unit under the bottom
+    // row's centre.
     engine::GameObject& skip = skipAnim->gameObject();
     skip.SetActive(true);
     const engine::Camera* camera = engine::Camera::main();

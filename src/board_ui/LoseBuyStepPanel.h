@@ -1,10 +1,10 @@
 #pragma once
-// The out-of-moves offer: five more moves for coins, dearer with each offer in a level and with the
-// player's progress; giving up loses the level. STAND-IN in part: no advert choice, no coin shop when
-// the coins are short (the offer just stays), no plane special with the moves, and the loss panel at
-// once on every level (the shop offers before it come later).
+// The out-of-moves offer: five more moves and a plane special, for coins (dearer with each offer in a
+// level and with the player's progress) or for a rewarded advert; giving up loses the level, through
+// an active shop offer first above level 20.
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shell/MyUIBase.h"
 
@@ -14,6 +14,7 @@ class LoseBuyStepPanel : public MyUIBase {
 public:
     static constexpr const char* kUIName = "LoseBuyStepPanel";
     static constexpr int kMoves = 5;  // moves an offer gives
+    static constexpr int kGiftLevel = 20;  // above it, giving up shows an active shop offer first
     // Offers made in this level; the level's start sets it to 0.
     static inline int showCount = 0;
 
@@ -23,16 +24,26 @@ public:
 
     // Each showing is a new offer at a new price.
     void Show(const UIArgs& objs) override;
-    // The coin button: with enough coins they are spent and the moves granted; else nothing.
+    // The coin buttons of the two groups: with enough coins they are spent and the moves granted; else
+    // the coin shop opens over the offer.
     void ClickBuyStep();
-    // The moves granted: five more, the offer closes and play goes on, the hint started again.
+    void ClickBuyStep2();
+    // The advert button.
+    void ClickLookStepAds();
+    // The moves granted: five more and a plane special, the offer closes and play goes on, the hint
+    // started again.
     void Reward();
-    // Give up: the level ends as lost, the loss panel follows; the board stays paused.
+    // Give up: the level ends as lost; the board stays paused.
     void ClickClose();
+    // Only the coin choice.
+    void hidead();
+    // The in-level boosters the player holds (hammer, column, row).
+    static int getskillingame();
 
     static void BuildTemplate(engine::GameObject& root);
 
     int coin = 0;  // the price on screen
+    engine::Ref<engine::GameObject> bt1, bt2;           // both choices; the coin choice only
     std::vector<engine::Ref<engine::Text>> coinTexts;  // the price labels
     engine::Ref<engine::Text> MycoinTexts;              // the player's coins
 };

@@ -2,25 +2,21 @@
 
 #include "board_ui/GameUI.h"
 #include "data/LevelResult.h"
-#include "data/UserData.h"
 #include "play/LevelControl.h"
 #include "shell/AudioManage.h"
-#include "shell/Transition.h"
 #include "shell/UiBuild.h"
 
 namespace game {
 
 void LosePanel::Show(const UIArgs& objs) {
-    MyUIBase::Show(objs);
-    if (title) title->SetText("Level " + std::to_string(UserData::DB_SelectLevel()));
+    PlayPanel::Show(objs);
+    CheckVictory();
     LevelControl::LoseGame();
 }
 
 void LosePanel::ClickReStart() {
     LevelResult::gameEndState = GameEndState::Restart;
-    // The level again; the panel goes, as a start panel's play does once the board is asked for.
-    Transition::LoadLevel(SceneType::velmoragamein, 1, nullptr, true);
-    Close();
+    ClickPlay();
 }
 
 void LosePanel::ClickExit() {
@@ -31,20 +27,25 @@ void LosePanel::ClickExit() {
 }
 
 void LosePanel::BuildTemplate(engine::GameObject& root) {
-    engine::RectTransform::Ensure(root).StretchToParent();
     auto* panel = root.AddComponent<LosePanel>();
-    const ui::Dialog dialog = ui::MakeDialog(root, *panel, {600, 460});
-    dialog.frame->SetRaycastTarget(false);
-    engine::GameObject* content = dialog.content;
-    panel->title = ui::MakeText(content, "Title", "", {520, 90}, {0, 150}, 52, ui::kPanelInk);
-    ui::MakeText(content, "Message", "Try again?", {520, 70}, {0, 60}, 36, ui::kPanelInk);
-    engine::Ref<LosePanel> ref = panel;
-    ui::MakeButton(content, "Retry", "Retry", {220, 96}, {-125, -110})->AddListener([ref] {
-        if (ref) ref->ClickReStart();
-    });
-    ui::MakeButton(content, "Exit", "Exit", {220, 96}, {125, -110})->AddListener([ref] {
+    engine::GameObject* content = BuildContent(root, *panel);
+    // In place of the stars: the lost level's broken heart.
+    engine::GameObject* lost = ui::MakeRect(content, "loseimg", {560, 180}, {0, 236});
+    ui::MakeImage(lost, "heart", "heart_broken", {150, 136}, {-150, 0})->SetRaycastTarget(false);
+    engine::Text* failed = ui::MakeText(lost, "text", "Level failed", {330, 70}, {90, 0}, 40, ui::kPanelInk);
+    failed->SetBestFit(true);
+    panel->loseimg = lost;
+    const engine::Ref<LosePanel> ref = panel;
+    engine::Button* exit = ui::MakeButton(content, "Exit", "Exit", {240, 116}, {-140, -250}, "button_red");
+    exit->AddListener([ref] {
         if (ref) ref->ClickExit();
     });
+    engine::Button* retry = ui::MakeButton(content, "Retry", "Retry", {240, 116}, {140, -250});
+    retry->AddListener([ref] {
+        if (ref) ref->ClickReStart();
+    });
+    ui::Translate(root, {failed, ui::LabelOf(exit), ui::LabelOf(retry)});
+    BuildMask(root, *panel);
 }
 
 } // namespace game

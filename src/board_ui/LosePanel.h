@@ -1,13 +1,12 @@
 #pragma once
-// The last panel of a lost or left level: its title names the level; retry plays it again, exit goes
-// to the map. Showing it counts the loss. STAND-IN of the level start panel it grows into: no boosters,
-// no lives spent on a retry.
-#include "platform/ui/Text.h"
-#include "shell/MyUIBase.h"
+// The last panel of a lost or left level: the start panel's content (title, crowns, booster slots,
+// advert start) with retry and exit. Showing it counts the loss; retry spends a life and plays the
+// level again, exit goes to the map.
+#include "board_ui/PlayPanel.h"
 
 namespace game {
 
-class LosePanel : public MyUIBase {
+class LosePanel : public PlayPanel {
 public:
     static constexpr const char* kUIName = "LosePanel";
 
@@ -17,7 +16,8 @@ public:
 
     static void BuildTemplate(engine::GameObject& root);
 
-    engine::Ref<engine::Text> title;
+protected:
+    bool BackKeyCloses() const override { return false; }
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/DataErrors.h"
 #include "data/NrbfReader.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Prefs.h"
@@ -53,7 +54,16 @@ std::string MyvelmoraData::loadDataFromAndroid(const std::string& folder, const 
 }
 
 std::string MyvelmoraData::ReadRecordText(const std::string& folder, const std::string& name) {
-    return BinaryvelmoraFormat::velmoraDeserialize(loadDataFromAndroid(folder, name)).velmoradata1;
+    const std::string bytes = loadDataFromAndroid(folder, name);
+    // Damage names the file, as a file that cannot be read does.
+    const auto named = [&](const DataError& e) { return "data file " + folder + "/" + name + ": " + e.what(); };
+    try {
+        return BinaryvelmoraFormat::velmoraDeserialize(bytes).velmoradata1;
+    } catch (const ContainerCastError& e) {
+        throw ContainerCastError(named(e));
+    } catch (const ContainerError& e) {
+        throw ContainerError(named(e));
+    }
 }
 
 std::string MyvelmoraData::LoadGameDatavelmora(const std::string& tableName) {

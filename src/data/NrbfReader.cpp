@@ -59,6 +59,8 @@ public:
         return n;
     }
 
+    bool AtEnd() const { return pos_ == data_.size(); }
+
     std::string At(const std::string& message) const {
         return "data record: " + message + " (at byte " + std::to_string(pos_) + " of " + std::to_string(data_.size()) + ")";
     }
@@ -107,7 +109,10 @@ public:
         std::map<int32_t, std::string_view> strings;
         for (;;) {
             type = NextNonLibrary();
-            if (type == uint8_t(NrbfRecord::MessageEnd)) break;
+            if (type == uint8_t(NrbfRecord::MessageEnd)) {
+                if (!in_.AtEnd()) throw ContainerError(in_.At("bytes after the end of the stream"));
+                break;
+            }
             if (type != uint8_t(NrbfRecord::ObjectString))
                 throw ContainerError(in_.At("unexpected record type " + std::to_string(type) + " after the root object"));
             strings.insert(ReadObjectString());

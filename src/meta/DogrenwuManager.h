@@ -18,12 +18,13 @@ public:
     void RemoveObj(const std::string& key) { removed.push_back(key); }
     // A special fired.
     void TriggerSkill() { skills++; }
-    // An in-level booster was used; a level was won with these stars. Nothing counts them yet.
-    void UseProp() {}
+    // An in-level booster was used; a level was won with these stars. Nothing counts them for a task yet.
+    void UseProp() { props++; }
     void GetStar(int star) {}
 
     std::vector<std::string> removed;  // STAND-IN record
     int skills = 0;
+    int props = 0;
 
 protected:
     void Awake() override { instance = this; }

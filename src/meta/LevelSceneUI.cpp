@@ -1,15 +1,16 @@
 #include "meta/LevelSceneUI.h"
 
+#include "board_ui/PlayPanel.h"
+#include "meta/TopUIPanel.h"
 #include "data/DataMathLangauge.h"
 #include "data/LevelResult.h"
 #include "data/MyvelmoraData.h"
 #include "data/UserData.h"
 #include "play/board/DatavelmoraManager.h"
-#include "play/board/levelmanagersCandy.h"
 #include "platform/core/Statics.h"
 #include "platform/io/DataFolder.h"
 #include "shell/AudioManage.h"
-#include "shell/Transition.h"
+#include "shell/MyUiManager.h"
 #include "shell/UiBuild.h"
 
 namespace game {
@@ -28,6 +29,8 @@ void LevelSceneUI::Start() {
                            std::to_string(UserData::DB_PassLevel() + UserData::PassLevelOld1()));
     LevelResult::gameEndState = GameEndState::No;
     AudioManage::BG_PlayLevel();
+    if (!TopUIPanel::instance) MyUiManager::OpenUI<TopUIPanel>();
+    if (TopUIPanel* top = TopUIPanel::instance.TryGet()) top->ShowTop();
     LayOutLevels();
 }
 
@@ -58,10 +61,10 @@ void LevelSceneUI::LayOutLevels() {
 }
 
 void LevelSceneUI::ClickLevel(int level) {
+    AudioManage::PlayME("quoltbutton");
     if (level > UserData::DB_PassLevel()) return;
-    AudioManage::Bt();
-    levelmanagersCandy::level(level);
-    Transition::LoadLevel(SceneType::velmoragamein, 1, nullptr, true);
+    UserData::DB_SelectLevel(level);
+    MyUiManager::OpenUI<PlayPanel>();
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The map scene's controller: on its first frame the header shows the current level, the last
-// level's end state goes back to No, the map music starts and a button is laid out for every shipped
-// level; a tap on an unlocked level starts it. STAND-IN of the map: the pager, the level maps and the
-// top bar are still to come, and a level starts without the start panel or a life spent.
+// level's end state goes back to No, the map music starts, the top bar shows and a button is laid out
+// for every shipped level; a tap on an unlocked level selects it and opens its start panel. STAND-IN
+// of the map: the pager and the level maps are still to come.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -18,7 +18,7 @@ public:
 
     // The shipped levels: 1 up to the first level without a layout file.
     static int ShippedLevels();
-    // A level button: an unlocked level (the pass level or below) is selected and the board loaded.
+    // A level button: an unlocked level (the pass level or below) is selected and its start panel opens.
     void ClickLevel(int level);
 
     // Set in the scene.

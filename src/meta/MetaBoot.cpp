@@ -1,11 +1,19 @@
-// The meta-game's part of the boot: the map scene, and the pet's task tracker, which the board scene
-// holds and which counts what the board tells it. The shell runs it from GameBoot::RegisterAll
-// without including this layer.
+// The meta-game's part of the boot: the map scene, the top bar, the shop, unlock and rating panels, and
+// the pet's task tracker, which the board scene holds and which counts what the board tells it. The
+// shell runs it from GameBoot::RegisterAll without including this layer.
+#include "meta/BuyGoldPanel.h"
+#include "meta/BuyLovePanelUI.h"
 #include "meta/DogrenwuManager.h"
+#include "meta/HaoPing1Pane.h"
+#include "meta/HotGift1Pane.h"
+#include "meta/HotGift2Pane.h"
 #include "meta/MapScene.h"
+#include "meta/TopUIPanel.h"
+#include "meta/UnlockPanel.h"
 #include "play/PlayEvents.h"
 #include "platform/core/GameObject.h"
 #include "shell/GameBoot.h"
+#include "shell/MyUiManager.h"
 
 namespace game {
 
@@ -32,6 +40,13 @@ PetTasks petTasks;
 
 void Boot() {
     MapScene::Register();
+    MyUiManager::RegisterTemplate<TopUIPanel>();
+    MyUiManager::RegisterTemplate<BuyGoldPanel>();
+    MyUiManager::RegisterTemplate<BuyLovePanelUI>();
+    MyUiManager::RegisterTemplate<HotGift1Pane>();
+    MyUiManager::RegisterTemplate<HotGift2Pane>();
+    MyUiManager::RegisterTemplate<UnlockPanel>();
+    MyUiManager::RegisterTemplate<HaoPing1Pane>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
 }
 

@@ -42,6 +42,16 @@ void LevelControl::closeMaoziAll() {
     if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__)) grid->closeMaoziAll();
 }
 
+Obj* LevelControl::RangeChangeSkill(SkilltarvinType kind) {
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    return grid ? grid->RangeChangeSkill(kind) : nullptr;
+}
+
+bool LevelControl::xipai() {
+    ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    return grid && grid->xipai();
+}
+
 // ---- the drop pass and the refill
 
 void LevelControl::StartDetectDrop(bool isPdBz) {
@@ -77,6 +87,8 @@ void LevelControl::LoseGame() {
 }
 
 void LevelControl::winclearLose() { GameManager::winclearLose(); }
+
+void LevelControl::PlayCrown(bool due) { GameManager::playCrown = due; }
 
 // ---- piece kinds and the targets
 

@@ -15,6 +15,7 @@ class GameObject;
 namespace game {
 
 class Obj;
+enum class SkilltarvinType : int;
 
 class LevelControl {
 public:
@@ -33,6 +34,12 @@ public:
     static void sendSkillWin(engine::GameObject* from, Obj* piece);
     // The hats close (the colour goal is met).
     static void closeMaoziAll();
+    // One plain idle candy under no cover, chosen at random, becomes a special of the kind (the start
+    // specials, the bought moves' plane); none when no candy qualifies.
+    static Obj* RangeChangeSkill(SkilltarvinType kind);
+    // The board-shuffle booster's shuffle: true when it started (the board refuses while an effect
+    // plays, just after a chain-block hit, during a colour-bomb chain or another shuffle).
+    static bool xipai();
 
     // ---- the drop pass and the refill
     static void StartDetectDrop(bool isPdBz);
@@ -49,6 +56,8 @@ public:
     // A level was lost or left; a level was won.
     static void LoseGame();
     static void winclearLose();
+    // The crown streak's specials are due on the level about to start (the start panel's hand-over).
+    static void PlayCrown(bool due);
 
     // ---- piece kinds and the targets
     // The icon of a multi-target key.

@@ -29,8 +29,9 @@ public:
     static std::string TemplatePath(const std::string& name) { return "Velmoracdspani/" + name; }
     static std::string TemplatePath_UI(const std::string& name) { return "Velmoracdspani/velmora" + name; }
     // The skeletons the game ships, each described in assets/anim/<name>.json: the target icons of
-    // level types 2 ("heiqie") and 4 ("diaoluoyu") and the board's mascot ("dog").
-    static constexpr const char* kShipped[] = {"heiqie", "diaoluoyu", "dog"};
+    // level types 2 ("heiqie") and 4 ("diaoluoyu"), the board's mascot ("dog") and the start panel's
+    // stars ("playstar").
+    static constexpr const char* kShipped[] = {"heiqie", "diaoluoyu", "dog", "playstar"};
     // Registers both templates of every shipped skeleton.
     static void RegisterTemplates();
     static void BuildTemplate(engine::GameObject& root, const std::string& name);

@@ -1,8 +1,10 @@
 #include "shell/GameBoot.h"
 
+#include <exception>
 #include <vector>
 
 #include "data/DataMathLangauge.h"
+#include "data/TableCatalog.h"
 #include "platform/host/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
@@ -45,6 +47,15 @@ void GameBoot::RegisterAll() {
 void GameBoot::Start() {
     RegisterAll();
     engine::SceneManager::LoadSceneNow(SceneName(SceneType::velmoralogin));
+}
+
+std::string GameBoot::CheckData() {
+    try {
+        TableCatalog::LoadAll();
+        return "";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
 }
 
 } // namespace game

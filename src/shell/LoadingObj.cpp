@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/core/Statics.h"
 #include "platform/tween/Tweens.h"
+#include "shell/MyUiManager.h"
 #include "shell/UiBuild.h"
 
 namespace game {
@@ -41,7 +42,7 @@ void LoadingObj::BuildTemplate(engine::GameObject& root) {
     engine::RectTransform::Ensure(root);
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(5000);
-    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(MyUiManager::CanvasMatch());
     auto* group = root.AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     auto* screen = ui::MakeImage(&root, "Background", "", {720, 1280}, {},

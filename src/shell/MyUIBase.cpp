@@ -1,8 +1,10 @@
 #include "shell/MyUIBase.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "shell/AudioManage.h"
 #include "shell/MyUiManager.h"
 
@@ -46,8 +48,17 @@ engine::Routine MyUIBase::ShowAnim() {
 // ---- Closing
 
 void MyUIBase::Close() {
-    if (!gameObject().activeInHierarchy()) return;
+    if (!gameObject().activeInHierarchy() || closing_) return;
+    closing_ = true;
+    SetInteractable(false);
     StartRoutine(HideAnim());
+}
+
+void MyUIBase::SetInteractable(bool on) {
+    auto* group = GetComponent<engine::CanvasGroup>();
+    if (!group && on) return;
+    if (!group) group = gameObject().AddComponent<engine::CanvasGroup>();
+    group->SetInteractable(on);
 }
 
 engine::Routine MyUIBase::HideAnim() {
@@ -65,7 +76,16 @@ engine::Routine MyUIBase::HideAnim() {
 
 void MyUIBase::Hide() {
     isOpenIng = false;
+    if (closing_) {
+        closing_ = false;
+        SetInteractable(true);
+    }
     gameObject().SetActive(false);
+}
+
+void MyUIBase::Refuse(const std::string& cause) {
+    engine::Log::Error(gameObject().name() + " opens nothing: " + cause);
+    if (!isOpenIng) gameObject().SetActive(false);
 }
 
 void MyUIBase::Des() { MyUiManager::DesUI(this); }

@@ -28,6 +28,9 @@ public:
     bool canEesClose = true;                      // false: the back key leaves the panel alone
     // State.
     bool isOpenIng = false;
+    // From Close until the root hides it: its widgets take no clicks (its backdrop still takes the
+    // pointer), and a second Close does nothing.
+    bool isClosing() const { return closing_; }
 
     virtual void Open(const UIArgs& objs);
     virtual void Show(const UIArgs& objs);
@@ -40,6 +43,14 @@ public:
     virtual void BgAnim();
     virtual void Click() {}
     virtual void LastClose() {}
+
+protected:
+    // Bad arguments: logs the panel's name and the cause, and the panel stays closed.
+    void Refuse(const std::string& cause);
+
+private:
+    void SetInteractable(bool on);
+    bool closing_ = false;
 };
 
 } // namespace game

@@ -219,9 +219,19 @@ void MyUiManager::Awake() {
 }
 
 void MyUiManager::shipei() {
-    float ratio = float(engine::Screen::width()) / float(engine::Screen::height());
-    if (ratio <= 0.562f || !UISetting) return;
+    if (!WideScreen() || !UISetting) return;
     if (auto* scaler = UISetting->GetComponent<engine::CanvasScaler>()) scaler->SetMatchWidthOrHeight(1);
+}
+
+bool MyUiManager::WideScreen() { return float(engine::Screen::width()) / float(engine::Screen::height()) > 0.562f; }
+
+float MyUiManager::ReferenceScale() {
+    const MyUiManager* root = action.TryGet();
+    engine::GameObject* setting = root ? root->UISetting.TryGet() : nullptr;
+    const engine::CanvasScaler* scaler = setting ? setting->GetComponent<engine::CanvasScaler>() : nullptr;
+    if (scaler) return scaler->ScaleFactor();
+    return engine::CanvasScaler::ScaleFor({float(engine::Screen::width()), float(engine::Screen::height())},
+                                          {720, 1280}, CanvasMatch());
 }
 
 void MyUiManager::Update() {

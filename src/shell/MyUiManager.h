@@ -70,6 +70,17 @@ public:
 
     // Resource path of a panel's template.
     static std::string TemplatePath(const std::string& uiName) { return "prynd/prynd" + uiName; }
+    // Registers the template of panel class T (built by T::BuildTemplate) at its resource path.
+    template <class T>
+    static void RegisterTemplate() {
+        engine::Templates::Register(TemplatePath(T::kUIName), T::BuildTemplate);
+    }
+    // The screen is wider than 0.562 (width / height): canvases match the reference's height.
+    static bool WideScreen();
+    // The width-or-height match of the game's canvases on this screen, the UI root's own.
+    static float CanvasMatch() { return WideScreen() ? 1.0f : 0.0f; }
+    // Window pixels per pixel of the UI's 720 x 1280 reference (its scaler on the present screen).
+    static float ReferenceScale();
 
 protected:
     void Awake() override;

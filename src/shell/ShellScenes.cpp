@@ -76,9 +76,11 @@ void ShellScenes::BuildStartScene() {
     // The scene shown is the start scene: the back key does nothing here.
     Transition::currentSceneType = SceneType::velmoralogin;
     BuildSceneRoots(false);
+    const Color background(0.98f, 0.62f, 0.75f, 1);
+    engine::Camera::main()->SetBackgroundColor(background);  // the bars beside a wide window's play area
 
     GameObject* canvas = ui::MakeCanvas("StartCanvas", 0);
-    auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, Color(0.98f, 0.62f, 0.75f, 1));
+    auto* bg = ui::MakeImage(canvas, "Background", "", {720, 1280}, {}, background);
     engine::RectTransform::Ensure(bg->gameObject()).StretchToParent();
     ui::MakeText(canvas, "Title", "Candy Puzzle", {680, 160}, {0, 300}, 88, Color(1, 1, 1, 1));
 

@@ -5,7 +5,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Camera.h"
+#include "shell/LanguagePanel.h"
 #include "shell/MyUIBase.h"
+#include "shell/MyUiManager.h"
 
 namespace game::ui {
 
@@ -19,7 +21,7 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder, GameObject* pa
     auto* canvas = g->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);
     if (parent) canvas->SetOverrideSorting(true);
-    else g->AddComponent<engine::CanvasScaler>();
+    else g->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(MyUiManager::CanvasMatch());
     return g;
 }
 
@@ -76,8 +78,23 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, const st
                            Vec2 position, const std::string& sprite) {
     engine::Image* img = MakeImage(parent, name, sprite, size, position);
     auto* button = img->gameObject().AddComponent<engine::Button>();
-    if (!label.empty()) MakeText(&img->gameObject(), "Label", label, size, {}, int(size.y * 0.4f));
+    if (!label.empty()) MakeText(&img->gameObject(), "Label", label, {size.x - 30, size.y}, {}, int(size.y * 0.4f))->SetBestFit(true);
     return button;
+}
+
+engine::Button* MakeCloseButton(GameObject* content, Vec2 size, std::function<void()> onClick) {
+    engine::Button* close = MakeButton(content, "Close", "", {84, 84}, {size.x / 2 - 34, size.y / 2 - 34}, "button_close");
+    close->AddListener(std::move(onClick));
+    return close;
+}
+
+engine::Text* LabelOf(engine::Button* button) { return button->gameObject().GetComponentInChildren<engine::Text>(); }
+
+void Translate(GameObject& root, const std::vector<engine::Text*>& texts) {
+    auto* lt = root.GetComponent<languagetext>();
+    if (!lt) lt = root.AddComponent<languagetext>();
+    for (engine::Text* t : texts)
+        if (t) lt->texts.emplace_back(t);
 }
 
 engine::Vec3 UiToWorld(GameObject& hud) {

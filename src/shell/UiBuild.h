@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers the panel and scene builders use to assemble UI in code: canvases, images, texts and
 // buttons with their rect transforms.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,7 +23,8 @@ namespace game::ui {
 // The ink of a dialog's titles and texts.
 inline const engine::Color kPanelInk(0.45f, 0.15f, 0.4f, 1);
 
-// A root canvas (screen overlay) with the 720 x 1280 reference scaler.
+// A root canvas (screen overlay) with the 720 x 1280 reference scaler, matched as the UI root's is:
+// on the height on a wide screen, else on the width.
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder, engine::GameObject* parent = nullptr);
 // An empty rect under parent, stretched over it.
 engine::GameObject* MakeStretched(engine::GameObject* parent, const std::string& name);
@@ -43,9 +47,26 @@ struct Dialog {
     engine::Image* frame;
 };
 Dialog MakeDialog(engine::GameObject& root, MyUIBase& panel, engine::Vec2 size);
-// A button: an image that takes the pointer, with a label.
+// A template's panel of class P on `root`, stretched over the screen, as a dialog of `size` (its frame
+// lets the pointer through to the backdrop): the panel and the dialog's content.
+template <class P>
+std::pair<P*, engine::GameObject*> MakeDialogPanel(engine::GameObject& root, engine::Vec2 size) {
+    engine::RectTransform::Ensure(root).StretchToParent();
+    P* panel = root.AddComponent<P>();
+    const Dialog dialog = MakeDialog(root, *panel, size);
+    dialog.frame->SetRaycastTarget(false);
+    return {panel, dialog.content};
+}
+// A button: an image that takes the pointer, with a label (drawn smaller when it is too long).
 engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                            engine::Vec2 size, engine::Vec2 position = {}, const std::string& sprite = "button");
+// A dialog's round close button ("Close") on the top right corner of a content rect of `size`.
+engine::Button* MakeCloseButton(engine::GameObject* content, engine::Vec2 size, std::function<void()> onClick);
+// The label of a button made by MakeButton.
+engine::Text* LabelOf(engine::Button* button);
+// Texts whose first strings are keys of the language table: they show in the player's language
+// (through the panel's `languagetext`, made on `root` when it has none).
+void Translate(engine::GameObject& root, const std::vector<engine::Text*>& texts);
 // The world point under a UI object (its pivot on screen, through the main camera), z 0: where
 // flights to the display land and from where the display's bonus specials start.
 engine::Vec3 UiToWorld(engine::GameObject& hud);

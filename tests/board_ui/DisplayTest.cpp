@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "support/BoardHarness.h"
 #include "support/SoundFiles.h"
 
@@ -66,11 +67,29 @@ TEST(Display, ATimedLevelWritesItsClockOnceAndHidesTheMoves) {
     GameUI& ui = board.ui();
     EXPECT_TRUE(ui.bosstimeobj->activeSelf());
     EXPECT_FALSE(ui.BaseMoveObj->activeSelf());
-    EXPECT_EQ(ui.timetext->text(), "00:60");
+    EXPECT_EQ(ui.timetext->text(), "01:00");
     ui.timetext->SetText("00:41");  // the clock ticks
     ui.RefreshMoveStep();
     EXPECT_EQ(ui.timetext->text(), "00:41");
     EXPECT_EQ(ui.stepText->text(), "");
+}
+
+// Minutes and seconds, two digits each, inside the clock's box at its own font size.
+TEST(Display, TheClockShowsMinutesAndSecondsInsideItsBox) {
+    BoardHarness board(Level(10, R"([{"A": 30}])", 99));
+    GameUI& ui = board.ui();
+    const struct {
+        int seconds;
+        const char* text;
+    } cases[] = {{0, "00:00"}, {9, "00:09"}, {60, "01:00"}, {116, "01:56"}, {600, "10:00"}, {-3, "00:00"}, {6000, "100:00"}};
+    const float box = engine::RectTransform::Ensure(ui.timetext->gameObject()).sizeDelta().x;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        ui.ShowClock(c.seconds);
+        EXPECT_EQ(ui.timetext->text(), c.text);
+        EXPECT_LE(ui.timetext->preferredWidth(), box);
+        if (c.seconds < 6000) EXPECT_EQ(ui.timetext->fontSize(), GameUI::kClockFontSize);
+    }
 }
 
 TEST(Display, TheLevelStartTurnsAWinIntoNoClearsTheRewardsAndKeepsTheLossCountsOfTheLevel) {
@@ -106,14 +125,19 @@ protected:
             fs::create_directories(p.parent_path());
             std::ofstream(p, std::ios::binary) << testsupport::WavBytes(1000, 1, 8, 200, '\x80');
         }
+        playedFrom = Plays().size();
     }
-    // The effects played (the board's music aside).
-    static std::vector<std::string> Played() {
+    static const std::vector<engine::RecordingAudioDevice::PlayRecord>& Plays() {
+        return dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Current()).plays();
+    }
+    // The effects played since the star sounds came (the board's music aside).
+    std::vector<std::string> Played() const {
         std::vector<std::string> out;
-        for (const auto& p : dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Current()).plays())
-            if (p.clip.find("bg_music") == std::string::npos) out.push_back(p.clip);
+        for (size_t i = playedFrom; i < Plays().size(); ++i)
+            if (Plays()[i].clip.find("bg_music") == std::string::npos) out.push_back(Plays()[i].clip);
         return out;
     }
+    size_t playedFrom = 0;
     static std::vector<float> Markers(const game::GameStarTop& bar) {
         std::vector<float> x;
         for (const auto& m : bar.starObj_hui) x.push_back(m->anchoredPosition().x);

@@ -1,5 +1,5 @@
-// The board's pause menu and the panels that end a level: leaving through the pause menu, the loss
-// panel's retry and exit, and the win panel's coins.
+// The board's pause menu and the panels that end a level: leaving through the pause menu and the exit
+// prompt, the loss panel's retry and exit, and the win panel's coins.
 #include <gtest/gtest.h>
 
 #include "board_ui/GameUI.h"
@@ -57,6 +57,11 @@ TEST(Panels, LeavingThroughThePauseMenuCountsOneLossAndTheLossPanelsExitGoesToTh
     GameManager::playCrown = true;
     ASSERT_TRUE(board.ClickUi("pause"));
     ASSERT_TRUE(board.ClickUi("Exit"));
+    EXPECT_TRUE(Open("ExitPanel"));
+    EXPECT_FALSE(Open("LosePanel"));
+    board.RunFor(0.5f);
+    ASSERT_TRUE(board.ClickUi("Leave"));
+    EXPECT_EQ(game::velmorapaymanagers::instance->analytics.back(), "ExitAndLose Exit");
     EXPECT_TRUE(Open("LosePanel"));
     EXPECT_FALSE(board.ui().isPaused);
     EXPECT_EQ(UserData::DB_BraskCrownNumber(), 0);
@@ -81,7 +86,8 @@ TEST(Panels, ALostLevelOpensTheLossPanelWhoseRetryPlaysTheLevelAgain) {
     board.ui().Lose();
     EXPECT_TRUE(Open("LosePanel"));
     EXPECT_EQ(LossesInARow(), 1);
-    EXPECT_EQ(game::velmorapaymanagers::instance->analytics, (std::vector<std::string>{"EnterGame 1", "GameLose 1"}));
+    EXPECT_EQ(game::velmorapaymanagers::instance->analytics,
+              (std::vector<std::string>{"EnterGame 1", "GameLose 1", "ExitAndLose Lose"}));
     board.RunFor(0.5f);
     const int lives = UserData::BraskLoveCount();
     const engine::Ref<GameUI> old = &board.ui();
@@ -89,11 +95,11 @@ TEST(Panels, ALostLevelOpensTheLossPanelWhoseRetryPlaysTheLevelAgain) {
     EXPECT_EQ(GameManager::gameEndState, game::GameEndState::Restart);
     ASSERT_TRUE(board.game().RunUntil([&old] { return GameUI::instance && !old; }, 5));
     EXPECT_EQ(Scene(), "velmoragamein");
-    EXPECT_EQ(UserData::BraskLoveCount(), lives);
+    EXPECT_EQ(UserData::BraskLoveCount(), lives - 1);  // the replay costs a life
 }
 
-TEST(Panels, TheWinPanelShowsTheStarsAndCreditsTheCoinsOnceThenTheMapFollows) {
-    BoardHarness board(Level());
+TEST(Panels, TheWinPanelShowsTheStarsAndCreditsTheCoinsOnceThenTheNextLevelFollows) {
+    BoardHarness board(BoardHarness::Setup{.level = Level(), .layouts = {{5, Level()}}});
     UserData::DB_Coin(100);
     UserData::DB_BraskStarBoxCount(4);
     UserData::DB_PassLevel(5);
@@ -114,12 +120,17 @@ TEST(Panels, TheWinPanelShowsTheStarsAndCreditsTheCoinsOnceThenTheMapFollows) {
     ASSERT_TRUE(board.ClickUi("continuebtn"));
     panel->clickcontinue();  // a second tap
     EXPECT_EQ(UserData::DB_Coin(), 130);
-    EXPECT_EQ(panel->coinText->text(), "130");
     EXPECT_EQ(panel->overtext->text(), "+30");
     EXPECT_FALSE(panel->continuebtn->activeSelf());
-    board.RunFor(2.8f);
+    // The counter counts up as the first coin lands (0.5 s, then 0.9 s of its flight).
+    EXPECT_EQ(panel->coinText->text(), "100");
+    board.RunFor(2.4f);
+    EXPECT_EQ(panel->coinText->text(), "130");
+    board.RunFor(0.4f);
     EXPECT_EQ(Scene(), "velmoragamein");
-    ASSERT_TRUE(board.game().RunUntil([] { return Scene() == "velmoraditu"; }, 5));
+    // Level 5 follows at once, on the board.
+    const engine::Ref<GameUI> old = &board.ui();
+    ASSERT_TRUE(board.game().RunUntil([&old] { return GameUI::instance && !old && GameUI::instance->nowplaylevel == 5; }, 5));
     EXPECT_EQ(UserData::DB_SelectLevel(), 5);  // the level after the one played
     EXPECT_EQ(UserData::DB_Coin(), 130);
 }

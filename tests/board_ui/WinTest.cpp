@@ -91,6 +91,18 @@ TEST(Win, TheBonusScoresEveryMoveLeftWhetherConvertedSkippedOrBeyondTheCandies) 
     }
 }
 
+TEST(Win, ASkipWithSevenThousandMovesLeftScoresTheLargestScoreWithThreeStars) {
+    // 100 x (7000 + 6999 + ... + 1) is 2,450,350,000: more than a score holds.
+    BoardHarness board(Row("A B C H H", 99));
+    ForceWin(board, 7000);
+    ASSERT_TRUE(board.game().RunUntil([&] { return board.ui().skipAnim->gameObject().activeInHierarchy(); }, 5));
+    ASSERT_TRUE(board.ClickUi("skipAnim"));
+    ASSERT_TRUE(RunUntilWinPanel(board));
+    EXPECT_EQ(board.Score(), 2147483647);
+    EXPECT_EQ(board.Stars(), 3);
+    EXPECT_EQ(GameManager::gameEndData.star, 3);
+}
+
 TEST(Win, TheSkipCountsMovesAndSpecialsIntoTheCoinsOnceAndTheOwnEndTheCounter) {
     {
         SCOPED_TRACE("skipped at once: the counter's 10, 5 for each of 4 moves and 5 for the special");
@@ -148,7 +160,7 @@ TEST(Win, AWinStoresTheProgressAndTheStarsOfTheBonusKeepingABetterOldScore) {
         UserData::DB_LevelStar(c.level, true, c.oldStars);
         UserData::DB_GameDayCount(c.days);
         UserData::DB_Hot_TodayOpenState(c.offerToday);
-        UserData::BraskLoveCount(2);
+        UserData::DelLoveCount(UserData::GetUserLoveCount() - 2);  // two lives left, refilling
         const int wins = UserData::DB_BraskKeyWinCount();
         ForceWin(board, 20);  // 100 + ... + 2000 over the thresholds
         ASSERT_TRUE(RunUntilWinPanel(board, 30));

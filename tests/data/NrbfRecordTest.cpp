@@ -114,8 +114,6 @@ TEST(NrbfRecord, StreamVariantsAreUnderstood) {
     EXPECT_EQ(Read(Stream().Header().Library().Class().Reference(7).Text("later", 7).End().out), "later");
     // Library records may stand between the other records.
     EXPECT_EQ(Read(Stream().Header().Library(5).Library(2).Class().Library(9).Text("t").Library(8).End().out), "t");
-    // Bytes after the end record are not part of the stream.
-    EXPECT_EQ(Read(Stream().Header().Library().Class().Text("t").End().Raw("trailing").out), "t");
 }
 
 TEST(NrbfRecord, RootOfAnotherKindIsACastError) {
@@ -148,6 +146,8 @@ TEST(NrbfRecord, MalformedStreamsAreContainerErrors) {
         {"a member that is no text", Stream().Header().Library().Class(kClass, {{kMember, NrbfMemberType::Primitive}}).Raw("\1\0\0\0").End().out},
         {"an unknown record", Stream().Header().Library().Class().Byte(0x55).out},
         {"a record after the text", Stream().Header().Library().Class().Text("t").Byte(uint8_t(NrbfRecord::ObjectNull)).End().out},
+        {"bytes after the end record", Stream().Header().Library().Class().Text("t").End().Raw("x").out},
+        {"a second stream after the end", Stream().Header().Library().Class().Text("t").End().Header().out},
         {"a length over 31 bits", Stream().Header().Library().Raw(std::string("\x05\x01\x00\x00\x00\xff\xff\xff\xff\x08", 10)).out},
         {"a length of six groups", Stream().Header().Library().Raw(std::string("\x05\x01\x00\x00\x00\x80\x80\x80\x80\x80\x00", 11)).out},
         {"a length beyond the data", Stream().Header().Library().Raw(std::string("\x05\x01\x00\x00\x00\xff\xff\xff\xff\x07", 10)).out},

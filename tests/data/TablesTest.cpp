@@ -21,6 +21,7 @@
 #include "data/DataLevelBox.h"
 #include "data/DataMapBtnConf.h"
 #include "data/DataMathLangauge.h"
+#include "data/DataPacker.h"
 #include "data/MyvelmoraData.h"
 #include "data/DataPropsCoin.h"
 #include "data/DataShop.h"
@@ -136,6 +137,8 @@ TEST_F(TablesTest, AFailedLoadLeavesNoTableAndTheNextAccessRetries) {
         {"a short row", [this] { WriteTable("DataGameTop", datatest::TableText({Row("B", 11, "1")})); }},
         {"a final line feed", [this] { WriteTable("DataGameTop", datatest::TableText({Row("B", 12, "1")}) + "\n"); }},
         {"a damaged record", [this] { WriteRaw("velmora", "velmoraTp.lumo", "\0\1\0"); }},
+        {"bytes after the record",
+         [this] { WriteRaw("velmora", "velmoraTp.lumo", game::DataPacker::Wrap(datatest::TableText({Row("B", 12, "1")})) + "x"); }},
     };
     for (const auto& [what, writeFault] : faults) {
         SCOPED_TRACE(what);
@@ -154,6 +157,21 @@ TEST_F(TablesTest, AFailedLoadLeavesNoTableAndTheNextAccessRetries) {
     engine::Statics::ResetAll();
     EXPECT_FALSE(Singleton<DataGameTop>::HasInstance());
     EXPECT_EQ(Singleton<DataGameTop>::Instance().GetKeyAndType_Int("B", DataGameTopType::type), 2);
+}
+
+// Damage of a data file's record is told with the file's name, as a file that cannot be read is.
+TEST_F(TablesTest, ADamagedRecordNamesItsFile) {
+    const std::string table = game::DataPacker::Wrap(datatest::TableText({Row("B", 12, "1")}));
+    for (const std::string& bytes : {table.substr(0, table.size() - 1), table + "x", std::string("\0\1\0", 3)}) {
+        engine::Statics::ResetAll();
+        WriteRaw("velmora", "velmoraTp.lumo", bytes);
+        try {
+            Singleton<DataGameTop>::Instance();
+            ADD_FAILURE() << "no error for " << bytes.size() << " bytes";
+        } catch (const ContainerError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("data file velmora/velmoraTp.lumo: data record: ", 0), 0u) << e.what();
+        }
+    }
 }
 
 // A load that throws leaves the rows unset, also when the load is asked of a table object directly

@@ -25,6 +25,7 @@
 #include "platform/core/World.h"
 #include "platform/sdl/DemoScene.h"
 #include "platform/sdl/MixerAudioDevice.h"
+#include "platform/sdl/PlayArea.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPaths.h"
@@ -259,6 +260,10 @@ TEST(SdlInput, KeysMapToTheEngineNames) {
                  {SDLK_SPACE, "space"},   {SDLK_RETURN, "return"}, {SDLK_KP_ENTER, "return"},
                  {SDLK_BACKSPACE, "backspace"}, {SDLK_F1, ""},     {SDLK_LSHIFT, ""}};
     for (auto& c : cases) EXPECT_EQ(SdlInput::KeyName(c.key), c.name) << SDL_GetKeyName(c.key);
+    // The names a scripted key may use are the names keys give.
+    for (SDL_Keycode key = 0; key < 0x400; ++key)
+        if (const std::string name = SdlInput::KeyName(key); !name.empty()) EXPECT_TRUE(SdlInput::IsKeyName(name)) << name;
+    for (const char* name : {"", "esc", "Escape", "f1", "ab", "A", "-"}) EXPECT_FALSE(SdlInput::IsKeyName(name)) << name;
 }
 
 TEST(SdlInput, MouseAndFirstTouchDriveThePointer) {
@@ -321,6 +326,73 @@ TEST(SdlInput, MouseAndFirstTouchDriveThePointer) {
     EXPECT_TRUE(Input::KeyDown("escape"));
     EXPECT_FALSE(Input::KeyDown("q"));
     EXPECT_EQ(Input::TextTyped(), "é");
+    Input::Reset();
+}
+
+// The play area: the window's own shape between the tallest phone's (9:19.5) and a tablet's (3:4),
+// else the largest rectangle of the nearest of them, centred.
+TEST(SdlPlayArea, KeepsTheShapesTheGameIsLaidOutFor) {
+    using engine::sdl::PlayArea;
+    const struct {
+        int w, h;
+        SDL_Rect area;
+    } cases[] = {
+        {540, 960, {0, 0, 540, 960}},     {1080, 1920, {0, 0, 1080, 1920}}, {768, 1024, {0, 0, 768, 1024}},
+        {1280, 720, {370, 0, 540, 720}},  {960, 540, {277, 0, 405, 540}},   {1000, 1000, {125, 0, 750, 1000}},
+        {600, 1400, {0, 50, 600, 1300}},  {540, 1170, {0, 0, 540, 1170}},   {64, 8192, {0, 4026, 64, 139}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const SDL_Rect a = PlayArea::Fit(c.w, c.h, PlayArea::ShapeFor(c.w, c.h));
+        EXPECT_EQ(a.x, c.area.x);
+        EXPECT_EQ(a.y, c.area.y);
+        EXPECT_EQ(a.w, c.area.w);
+        EXPECT_EQ(a.h, c.area.h);
+        SDL_Rect bars[2];
+        PlayArea::Bars(c.w, c.h, a, bars);
+        EXPECT_EQ(bars[0].w * bars[0].h + bars[1].w * bars[1].h + a.w * a.h, c.w * c.h);  // the bars fill the rest
+    }
+    // A window resized keeps the shape it opened with: the same layout, scaled.
+    const float phone = PlayArea::ShapeFor(540, 960);
+    const SDL_Rect wide = PlayArea::Fit(1280, 720, phone), tall = PlayArea::Fit(540, 1400, phone);
+    EXPECT_EQ((std::vector<int>{wide.x, wide.y, wide.w, wide.h}), (std::vector<int>{437, 0, 405, 720}));
+    EXPECT_EQ((std::vector<int>{tall.x, tall.y, tall.w, tall.h}), (std::vector<int>{0, 220, 540, 960}));
+}
+
+// The pointer is read from the play area's corner; a press on a bar is not the game's, and a press
+// held while the pointer leaves the area follows it along the area's edge.
+TEST(SdlInput, ThePointerIsReadThroughThePlayArea) {
+    using engine::Input;
+    testsupport::ResetEngineServices();
+    Input::Reset();
+    engine::sdl::SdlInput input;
+    input.SetOutputSize(1280, 720);
+    input.SetArea({370, 0, 540, 720});
+    input.Press({100, 300});  // on the left bar
+    input.Move({400, 300});
+    input.Release({400, 300});
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::PointerDown());
+    EXPECT_FALSE(Input::PointerUp());
+    input.Press({400, 300});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::PointerDown());
+    EXPECT_EQ(Input::PointerPosition(), engine::Vec2(30, 300));
+    input.Move({1200, 800});  // out over the right bar and below the window
+    Input::BeginFrame();
+    EXPECT_EQ(Input::PointerPosition(), engine::Vec2(540, 720));
+    input.Release({1200, 800});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::PointerUp());
+    EXPECT_EQ(Input::PointerPosition(), engine::Vec2(540, 720));
+    // A touch, in normalised window coordinates, goes the same way.
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.x = 0.5f, touch.tfinger.y = 0.5f;
+    input.Handle(touch);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::PointerDown());
+    EXPECT_EQ(Input::PointerPosition(), engine::Vec2(270, 360));
     Input::Reset();
 }
 

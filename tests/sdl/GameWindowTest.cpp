@@ -1,10 +1,15 @@
-// The game executable itself: the demo drawn offscreen and in a real window under Xvfb, checked
-// through the screenshot of its last frame; its command line and its folders.
+// The game executable itself: the demo drawn offscreen and in a real window under Xvfb, the first
+// launch's board and its frame, checked through the screenshot of the last frame; no display; its
+// command line and its folders.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -139,42 +144,151 @@ TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoardFullOfCandiesUnderItsHud) {
     SDL_FreeSurface(board);
 }
 
-TEST(SdlGameWindow, SaysSoWhenThereIsNoDisplay) {
-    std::string dir = sdltest::ScratchFolder("nodisplay");
-    std::string out = dir + "stderr.txt";
-    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 GAME_USER_DIR=") + dir + " " +
-                      CANDY_EXE + " --frames 1 2>" + out;
-    EXPECT_NE(RunCommand(cmd), 0);
-    std::string message;
-    if (FILE* f = std::fopen(out.c_str(), "r")) {
-        char buf[512];
-        size_t n = std::fread(buf, 1, sizeof buf, f);
-        message.assign(buf, n);
-        std::fclose(f);
+// Without a display the game stops at once and says how to run it instead: offscreen with a
+// screenshot, or under a virtual display. Left to itself SDL would open an invisible window and the
+// game would run on, unseen, until killed.
+// The band of the board's frame runs straight through the joints of its pieces: along each side, the
+// band's outer and inner edges stay on the same pixel rows (columns), but for a lone pixel where two
+// pieces' soft edges overlap. A piece drawn a pixel off its neighbours shows as a run of them.
+TEST(SdlGameWindow, TheBoardsFrameRunsWithoutASeam) {
+    for (const auto& window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        const int w = window.first, h = window.second;  // plain names: the lambdas below take them
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        SCOPED_TRACE(size);
+        std::string dir = sdltest::ScratchFolder("frame-" + size);
+        std::string shot = dir + "board.png";
+        std::string err;
+        ASSERT_EQ(RunOffscreen(dir, "--frames 300 --size " + size + " --screenshot " + shot, err), 0) << err;
+        SDL_Surface* board = IMG_Load(shot.c_str());
+        ASSERT_NE(board, nullptr) << IMG_GetError();
+        // Level 1's 9 x 9 board under the board camera's 2 x 7.77 units: the cells' outer edges lie
+        // 3.42 units left and right of the centre line, 2.80 above and 4.04 below the centre; the band
+        // runs 0.07 units beyond them.
+        const double unit = h / (2 * 7.77);
+        const auto px = [&](double x) { return int(std::lround(w / 2.0 + x * unit)); };
+        const auto py = [&](double y) { return int(std::lround(h / 2.0 - y * unit)); };
+        // The band's light colour against the purple around it, by the green channel: 232 against 69.
+        const auto band = [&](int x, int y) { return sdltest::PixelAt(board, x, y).g >= (69 + 232) / 2; };
+        struct Side {
+            const char* name;
+            bool across;     // runs left to right
+            double at;       // the cells' edge, units
+            int outward;     // +1: the band lies to the right of (below) it on screen
+        } sides[] = {{"bottom", true, -4.04, 1}, {"top", true, 2.80, -1}, {"left", false, -3.42, -1}, {"right", false, 3.42, 1}};
+        for (const Side& side : sides) {
+            SCOPED_TRACE(side.name);
+            // Along the side, clear of the rounded corners.
+            const int from = side.across ? px(-3.42 + 0.2) : py(2.80 - 0.2), to = side.across ? px(3.42 - 0.2) : py(-4.04 + 0.2);
+            const int start = (side.across ? py(side.at) : px(side.at)) - side.outward * int(unit * 0.04);
+            std::map<std::pair<int, int>, int> profiles;
+            std::vector<std::pair<int, int>> along;
+            for (int a = std::min(from, to); a <= std::max(from, to); ++a) {
+                int first = -1, last = -1;
+                for (int k = 0; k < int(unit * 0.2); ++k) {
+                    const int b = start + side.outward * k;
+                    if (side.across ? band(a, b) : band(b, a)) {
+                        if (first < 0) first = k;
+                        last = k;
+                    }
+                }
+                along.push_back({first, last});
+                profiles[{first, last}]++;
+            }
+            const auto common = std::max_element(profiles.begin(), profiles.end(),
+                                                 [](const auto& x, const auto& y) { return x.second < y.second; })->first;
+            EXPECT_GE(common.first, 0) << "no band found";
+            EXPECT_GE(common.second - common.first + 1, int(unit * 0.05)) << "the band is too thin";
+            int off = 0;
+            std::string first;
+            for (size_t i = 1; i < along.size(); ++i)
+                if (along[i] != common && along[i - 1] != common && off++ == 0)
+                    first = "at " + std::to_string(i) + " of " + std::to_string(along.size()) + ": " +
+                            std::to_string(along[i].first) + ".." + std::to_string(along[i].second) + " instead of " +
+                            std::to_string(common.first) + ".." + std::to_string(common.second);
+            EXPECT_EQ(off, 0) << "the band leaves its rows, first " << first;
+        }
+        SDL_FreeSurface(board);
     }
-    EXPECT_NE(message.find("no display"), std::string::npos) << message;
 }
 
+TEST(SdlGameWindow, SaysSoWhenThereIsNoDisplay) {
+    std::string dir = sdltest::ScratchFolder("nodisplay");
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", ""}) {
+        SCOPED_TRACE(*driver ? driver : "SDL's own choice of driver");
+        std::string out = dir + "stderr.txt";
+        std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + driver + " GAME_USER_DIR=" + dir +
+                          " timeout 20 " + CANDY_EXE + " 2>" + out;
+        EXPECT_EQ(RunCommand(cmd), 3);
+        const std::string message = ReadText(out);
+        EXPECT_NE(message.find("no display"), std::string::npos) << message;
+        EXPECT_NE(message.find("--offscreen"), std::string::npos) << message;
+        EXPECT_NE(message.find("xvfb-run"), std::string::npos) << message;
+    }
+}
+
+// Each refused command line names the option and the value it refused, then gives the usage.
 TEST(CandyCommandLine, BadValuesGiveTheUsageAndExitTwo) {
     std::string dir = sdltest::ScratchFolder("command-line");
-    const char* bad[] = {
-        "--frames -1", "--frames 0", "--frames abc", "--frames 0x10", "--frames 2147483648", "--frames 5abc",
-        "--frames 1e9", "--frames ' 5'", "--frames ''", "--frames",
-        "--size 30000x30000", "--size 100000x1", "--size 63x100", "--size 540x8193", "--size 540", "--size 540x960x2",
-        "--size -540x960", "--size 540x960abc",
-        "--tap 10,10@0", "--tap 10,10@-3", "--tap 10,10@x", "--tap 10,10", "--tap 10@5", "--tap 1e3,10@5",
-        "--tap nan,10@5", "--tap 10,-1@5", "--tap 10,10@5x",
-        "--key escape@0", "--key escape@abc", "--key escape", "--key @5", "--key escape@5.5",
-        "--unknown",
+    const struct {
+        const char* args;
+        const char* said;  // in the message before the usage
+    } bad[] = {
+        {"--frames -1", "--frames \"-1\": must be a whole number from 1"},
+        {"--frames 0", "--frames \"0\""},
+        {"--frames abc", "--frames \"abc\""},
+        {"--frames 0x10", "--frames \"0x10\""},
+        {"--frames 2147483648", "--frames \"2147483648\""},
+        {"--frames 5abc", "--frames \"5abc\""},
+        {"--frames 1e9", "--frames \"1e9\""},
+        {"--frames ' 5'", "--frames \" 5\""},
+        {"--frames ''", "--frames \"\""},
+        {"--frames", "--frames needs a value"},
+        {"--size 30000x30000", "--size \"30000x30000\": must be WxH"},
+        {"--size 100000x1", "--size \"100000x1\""},
+        {"--size 63x100", "--size \"63x100\""},
+        {"--size 540x8193", "--size \"540x8193\""},
+        {"--size 540", "--size \"540\""},
+        {"--size 540x960x2", "--size \"540x960x2\""},
+        {"--size -540x960", "--size \"-540x960\""},
+        {"--size 540x960abc", "--size \"540x960abc\""},
+        {"--tap 10,10@0", "--tap \"10,10@0\": must be X,Y@F"},
+        {"--tap 10,10@-3", "--tap \"10,10@-3\""},
+        {"--tap 10,10@x", "--tap \"10,10@x\""},
+        {"--tap 10,10", "--tap \"10,10\""},
+        {"--tap 10@5", "--tap \"10@5\""},
+        {"--tap 1e3,10@5", "--tap \"1e3,10@5\""},
+        {"--tap nan,10@5", "--tap \"nan,10@5\""},
+        {"--tap 10,-1@5", "--tap \"10,-1@5\""},
+        {"--tap 10,10@5x", "--tap \"10,10@5x\""},
+        {"--drag 10,10@5", "--drag \"10,10@5\": must be X,Y:X2,Y2@F"},
+        {"--drag 10,10:20,20@x", "--drag \"10,10:20,20@x\""},
+        {"--key escape@0", "--key \"escape@0\": must be NAME@F"},
+        {"--key escape@abc", "--key \"escape@abc\""},
+        {"--key escape", "--key \"escape\""},
+        {"--key @5", "--key \"@5\""},
+        {"--key escape@5.5", "--key \"escape@5.5\""},
+        // Key names the game does not read.
+        {"--key esc@5", "--key \"esc@5\": \"esc\" is no key the game reads"},
+        {"--key Escape@5", "--key \"Escape@5\": \"Escape\" is no key the game reads"},
+        {"--key f1@3", "--key \"f1@3\": \"f1\" is no key the game reads"},
+        {"--unknown", "unknown option --unknown"},
+        {"-x 3", "unknown option -x"},
     };
-    for (const char* args : bad) {
-        SCOPED_TRACE(args);
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.args);
         std::string err;
-        EXPECT_EQ(RunOffscreen(dir, std::string("--frames 1 ") + args, err), 2);
-        EXPECT_NE(err.find("usage: candy"), std::string::npos) << err;
+        EXPECT_EQ(RunOffscreen(dir, std::string("--frames 1 ") + c.args, err), 2);
+        EXPECT_NE(err.find(std::string("candy: ") + c.said), std::string::npos) << err;
+        EXPECT_LT(err.find("candy: "), err.find("usage: candy")) << err;
     }
     std::string err;
-    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2", err), 0) << err;
+    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2 --key q@1 --key 7@2", err), 0) << err;
+    // An offscreen run has no window to close: without a frame count it would never end.
+    const std::string out = dir + "offscreen.txt";
+    EXPECT_EQ(RunCommand("GAME_USER_DIR=" + dir + " timeout 20 " + CANDY_EXE + " --offscreen --no-audio 2>" + out), 2);
+    err = ReadText(out);
+    EXPECT_NE(err.find("candy: --offscreen needs --frames N"), std::string::npos) << err;
+    EXPECT_NE(err.find("usage: candy"), std::string::npos) << err;
 }
 
 TEST(CandyCommandLine, AScreenshotThatCannotBeWrittenFails) {
@@ -187,6 +301,23 @@ TEST(CandyCommandLine, AScreenshotThatCannotBeWrittenFails) {
     }
 }
 
+// Started away from its data folder, without GAME_DATA, the game names the folder it looked in.
+TEST(CandyCommandLine, NoDataFolderStopsWithTheFolderItLookedIn) {
+    std::string dir = sdltest::ScratchFolder("no-data");
+    const std::string copy = dir + "candy";
+    std::filesystem::copy_file(CANDY_EXE, copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    const std::string out = dir + "stderr.txt";
+    EXPECT_EQ(RunCommand("env -u GAME_DATA GAME_USER_DIR=" + dir + " timeout 20 " + copy +
+                         " --offscreen --no-audio --frames 1 2>" + out), 3);
+    const std::string err = ReadText(out);
+    EXPECT_NE(err.find("no data folder: looked in " + dir + "data"), std::string::npos) << err;
+    EXPECT_NE(err.find("GAME_DATA"), std::string::npos) << err;
+    // The demo needs no data.
+    EXPECT_EQ(RunCommand("env -u GAME_DATA GAME_USER_DIR=" + dir + " timeout 20 " + copy +
+                         " --demo --offscreen --no-audio --frames 1 2>" + out), 0) << ReadText(out);
+}
+
 TEST(CandyCommandLine, AnUnusableGameDataStopsWithAMessage) {
     std::string dir = sdltest::ScratchFolder("game-data");
     std::fclose(std::fopen((dir + "a-file").c_str(), "w"));
@@ -196,7 +327,12 @@ TEST(CandyCommandLine, AnUnusableGameDataStopsWithAMessage) {
         EXPECT_NE(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + data), 0);
         EXPECT_NE(err.find("GAME_DATA=" + data + " names no readable folder"), std::string::npos) << err;
     }
-    std::string err;  // a usable one is named in the log
-    EXPECT_EQ(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + dir), 0);
-    EXPECT_NE(err.find("data folder: " + dir + " (GAME_DATA)"), std::string::npos) << err;
+    // A folder that holds no data: the first table the game reads is named.
+    std::string err;
+    EXPECT_EQ(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + dir), 3);
+    EXPECT_NE(err.find("candy: the game's data cannot be read: data file "), std::string::npos) << err;
+    // A usable one is named in the log.
+    const std::string data = (std::filesystem::path(CANDY_EXE).parent_path() / "data").string() + "/";
+    EXPECT_EQ(RunOffscreen(dir, "--frames 1 --size 64x64", err, "GAME_DATA=" + data), 0);
+    EXPECT_NE(err.find("data folder: " + data + " (GAME_DATA)"), std::string::npos) << err;
 }

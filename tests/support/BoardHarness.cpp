@@ -211,7 +211,7 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     engine::DataFolder::SetRoot(data.string());
     UseSilentSounds();
 
-    engine::Screen::SetSize(540, 960);
+    engine::Screen::SetSize(int(setup.screen.x), int(setup.screen.y));
     game::UserData::DB_SelectLevel(setup.number);
     game::GameBoot::RegisterAll();
     if (setup.displayFirst || setup.seedEachBoard)

@@ -60,6 +60,7 @@ public:
         bool seedEachBoard = false;
         // Called just before the board scene first loads, the game booted (a play's recorder begins).
         std::function<void()> beforeScene = {};
+        engine::Vec2 screen = {540, 960};  // the window, in pixels
     };
     // A swap of two neighbouring cells.
     struct Move {
@@ -180,6 +181,9 @@ public:
     // coins).
     bool BuyMoves();
     bool GiveUp();
+    // Plays `count` found swaps, each once the board takes touches and has come to rest; false when one
+    // cannot be played.
+    bool PlaySwaps(int count);
     // Plays found swaps (FindMove, or the chooser's) until the win or the loss panel opens, declining the
     // out-of-moves offer; false when the board has no move left or the level does not end within
     // maxMoves swaps.
@@ -193,6 +197,16 @@ public:
     game::GameEndState EndState() const;
     // The panel on top of the normal layer ("WinPanel", "LosePanel"), or "" when none is open.
     std::string OpenPanel() const;
+    // The panel of that class name is on screen and not closing (any layer but the toasts').
+    bool PanelShown(const std::string& name) const;
+    // The player's lives and coins.
+    int Lives() const;
+    int Coins() const;
+    // A tap on a level's button of the map (ClickUi); false when the map shows none.
+    bool TapLevel(int level);
+    // Runs until a board of that level has started (its controller new since the call), the loading
+    // screen has gone and the board takes touches; false when none does within the time.
+    bool WaitForLevel(int level, float timeoutSeconds = 8);
     // A tap on a special as a player makes it: once the board takes touches, a press and a release on
     // the cell through the engine's input. True when the level controller fired the special (and spent
     // the move); false, and nothing tapped, when the cell holds no special.

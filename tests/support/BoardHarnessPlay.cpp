@@ -18,8 +18,10 @@
 #include "board_ui/LoseBuyStepPanel.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "data/UserData.h"
 #include "meta/DogrenwuManager.h"
 #include "play/pieces/Obj.h"
+#include "shell/LoadingObj.h"
 #include "shell/MyUiManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Clock.h"
@@ -96,8 +98,10 @@ bool BoardHarness::Swap(int row1, int col1, int row2, int col2) {
     const engine::Vec2 from = CellToScreen(row1, col1), to = CellToScreen(row2, col2);
     game_.runner().PointerDown(from);
     game_.RunFrames(1);
-    for (int step = 1; step <= 3; ++step) {
-        game_.runner().PointerMove(from + (to - from) * (float(step) / 3));
+    // A quarter, a half, then the whole way: the first two stay within the drag's reach (at least half
+    // a cell on any board), so the swap is taken on the last move, a frame before the release.
+    for (const float share : {0.25f, 0.5f, 1.0f}) {
+        game_.runner().PointerMove(from + (to - from) * share);
         game_.RunFrames(1);
         if (manager().jiaohuanstate && !actionTime_) actionTime_ = engine::Clock::Time();
     }
@@ -127,6 +131,15 @@ std::optional<BoardHarness::Move> BoardHarness::FindMove() const {
             }
         }
     return std::nullopt;
+}
+
+bool BoardHarness::PlaySwaps(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!WaitUntilPlayable() || !RunUntilStill()) return false;
+        const std::optional<Move> m = FindMove();
+        if (!m || !Swap(*m)) return false;
+    }
+    return true;
 }
 
 bool BoardHarness::PlayToEnd(int maxMoves, float timeoutSeconds, const std::function<std::optional<Move>()>& choose) {
@@ -196,6 +209,28 @@ std::string BoardHarness::OpenPanel() const {
     for (const auto& [name, panel] : game::MyUiManager::_1().entries())
         if (panel && panel->gameObject().activeInHierarchy()) top = name;
     return top;
+}
+
+bool BoardHarness::PanelShown(const std::string& name) const {
+    const game::MyUIBase* panel = game::MyUiManager::GetUI(name);
+    return panel && panel->gameObject().activeInHierarchy() && !panel->isClosing();
+}
+
+int BoardHarness::Lives() const { return game::UserData::GetUserLoveCount(); }
+int BoardHarness::Coins() const { return game::UserData::DB_Coin(); }
+
+bool BoardHarness::TapLevel(int level) { return ClickUi("Level" + std::to_string(level)); }
+
+bool BoardHarness::WaitForLevel(int level, float timeoutSeconds) {
+    const engine::Ref<game::GameManager> before = game::GameManager::instance;
+    return game_.RunUntil(
+        [&] {
+            const game::GameManager* m = game::GameManager::instance.TryGet();
+            const game::GameUI* display = game::GameUI::instance.TryGet();
+            return m && m != before.TryGet() && display && display->nowplaylevel == level && !game::LoadingObj::instance &&
+                   Playable();
+        },
+        timeoutSeconds);
 }
 
 bool BoardHarness::Tap(int row, int col) {

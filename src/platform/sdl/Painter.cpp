@@ -46,9 +46,11 @@ void Painter::Paint(const DrawList& list) {
     if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // The target: the viewport the window set (its play area), else the whole output.
     SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_Rect target{};
+    SDL_RenderGetViewport(renderer_, &target);
+    const int ow = target.w, oh = target.h;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     blending_ = true;
     SDL_Color bg = ToSdl(list.clearColor);

@@ -22,7 +22,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     bool LoadFonts(const std::string& assetsRoot) { return text_.Load(assetsRoot); }
 
-    // Clears to the list's colour and draws every command in order (not presented).
+    // Clears to the list's colour and draws every command in order (not presented), in the
+    // renderer's viewport: the list's pixels start at its corner.
     void Paint(const DrawList& list);
 
     TextPainter& text() { return text_; }

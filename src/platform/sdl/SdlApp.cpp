@@ -23,6 +23,9 @@ namespace engine::sdl {
 
 namespace {
 constexpr float kMaxDelta = 0.1f;  // a stall (dragging the window, a breakpoint) is not game time
+constexpr const char* kWithoutDisplay =
+    "run it offscreen with a screenshot of the last frame (--offscreen --frames 300 --screenshot shot.png), "
+    "or under a virtual display (xvfb-run -a, then the command)";
 
 // Runs one part of the loop. An exception that escapes it ends only that part of this frame, logged:
 // the loop goes on, and the stored values are still committed at quit.
@@ -51,11 +54,12 @@ bool SdlApp::Open() {
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.offscreen ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
         error_ = options_.offscreen ? std::string("SDL could not start: ") + SDL_GetError()
-                                    : std::string("no display available (") + SDL_GetError() +
-                                          "); set DISPLAY, or run with --offscreen";
+                                    : std::string("no display available (") + SDL_GetError() + "): set DISPLAY, or " +
+                                          kWithoutDisplay;
         return false;
     }
     sdlOpen_ = true;
+    if (!options_.offscreen && !ShowsWindows()) return false;
     if (!painter_.LoadFonts(assetsRoot_)) Log::Warning("texts are not drawn: no font found");
     // SDL2_image and SDL2_ttf load, and the first font opens, while the window opens, the store is
     // read and the first scene is built. Not before SDL_Init, which would wait for the loader.
@@ -67,6 +71,17 @@ bool SdlApp::Open() {
     OpenStore();
     SyncScreenSize();
     return true;
+}
+
+bool SdlApp::ShowsWindows() {
+    // Without a display SDL falls back to drivers whose windows nobody sees: the game would run on,
+    // unseen, until killed. Asked for by name, they are the caller's choice.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((name != "offscreen" && name != "dummy") || (asked && *asked)) return true;
+    error_ = std::string("no display found (no X11 or Wayland display, so no window can be shown): ") + kWithoutDisplay;
+    return false;
 }
 
 bool SdlApp::OpenVideo() {
@@ -103,9 +118,12 @@ bool SdlApp::FindFolders() {
     if (!data.folder.empty()) {
         DataFolder::SetRoot(data.folder);
         Log::Info("data folder: " + data.folder + " (" + data.from + ")");
+    } else if (options_.needsData) {
+        error_ = "no data folder: looked in " + SdlPaths::BaseFolder() +
+                 "data; set GAME_DATA to the data folder (the build makes it beside the executable)";
+        return false;
     } else {
         DataFolder::SetRoot("");
-        Log::Error("no data folder found beside the game (set GAME_DATA): the game's tables cannot be read");
     }
     assetsRoot_ = SdlPaths::FindAssetsRoot();
     if (!assetsRoot_.empty()) Resources::SetAssetsRoot(assetsRoot_);
@@ -137,8 +155,12 @@ void SdlApp::InstallServices() {
 void SdlApp::SyncScreenSize() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    if (ow > 0 && oh > 0 && (ow != Screen::width() || oh != Screen::height())) Screen::SetSize(ow, oh);
+    if (ow <= 0 || oh <= 0) return;
+    if (shape_ <= 0) shape_ = PlayArea::ShapeFor(ow, oh, options_.tallest, options_.widest);
+    area_ = PlayArea::Fit(ow, oh, shape_);
+    if (area_.w != Screen::width() || area_.h != Screen::height()) Screen::SetSize(area_.w, area_.h);
     input_.SetOutputSize(ow, oh);
+    input_.SetArea(area_);
     if (window_) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
@@ -175,7 +197,12 @@ void SdlApp::DrawPhase() {
     list_.heightPixels = Screen::height();
     list_.clearColor = DrawList{}.clearColor;
     builder_(list_);
+    // The list is drawn in the play area; the bars around it take the frame's clear colour.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, &area_);
     painter_.Paint(list_);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    PlayArea::PaintBars(renderer_, area_, list_.clearColor);
     paintMs_ += double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
     ++paintedFrames_;
 }

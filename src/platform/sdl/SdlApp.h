@@ -1,8 +1,9 @@
 #pragma once
 // The game in a window: opens SDL (a resizable window, or an offscreen software surface), points the
-// engine at its folders and stored values, paints each frame's draw list in the draw phase, feeds the
-// input queue and runs the frame loop at the target frame rate until the window closes or the game
-// quits, then shuts the engine down so that nothing written is lost.
+// engine at its folders and stored values, paints each frame's draw list in the draw phase (inside the
+// play area, PlayArea, which engine::Screen measures), feeds the input queue and runs the frame loop at
+// the target frame rate until the window closes or the game quits, then shuts the engine down so that
+// nothing written is lost.
 #include <SDL.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/PlayArea.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace engine::sdl {
@@ -24,6 +26,10 @@ struct AppOptions {
     std::string userFolder;         // stored values' folder ("": the user's app folder)
     bool audio = true;              // open the sound card (never offscreen)
     bool reportFrameTimes = false;  // print the average paint time at the end
+    bool needsData = true;          // no data folder found is an error (the demo needs none)
+    // The shapes (width / height) the game is laid out for; a window beyond them shows the game in a
+    // play area of the nearest of them (PlayArea).
+    float tallest = PlayArea::kTallest, widest = PlayArea::kWidest;
 };
 
 class SdlApp {
@@ -35,8 +41,9 @@ public:
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
-    // Opens everything; false with error() set when there is no display (or SDL fails), or when
-    // GAME_DATA names no readable folder.
+    // Opens everything; false with error() set when there is no display (or SDL fails, or it could
+    // only open an invisible window), or when there is no data folder or GAME_DATA names no readable
+    // folder.
     bool Open();
     const std::string& error() const { return error_; }
     // Frames until the window closes, the game quits or the frame count is reached; then shuts the
@@ -50,6 +57,11 @@ public:
     void SetBeforeClose(std::function<void()> fn) { beforeClose_ = std::move(fn); }
     Painter& painter() { return painter_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }  // none offscreen
+    // The window's input: events and scripted presses go through its mapping to the play area.
+    SdlInput& input() { return input_; }
+    // The play area in output pixels (engine::Screen has its size).
+    const SDL_Rect& playArea() const { return area_; }
     // The folder sprites, fonts and sounds are read from (with a trailing slash; "" when none).
     const std::string& assetsRoot() const { return assetsRoot_; }
     // Mean milliseconds spent painting a frame so far (benchmarks).
@@ -60,6 +72,7 @@ public:
 
 private:
     bool FindFolders();
+    bool ShowsWindows();
     bool OpenVideo();
     void OpenStore();
     void InstallServices();
@@ -77,6 +90,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     Painter painter_;
     SdlInput input_;
+    float shape_ = 0;  // the play area's width / height, chosen when the window opens
+    SDL_Rect area_{};
     ListBuilder builder_;
     std::function<void()> beforeClose_;
     DrawList list_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <algorithm>
+
 #include "platform/core/Input.h"
 
 namespace engine::sdl {
@@ -26,6 +28,37 @@ std::string SdlInput::KeyName(SDL_Keycode key) {
     }
 }
 
+bool SdlInput::IsKeyName(const std::string& name) {
+    if (name.size() == 1) return (name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9');
+    return name == "escape" || name == "space" || name == "return" || name == "backspace";
+}
+
+bool SdlInput::Inside(Vec2 p) const {
+    const SDL_Rect a = Area();
+    return p.x >= float(a.x) && p.y >= float(a.y) && p.x < float(a.x + a.w) && p.y < float(a.y + a.h);
+}
+
+Vec2 SdlInput::InArea(Vec2 p) const {
+    const SDL_Rect a = Area();
+    return {std::clamp(p.x - float(a.x), 0.0f, float(a.w)), std::clamp(p.y - float(a.y), 0.0f, float(a.h))};
+}
+
+void SdlInput::Press(Vec2 p) {
+    if (!Inside(p)) return;  // on a bar
+    pressed_ = true;
+    Input::QueuePointerDown(InArea(p));
+}
+
+void SdlInput::Move(Vec2 p) {
+    if (pressed_ || Inside(p)) Input::QueuePointerMove(InArea(p));
+}
+
+void SdlInput::Release(Vec2 p) {
+    if (!pressed_) return;  // the press was not the game's
+    pressed_ = false;
+    Input::QueuePointerUp(InArea(p));
+}
+
 bool SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -33,12 +66,12 @@ bool SdlInput::Handle(const SDL_Event& e) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
         {
             Vec2 p{e.button.x * scaleX_, e.button.y * scaleY_};
-            if (e.type == SDL_MOUSEBUTTONDOWN) Input::QueuePointerDown(p);
-            else Input::QueuePointerUp(p);
+            if (e.type == SDL_MOUSEBUTTONDOWN) Press(p);
+            else Release(p);
         }
         return true;
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::QueuePointerMove({e.motion.x * scaleX_, e.motion.y * scaleY_});
+        if (e.motion.which != SDL_TOUCH_MOUSEID) Move({e.motion.x * scaleX_, e.motion.y * scaleY_});
         return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -48,13 +81,13 @@ bool SdlInput::Handle(const SDL_Event& e) {
             if (fingerDown_) return true;  // only the first finger is the pointer
             fingerDown_ = true;
             finger_ = e.tfinger.fingerId;
-            Input::QueuePointerDown(p);
+            Press(p);
         } else if (fingerDown_ && e.tfinger.fingerId == finger_) {
             if (e.type == SDL_FINGERMOTION) {
-                Input::QueuePointerMove(p);
+                Move(p);
             } else {
                 fingerDown_ = false;
-                Input::QueuePointerUp(p);
+                Release(p);
             }
         }
         return true;

@@ -37,6 +37,19 @@ float Text::preferredHeight() {
     return float(lines.size()) * lineHeight();
 }
 
+float Text::FitScale() const {
+    if (!bestFit_ || wrap_) return 1;
+    const float width = const_cast<Text*>(this)->rectTransform().rect().size.x;
+    if (text_ != fitText_ || float(fontSize_) != fitSize_ || width != fitWidth_) {
+        fitText_ = text_;
+        fitSize_ = float(fontSize_);
+        fitWidth_ = width;
+        const float w = preferredWidth();
+        fitScale_ = w > width && w > 0 ? std::max(width / w, 0.5f) : 1;
+    }
+    return fitScale_;
+}
+
 void Text::AppendDraw(std::vector<DrawCommand>& out, const UiDrawState& state) {
     if (text_.empty()) return;
     DrawCommand cmd = MakeCommand(state);
@@ -44,7 +57,7 @@ void Text::AppendDraw(std::vector<DrawCommand>& out, const UiDrawState& state) {
     cmd.runs = Runs(state.alpha);
     if (cmd.runs.empty()) return;
     // Font size in window pixels: canvas units times the vertical scale down to here.
-    cmd.fontSizePixels = float(fontSize_) * std::fabs(transform().lossyScale().y);
+    cmd.fontSizePixels = float(fontSize_) * std::fabs(transform().lossyScale().y) * FitScale();
     cmd.align = alignment_;
     cmd.wrap = wrap_;
     out.push_back(std::move(cmd));

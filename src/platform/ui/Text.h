@@ -22,6 +22,10 @@ public:
     void SetRichText(bool on) { richText_ = on; }
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float s) { lineSpacing_ = s; }
+    // Best fit: an unwrapped text wider than its rectangle is drawn smaller, down to half its font
+    // size, so that it fits (labels in another language).
+    bool bestFit() const { return bestFit_; }
+    void SetBestFit(bool on) { bestFit_ = on; }
 
     // The text without markup, and its runs with this text's colour (alpha times `alphaScale`).
     std::string plainText() const;
@@ -42,6 +46,11 @@ private:
     bool wrap_ = false;
     bool richText_ = true;
     float lineSpacing_ = 1;
+    bool bestFit_ = false;
+    // The best fit's scale of the last draw, kept while the text, its size and its width stay the same.
+    mutable std::string fitText_;
+    mutable float fitSize_ = 0, fitWidth_ = 0, fitScale_ = 1;
+    float FitScale() const;
     // The runs of the last draw, kept while the text and its colour stay the same.
     mutable std::string cachedText_;
     mutable Color cachedBase_{0, 0, 0, -1};

@@ -178,6 +178,8 @@ void levelmanagersCandy::LoadLevelData() {
     const std::string S = name[2];
     const Json& settings = in.Object(root, "", S);
     moveStep = in.Int(settings, S, name[3]);
+    if (moveStep < 0 || moveStep > kMaxMoves)
+        in.Fail(Join(S, name[3]), "is " + std::to_string(moveStep) + ", not from 0 to " + std::to_string(kMaxMoves));
     if (iLev <= 199) {
         if ((iLev + 5) % 10 == 0) moveStep += 3;
         if ((iLev + 1) % 10 == 0) moveStep += 5;
@@ -190,8 +192,15 @@ void levelmanagersCandy::LoadLevelData() {
     levelsType = LevelsType(type);
 
     // Spawn weights, then the assist kinds (the defaults follow whatever could be read).
-    for (const auto& w : in.Object(root, "", name[8]).items())
+    // The refill draws from the sum of the weights, which must be an integer too.
+    int64_t weights = 0;
+    for (const auto& w : in.Object(root, "", name[8]).items()) {
         gemSpawnChance.push_back({w.key(), in.Int(w.value(), Join(name[8], w.key()))});
+        weights += gemSpawnChance.back().value;
+        if (weights > INT32_MAX || weights < INT32_MIN)
+            in.Fail(Join(name[8], w.key()), "brings the weights' sum to " + std::to_string(weights) +
+                                                ", beyond a 32-bit integer");
+    }
     bool skillsRead = false;
     if (auto it = root.find("gemSpawnChanceskill"); it != root.end() && it->is_object()) {
         skillsRead = true;
@@ -207,6 +216,11 @@ void levelmanagersCandy::LoadLevelData() {
         for (const LevelObject& d : {LevelObject{"X", 80}, LevelObject{"H", 30}, LevelObject{"V", 30},
                                      LevelObject{"T", 40}, LevelObject{"C", 5}, LevelObject{"S", 1}})
             gemSpawnChanceSkill.push_back(d);
+    int64_t positive = 0;  // the assist draw sums the positive weights
+    for (const LevelObject& w : gemSpawnChanceSkill)
+        if ((positive += std::max(w.value, 0)) > INT32_MAX)
+            in.Fail("gemSpawnChanceskill." + w.key, "brings the weights' sum to " + std::to_string(positive) +
+                                                        ", beyond a 32-bit integer");
     for (const char* key : {"A", "B", "C", "D", "E", "F"}) gemSpawnChanceAll.push_back({key, 1});
 
     // Board size and the six layers, top row first in the file.
@@ -216,8 +230,10 @@ void levelmanagersCandy::LoadLevelData() {
     const Json& size = in.Object(board, G, name[10]);
     const int W = in.Int(size, sizePath, name[11]);
     const int H = in.Int(size, sizePath, name[12]);
-    if (W < 1) in.Fail(Join(sizePath, name[11]), "is below 1");
-    if (H < 1) in.Fail(Join(sizePath, name[12]), "is below 1");
+    if (W < 1 || W > kMaxWidth)
+        in.Fail(Join(sizePath, name[11]), "is " + std::to_string(W) + ", not from 1 to " + std::to_string(kMaxWidth));
+    if (H < 1 || H > kMaxHeight)
+        in.Fail(Join(sizePath, name[12]), "is " + std::to_string(H) + ", not from 1 to " + std::to_string(kMaxHeight));
     GribVisibleSize = {W, H};
     DatavelmoraManager::SetGridTotalHeight(H);
     for (int i = 0; i < 6; ++i) {

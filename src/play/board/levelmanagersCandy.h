@@ -49,6 +49,13 @@ enum class LevelLayer : int { floor, top, down, obj, collect, chuansong };
 class levelmanagersCandy : public engine::Component {
 public:
     static inline engine::Ref<levelmanagersCandy> instance;
+    // The largest board any screen shows whole: 15 columns and their frame fit across the widest
+    // (a tablet's 3:4), 12 rows between the HUD and the mascot on the tallest (9:19.5). A 9 x 9
+    // board fits every screen.
+    static constexpr int kMaxWidth = 15, kMaxHeight = 12;
+    // The most moves a level may give: the move counter shows three digits, and the bonus for that
+    // many moves left still adds up within a score.
+    static constexpr int kMaxMoves = 999;
 
     // Loads the selected level: its layout, then the camera fit, then its scripted drops. Throws
     // LevelDataError when the layout is missing or unsound.

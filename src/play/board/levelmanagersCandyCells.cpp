@@ -4,8 +4,10 @@
 #include "play/board/levelmanagersCandy.h"
 #include "data/DataErrors.h"
 #include "data/DataGameFloor.h"
+#include "data/DataGameObj.h"
 #include "data/DataGameTop.h"
 #include "data/TableText.h"
+#include "play/pieces/Obj.h"
 
 namespace game {
 
@@ -80,6 +82,7 @@ void levelmanagersCandy::Modle() {
 void levelmanagersCandy::CheckLayerCells() const {
     DataGameFloor& floors = DataGameFloor::Instance();
     DataGameTop& covers = DataGameTop::Instance();
+    const DataGameObj& pieces = DataGameObj::Instance();
     for (int r = 0; r < GribVisibleSize.height; ++r)
         for (int c = 0; c < GribVisibleSize.width; ++c) {
             const std::string floorKey = CellField(LevelLayer::floor, r, c, 0);
@@ -102,7 +105,14 @@ void levelmanagersCandy::CheckLayerCells() const {
             // "K"; field 2 of a placed piece is its create-special id.
             const std::string pieceKey = CellField(LevelLayer::obj, r, c, 0);
             if (!hole && !(floorKey == "K" && pieceKey == "@")) {
-                CellField(LevelLayer::obj, r, c, 3);
+                // The piece placed: the cell's key, or field 3 of a random cell ("@" a random candy,
+                // "G" none). A key the piece table lacks would load as the first candy's colour.
+                const std::string colour = CellField(LevelLayer::obj, r, c, 3);
+                const std::string& placed = pieceKey == "@" ? colour : pieceKey;
+                const bool none = placed == "@" || (pieceKey == "@" && placed == "G");
+                if (!none && !pieces.dDataObj->ContainsKey(Obj::TableKey(placed)))
+                    FailCell(LevelLayer::obj, r, c,
+                             pieceKey == "@" ? "field 3 is no piece of the piece table" : "no piece of the piece table");
                 const std::string createId = CellField(LevelLayer::obj, r, c, 2);
                 if (pieceKey != "@" && createId != "@") {
                     try {

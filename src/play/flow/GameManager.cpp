@@ -19,6 +19,8 @@
 #include "shell/AnimSkeleton.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
+#include "shell/MyUiManager.h"
+#include "shell/TopBar.h"
 #include "shell/Transition.h"
 
 namespace game {
@@ -34,7 +36,9 @@ engine::StaticReset reset_("GameManager", [] {
 
 void GameManager::Start() {
     AudioManage::BG_PlayGame();
-    // The top bar, hidden on the board, comes with the top bar's own work.
+    // The top bar is made once, on the map or here, and stays hidden on the board.
+    if (!TopBar::Current()) MyUiManager::OpenUI(TopBar::kUIName);
+    if (TopBar* top = TopBar::Current()) top->HideTop();
     startRoutine = StartRoutine(InitAllData());
     StartRoutine(IECenter());
 }

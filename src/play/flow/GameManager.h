@@ -43,7 +43,9 @@ public:
 
     static constexpr const char* kLoseGameKey = "Velmoralosegame";  // levels lost in a row
     static constexpr double kReleaseGuardMs = 400;  // no press is taken this soon after a release
-    static constexpr float kDragPixels = 40;       // a drag longer than this picks the neighbour
+    // A drag longer than this picks the neighbour: pixels of the UI's reference resolution, so that
+    // a drag is the same share of a cell in any window.
+    static constexpr float kDragPixels = 40;
     // Ahead of the board's display in every phase, so that the level is built before the display's
     // first frame reads it, whichever object the scene made first.
     static constexpr int kExecutionOrder = -100;

@@ -17,6 +17,7 @@
 #include "platform/core/Expect.h"
 #include "platform/core/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "shell/MyUiManager.h"
 
 namespace game {
 
@@ -161,16 +162,17 @@ bool GameManager::Finer() {
 void GameManager::DisXY() {
     Obj* piece = PieceOf(selectObj);
     if (!piece) return;
+    const float reach = kDragPixels * MyUiManager::ReferenceScale();  // in window pixels
     int dRow = 0, dCol = 0;
     if (xMoveDis > yMoveDis) {
         const float d = nowFingerPos.x - startFingerPos.x;
-        if (d > kDragPixels) dCol = 1;
-        else if (d < -kDragPixels) dCol = -1;
+        if (d > reach) dCol = 1;
+        else if (d < -reach) dCol = -1;
         else return;
     } else {
         const float d = startFingerPos.y - nowFingerPos.y;  // upwards on screen
-        if (d > kDragPixels) dRow = 1;
-        else if (d < -kDragPixels) dRow = -1;
+        if (d > reach) dRow = 1;
+        else if (d < -reach) dRow = -1;
         else return;
     }
     GetSelectObj(piece, dRow, dCol);

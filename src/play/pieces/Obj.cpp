@@ -110,10 +110,9 @@ void Obj::BuildSkillTemplate(GameObject& g, const std::string& overlay, bool onB
 void Obj::Init(int row, int col, std::string key, int iCreateSkillType, std::string _index) {
     serial_ = ++nextSerial;
     ForgetLastUse();
-    // A lucky bag's level key carries its letter after "NFD".
-    if (Contains(key, "NFD") && key != "NFD") {
+    if (TableKey(key) != key) {
         fdconfig = key.substr(3, 1);
-        key = "NFD";
+        key = TableKey(key);
     }
     GoCenter = 0;
     InitData();

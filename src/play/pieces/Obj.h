@@ -118,6 +118,10 @@ public:
     // Sets the piece up on a cell for a level key, with the special of a create id (1 row, 2 column,
     // 3 L, 4 plane, 5 colour bomb; others none). `_index` is not used.
     void Init(int row, int col, std::string key, int iCreateSkillType, std::string _index);
+    // The piece table's row of a level key: a lucky bag's key carries its letter after "NFD".
+    static std::string TableKey(const std::string& key) {
+        return key != "NFD" && key.find("NFD") != std::string::npos ? "NFD" : key;
+    }
     void InitData();
     void Init_data(const std::string& key, int row, int col, int type);
     void InitObjSprite(const std::string& key, int row, int col, int type);

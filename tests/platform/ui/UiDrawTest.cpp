@@ -207,6 +207,36 @@ TEST_F(UiDrawTest, TextsBecomeColouredRunsAtTheScaledFontSize) {
     EXPECT_EQ(c.runs[3].color, (Color{1, 0, 0, 0.25f}));
 }
 
+TEST_F(UiDrawTest, ABestFitTextWiderThanItsRectangleIsDrawnSmallerDownToHalfItsSize) {
+    Screen::SetSize(720, 1280);
+    auto* canvas = MakeCanvas("ui", 0, 1);
+    const struct {
+        const char* text;
+        float width;
+        bool fit;
+        float scale;  // of the drawn size
+    } cases[] = {
+        {"Retry", 300, true, 1},
+        {"Reintentar", 200, false, 1},
+        {"Reintentar", 200, true, -1},  // drawn as wide as the rectangle
+        {"Reintentar Reintentar Reintentar", 100, true, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.fit ? ", best fit" : ""));
+        auto* label = MakeBox(canvas, "label", {}, {c.width, 60}, false)->AddComponent<Text>();
+        label->SetText(c.text);
+        label->SetFontSize(46);
+        label->SetBestFit(c.fit);
+        const float natural = label->preferredWidth();
+        DrawList list = Draw();
+        ASSERT_EQ(list.commands.size(), 1u);
+        const float expected = c.scale > 0 ? 46 * c.scale : 46 * c.width / natural;
+        EXPECT_NEAR(list.commands[0].fontSizePixels, expected, 0.01f);
+        if (c.scale < 0) EXPECT_GT(natural, c.width);
+        label->gameObject().SetActive(false);
+    }
+}
+
 TEST_F(UiDrawTest, MasksClipDrawingAndHits) {
     auto* canvas = MakeCanvas("ui");
     auto* view = Tile(canvas, "view", {0, 0}, {200, 200});  // window 260..460 x 540..740

@@ -10,11 +10,15 @@
 #include "play/board/levelmanagersCandy.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Log.h"
+#include "play/pieces/PieceFixtures.h"
 #include "support/BoardHarness.h"
 
 namespace {
 
 using testsupport::BoardHarness;
+
+// "A_B", a piece of the first candy's colour that the fill takes for "A".
+const auto kKeyAB = piecetest::PieceRow("A_B", 0);
 
 TEST(InitialFill, PlacedPiecesSpecialsAndEmptyCellsAreAsTheLevelSays) {
     const struct {
@@ -55,7 +59,7 @@ TEST(InitialFill, ARandomCellNeverCompletesALineOrSquareOfItsNeighbours) {
             for (size_t c = 0; c < rows[r].size(); ++c)
                 if (rows[r][c] == "@") row = int(rows.size() - 1 - r), col = int(c);
         for (uint32_t seed = 1; seed <= 12; ++seed) {
-            BoardHarness board(BoardHarness::Setup{.level = BoardHarness::KeysLevel(picture), .seed = seed});
+            BoardHarness board(BoardHarness::Setup{.level = BoardHarness::KeysLevel(picture), .rows = {kKeyAB}, .seed = seed});
             ASSERT_TRUE(board.PieceAt(row, col));
             EXPECT_NE(board.PieceAt(row, col)->data.key, "A") << "seed " << seed;
         }
@@ -112,7 +116,8 @@ TEST(InitialFill, OverManySeedsAndLayoutsNoFreelyDrawnCandyIsInAReadyMatch) {
         }
         for (uint32_t seed : {1u, 2u, 3u}) {
             SCOPED_TRACE("layout " + std::to_string(n) + " seed " + std::to_string(seed) + "\n" + pieces);
-            BoardHarness board(BoardHarness::Setup{.level = BoardHarness::LevelJson({.floor = floor, .pieces = pieces}), .seed = seed});
+            BoardHarness board(BoardHarness::Setup{
+                .level = BoardHarness::LevelJson({.floor = floor, .pieces = pieces}), .rows = {kKeyAB}, .seed = seed});
             ASSERT_EQ(board.LoadErrorText(), "");
             // Floor "K" under a random cell empties it; as a level text it is still "@".
             EXPECT_EQ(ReadyMatch(board, cells), "") << board.Picture();

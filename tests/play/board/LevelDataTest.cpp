@@ -11,12 +11,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/io/Json.h"
 #include "platform/ui/Text.h"
+#include "play/pieces/PieceFixtures.h"
 #include "support/BoardHarness.h"
 
 namespace {
 
 using boardtest::Edited;
 using boardtest::Plain;
+using piecetest::PieceRow;
 using game::LevelObject;
 using testsupport::BoardHarness;
 
@@ -124,7 +126,8 @@ TEST(LevelData, TargetsFollowTheLevelType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardHarness board(BoardHarness::LevelJson(c.sketch));
+        BoardHarness board({.level = BoardHarness::LevelJson(c.sketch),
+                            .rows = {PieceRow("CM", 12), PieceRow("S1", 13), PieceRow("S4", 13), PieceRow("S5", 13)}});
         ASSERT_EQ(board.LoadErrorText(), "");
         ASSERT_TRUE(board.level().ObjTarget_Queue.has_value());
         EXPECT_EQ(board.level().ObjTarget_Queue->key, c.key);
@@ -225,8 +228,9 @@ TEST(LevelData, TheLevelMarksPortalsJamAndIceDown) {
                      game::levelmanagersCandy::_iceDown);
     }
     {
-        BoardHarness marked(BoardHarness::LevelJson({.floor = "X X X", .portals = "N B#1 N", .pieces = "@ XMFG1 @",
-                                                     .underTile = "N N ICE2"}));
+        BoardHarness marked({.level = BoardHarness::LevelJson({.floor = "X X X", .portals = "N B#1 N", .pieces = "@ XMFG1 @",
+                                                               .underTile = "N N ICE2"}),
+                             .rows = {PieceRow("XMFG1", 14)}});
         EXPECT_TRUE(game::levelmanagersCandy::_portal);
         EXPECT_TRUE(game::levelmanagersCandy::_affect);
         EXPECT_TRUE(game::levelmanagersCandy::_iceDown);

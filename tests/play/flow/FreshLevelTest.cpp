@@ -131,13 +131,11 @@ TEST(FreshLevel, ALevelAfterAnotherARetryAndAMapRoundTripEachStartAsAFreshRunWou
         PlaySome(board);
     }
     {
-        SCOPED_TRACE("a retry, with boosters picked for it");
+        SCOPED_TRACE("a retry");
         Lose(board);
         LeaveTraces();
         const engine::Ref<game::GameManager> played = game::GameManager::instance;
         ASSERT_TRUE(board.ClickUi("Retry"));
-        game::DatavelmoraManager::playUsePvelmoraropsList = {game::PlayPropsSkvelmoraillType::PlayPropsSkill_0};
-        game::DatavelmoraManager::adPlay = true;
         UntilANewLevelStarts(board, played);
         EXPECT_EQ(Settled(board), three);
         PlaySome(board);
@@ -151,6 +149,8 @@ TEST(FreshLevel, ALevelAfterAnotherARetryAndAMapRoundTripEachStartAsAFreshRunWou
         ASSERT_TRUE(board.game().RunUntil(
             [] { return engine::SceneManager::ActiveSceneName() == "velmoraditu" && !game::Transition::canvasObject; }, 10));
         ASSERT_TRUE(board.ClickUi("Level5"));
+        board.RunFor(0.5f);
+        ASSERT_TRUE(board.ClickUi("Play"));  // its start panel
         UntilANewLevelStarts(board, played);
         EXPECT_EQ(Settled(board), five);
     }

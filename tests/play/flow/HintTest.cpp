@@ -3,6 +3,7 @@
 // under a roof of holes, so that nothing but the planted pieces can move and nothing refills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -181,7 +182,7 @@ TEST(Hint, AShuffleTheBoardRefusesIsAskedForAgainUntilItStarts) {
     EXPECT_LE(after, 0.55);
 }
 
-TEST(Hint, ABoardWithoutMovesWhenTheMovesRanOutIsShuffledOnlyOnceMovesAreBought) {
+TEST(Hint, ABoardWithoutMovesWhenTheMovesRanOutIsFreedByThePlaneTheBoughtMovesBring) {
     BoardHarness b(Board(kDead));
     ASSERT_TRUE(b.Settle());
     game::UserData::DB_Coin(200);
@@ -190,9 +191,13 @@ TEST(Hint, ABoardWithoutMovesWhenTheMovesRanOutIsShuffledOnlyOnceMovesAreBought)
     ASSERT_TRUE(b.game().RunUntil([&] { return b.Offer().open; }, 3));
     b.RunFor(3);
     EXPECT_FALSE(b.manager().shufflePlayIng);  // no shuffle for a level that may be over
-    const double bought = engine::Clock::Time();
     ASSERT_TRUE(b.BuyMoves());
-    EXPECT_NEAR(SecondsUntil(b, bought, [&] { return b.manager().shufflePlayIng; }, 4), 3.0, 0.05);
+    // One candy became a plane: the board has a move again (a tap on the plane), and nothing shuffles.
+    const std::string picture = b.Picture();
+    EXPECT_EQ(std::count(picture.begin(), picture.end(), 'X'), 1) << picture;
+    EXPECT_FALSE(b.DeadBoard());
+    b.RunFor(4);
+    EXPECT_FALSE(b.manager().shufflePlayIng);
 }
 
 TEST(Hint, ABoardWhoseOnlySpecialIsCoveredGetsNeitherHintNorShuffleAndIsNotLost) {

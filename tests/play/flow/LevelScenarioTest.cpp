@@ -48,7 +48,7 @@ TEST(LevelScenario, ScriptedSwapsWinANineByNineLevelWithItsBonusStoredValuesCoin
     BoardHarness board(BoardHarness::Setup{.level = Nine(30, R"([{"A": 8}, {"B": 8}])"),
                                            .seed = 5,
                                            .layouts = {{2, Nine(30, R"([{"A": 8}])")}, {3, Nine(30, R"([{"A": 8}])")}}});
-    UserData::BraskLoveCount(3);
+    UserData::DelLoveCount(UserData::GetUserLoveCount() - 3);  // three lives left, refilling
     engine::Prefs::SetInt(GameManager::kLoseGameKey, 2);
     const int coins = UserData::DB_Coin();
     ASSERT_TRUE(board.PlayToEnd());
@@ -67,15 +67,19 @@ TEST(LevelScenario, ScriptedSwapsWinANineByNineLevelWithItsBonusStoredValuesCoin
     EXPECT_EQ(UserData::BraskLoveCount(), 4);
     EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, -1), 0);
 
-    // Continue credits the level's coins once; 3 s later the map, with level 2 open.
+    // Continue credits the level's coins once; 3 s later level 2 follows at once, without a life.
     const int won = GameManager::gameEndData.coin;
     EXPECT_GE(won, 10);
     board.RunFor(0.5f);
     ASSERT_TRUE(board.ClickUi("continuebtn"));
     EXPECT_EQ(UserData::DB_Coin(), coins + won);
     EXPECT_FALSE(board.ClickUi("continuebtn"));  // gone
-    ASSERT_TRUE(board.game().RunUntil([] { return Scene() == "velmoraditu"; }, 8));
+    ASSERT_TRUE(board.game().RunUntil([] { return game::GameUI::instance && game::GameUI::instance->nowplaylevel == 2; }, 8));
+    EXPECT_EQ(Scene(), "velmoragamein");
     EXPECT_EQ(UserData::DB_Coin(), coins + won);
+    EXPECT_EQ(UserData::BraskLoveCount(), 4);
+    // On the map level 2 is open.
+    engine::SceneManager::LoadSceneNow("velmoraditu");
     board.RunFor(0.5f);
     ASSERT_NE(MapButton("Level2"), nullptr);
     EXPECT_TRUE(MapButton("Level2")->interactable());
@@ -88,17 +92,7 @@ TEST(LevelScenario, WhenTheMovesRunOutFiveMoreAreSoldThenGivingUpOpensTheLossPan
         BoardHarness board(BoardHarness::Setup{.level = Nine(3, R"([{"A": 500}])"), .seed = 3});
         UserData::DB_BraskCrownNumber(4);
         UserData::DB_Coin(500);
-        const auto play = [&board](int moves) {
-            for (int move = 0; move < moves; ++move) {
-                ASSERT_TRUE(board.WaitUntilPlayable()) << move;
-                ASSERT_TRUE(board.RunUntilStill());
-                const auto m = board.FindMove();
-                ASSERT_TRUE(m);
-
-                ASSERT_TRUE(board.Swap(*m));
-            }
-        };
-        play(3);
+        ASSERT_TRUE(board.PlaySwaps(3));
         EXPECT_TRUE(board.manager().gamePaused);
         EXPECT_FALSE(board.Still());  // the last move's cascade
         EXPECT_EQ(board.OpenPanel(), "");
@@ -110,7 +104,7 @@ TEST(LevelScenario, WhenTheMovesRunOutFiveMoreAreSoldThenGivingUpOpensTheLossPan
         EXPECT_EQ(UserData::DB_Coin(), 300);
         EXPECT_EQ(board.MovesLeft(), 5);
         EXPECT_FALSE(board.manager().gamePaused);
-        play(5);  // the board takes the player's swaps again
+        ASSERT_TRUE(board.PlaySwaps(5));  // the board takes the player's swaps again
         ASSERT_TRUE(board.game().RunUntil([&] { return board.Offer().open; }, 10));
         EXPECT_EQ(board.Offer().price, 300);
         EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, 0), 0);  // not lost yet
@@ -136,7 +130,7 @@ TEST(LevelScenario, WhenTheMovesRunOutFiveMoreAreSoldThenGivingUpOpensTheLossPan
 
 TEST(LevelScenario, ATimedLevelShowsItsClockInsteadOfTheMovesAndIsWonByItsTargets) {
     BoardHarness board(BoardHarness::Setup{.level = Nine(20, R"([{"A": 6}])", 10), .seed = 2});
-    EXPECT_EQ(board.ui().timetext->text(), "00:60");
+    EXPECT_EQ(board.ui().timetext->text(), "01:00");
     EXPECT_FALSE(board.ui().BaseMoveObj->activeSelf());
     EXPECT_TRUE(board.ui().bosstimeobj->activeSelf());
     ASSERT_TRUE(board.PlayToEnd());
@@ -144,7 +138,7 @@ TEST(LevelScenario, ATimedLevelShowsItsClockInsteadOfTheMovesAndIsWonByItsTarget
     EXPECT_EQ(board.EndState(), GameEndState::Win);
     // The clock stopped at the win: it never reaches zero, and the level is not lost.
     const std::string stopped = board.ui().timetext->text();
-    EXPECT_NE(stopped, "00:60");
+    EXPECT_NE(stopped, "01:00");
     board.RunFor(62);
     EXPECT_EQ(board.ui().timetext->text(), stopped);
     EXPECT_EQ(board.OpenPanel(), "WinPanel");
@@ -154,15 +148,15 @@ TEST(LevelScenario, ATimedLevelCountsItsSecondsThroughThePauseAndIsLostOneSecond
     BoardHarness board(BoardHarness::Setup{.level = Nine(20, R"([{"A": 500}])", 10), .seed = 2});
     ASSERT_TRUE(board.game().RunUntil([&] { return !board.manager().Starting(); }, 2));
     const double start = engine::Clock::Time();  // the clock's first second starts with the play
-    EXPECT_EQ(board.ui().timetext->text(), "00:60");
+    EXPECT_EQ(board.ui().timetext->text(), "01:00");
     board.RunFor(1.02f);
     EXPECT_EQ(board.ui().timetext->text(), "00:59");
     ASSERT_TRUE(board.ClickUi("pause"));  // the pause menu does not stop the clock
     EXPECT_TRUE(board.ui().isPaused);
     board.RunFor(float(start + 51.02 - engine::Clock::Time()));
-    EXPECT_EQ(board.ui().timetext->text(), "00:9");
+    EXPECT_EQ(board.ui().timetext->text(), "00:09");
     board.RunFor(float(start + 60.02 - engine::Clock::Time()));
-    EXPECT_EQ(board.ui().timetext->text(), "00:0");
+    EXPECT_EQ(board.ui().timetext->text(), "00:00");
     EXPECT_EQ(board.OpenPanel(), "");
     board.RunFor(1);
     EXPECT_EQ(board.OpenPanel(), "LosePanel");  // no offer on a timed level

@@ -33,8 +33,11 @@ using List = std::vector<std::string>;
 const char* kBoard = ". . . .\nC A C D\nA B A C\nB A B C*H";
 
 struct Touch {
-    explicit Touch(const std::string& picture = kBoard, int number = 1, const std::string& covers = "")
-        : board(BoardHarness::Setup{.level = BoardHarness::KeysLevel(picture, {.floor = "", .cover = covers}), .number = number}) {
+    explicit Touch(const std::string& picture = kBoard, int number = 1, const std::string& covers = "",
+                   Vec2 screen = {540, 960})
+        : board(BoardHarness::Setup{.level = BoardHarness::KeysLevel(picture, {.floor = "", .cover = covers}),
+                                    .number = number,
+                                    .screen = screen}) {
         EXPECT_TRUE(board.Settle());
         EXPECT_TRUE(board.WaitUntilPlayable());
     }
@@ -94,28 +97,53 @@ struct Touch {
     std::map<int64_t, Vec2> before;
 };
 
-TEST(Touch, TheDragChoosesItsNeighbourPastFortyPixelsVerticallyOnATie) {
+// The drag's reach is 40 pixels of the UI's 720 x 1280 reference: 30 window pixels at 540 x 960, 15 at
+// 270 x 480, 60 at 1080 x 1920, the same share of a cell in each.
+TEST(Touch, TheDragChoosesItsNeighbourPastItsReachVerticallyOnATie) {
     const struct {
         const char* name;
-        std::initializer_list<Vec2> offsets;
+        std::vector<Vec2> offsets;  // in reaches
         std::optional<Vec2> chosen;  // (row, column)
     } cases[] = {
-        {"40 px right: nothing", {{20, 0}, {40, 0}}, std::nullopt},
-        {"41 px right: the right neighbour", {{20, 0}, {41, 0}}, Vec2{1, 2}},
-        {"41 px left", {{-41, 0}}, Vec2{1, 0}},
-        {"41 px up the screen: the row above", {{0, -41}}, Vec2{2, 1}},
-        {"41 px down the screen: the row below", {{0, 41}}, Vec2{0, 1}},
-        {"as far right as up: vertical", {{45, -45}}, Vec2{2, 1}},
-        {"a little more right than up: across", {{46, -45}}, Vec2{1, 2}},
+        {"the reach right: nothing", {{0.5f, 0}, {1, 0}}, std::nullopt},
+        {"a little more right: the right neighbour", {{0.5f, 0}, {1.05f, 0}}, Vec2{1, 2}},
+        {"left", {{-1.05f, 0}}, Vec2{1, 0}},
+        {"up the screen: the row above", {{0, -1.05f}}, Vec2{2, 1}},
+        {"down the screen: the row below", {{0, 1.05f}}, Vec2{0, 1}},
+        {"as far right as up: vertical", {{1.2f, -1.2f}}, Vec2{2, 1}},
+        {"a little more right than up: across", {{1.25f, -1.2f}}, Vec2{1, 2}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Touch t;
-        t.Note();
-        t.Drag(1, 1, c.offsets);
-        EXPECT_EQ(t.Chosen(1, 1), c.chosen);
-        t.Release();
+    const struct {
+        Vec2 screen;
+        float reach;
+    } windows[] = {{{540, 960}, 30}, {{270, 480}, 15}, {{1080, 1920}, 60}};
+    for (const auto& w : windows)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(int(w.screen.x)) + "x" + std::to_string(int(w.screen.y)) + ": " + c.name);
+            Touch t(kBoard, 1, "", w.screen);
+            t.Note();
+            t.Drag(1, 1, {});
+            for (const Vec2 d : c.offsets) t.MoveBy(1, 1, d * w.reach);
+            EXPECT_EQ(t.Chosen(1, 1), c.chosen);
+            t.Release();
+        }
+}
+
+// In a small window a drag of one cell is far shorter than 40 pixels, and swaps; in a large one a
+// drag past 40 pixels but within the reach does not.
+TEST(Touch, ADragOfACellSwapsInAnyWindow) {
+    for (const Vec2 screen : {Vec2{270, 480}, Vec2{540, 960}, Vec2{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Touch t(kBoard, 1, "", screen);
+        const Vec2 cell = t.board.CellToScreen(1, 2) - t.board.CellToScreen(1, 1);
+        if (screen.x == 270) EXPECT_LT(cell.x, 40);
+        EXPECT_TRUE(t.board.Swap(1, 1, 1, 2));
+        EXPECT_EQ(t.Moves(), 19);
     }
+    Touch large(kBoard, 1, "", {1080, 1920});
+    large.Note();
+    large.Drag(1, 1, {{45, 0}});
+    EXPECT_EQ(large.Chosen(1, 1), std::nullopt);
 }
 
 TEST(Touch, DraggingUpSwapsWithTheRowAboveAndSpendsTheMove) {

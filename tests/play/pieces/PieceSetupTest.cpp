@@ -62,7 +62,7 @@ TEST(PieceSetup, EachCellGetsItsKeyScalePictureAndSpecial) {
         {"B#@#5#@#", "B", "R", 1, SkilltarvinType::None, {1, 1, 1}, "candy_orange", ""},
         {"B#@#7#@#", "B", "R", 1, SkilltarvinType::None, {1, 1, 1}, "candy_orange", ""},
         {"B#@#@#@#", "B", "R", 1, SkilltarvinType::None, {1, 1, 1}, "candy_orange", ""},
-        {"ZZ", "ZZ", "R", 0, SkilltarvinType::None, {1, 1, 1}, "candy_red", ""},  // not in the table
+        {"D", "D", "R", 3, SkilltarvinType::None, {1, 1, 1}, "candy_green", ""},
     };
     constexpr int W = 4;
     std::string picture;
@@ -97,8 +97,9 @@ TEST(PieceSetup, EachCellGetsItsKeyScalePictureAndSpecial) {
         engine::Vec3 scale;
     } scales[] = {{"NFD", {0.8f, 0.8f, 0.8f}}, {"G", {0.8f, 0.8f, 0.8f}}, {"A", {1, 1, 1}}, {"NMBNST", {1.02f, 1.02f, 1}}};
     for (const auto& s : scales) EXPECT_EQ(board.PutPiece(0, 0, s.key).transform().localScale(), s.scale) << s.key;
-    // A key that the table lacks: no flags, no target, so it neither falls nor swaps and survives removal.
-    const Obj::Data& unknown = board.PieceAt(0, 3)->data;
+    // A key that the table lacks (a level refuses one; a piece set up by code may have one): no
+    // flags, no target, so it neither falls nor swaps and survives removal.
+    const Obj::Data& unknown = board.PutPiece(0, 3, "ZZ").data;
     EXPECT_FALSE(unknown.drop || unknown.drop2 || unknown.b_Change || unknown.can_Des || unknown.b_RemoveBySkill);
     EXPECT_EQ(unknown.clearkey, "");
     // A placed special gets a skill id of its own: game milliseconds, two digits and its kind.
