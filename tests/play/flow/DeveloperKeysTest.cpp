@@ -205,12 +205,13 @@ TEST(DeveloperKeys, KeysWaitOutTheReleaseGuardButNotABusyPausedOrWonBoard) {
 TEST(DeveloperKeys, WithTheSwitchOffNoKeyActs) {
     BoardHarness board(BoardHarness::KeysLevel(BoardHarness::Roofed(kBoard)));
     ASSERT_TRUE(board.Settle());
+    const game::GameEndState end = GameManager::gameEndState;
     for (const char* key : {"0", "m", "d", "a", "w", "2", "n"}) {
         SCOPED_TRACE(key);
         Press(board, key);
         EXPECT_EQ(board.MovesLeft(), 20);
         EXPECT_EQ(Modes(board.manager()), "........");
-        EXPECT_EQ(GameManager::gameEndState, game::GameEndState::No);
+        EXPECT_EQ(GameManager::gameEndState, end);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "velmoragamein");
         EXPECT_EQ(board.Picture(), BoardHarness::Roofed(kBoard));
     }
