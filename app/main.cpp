@@ -1,7 +1,10 @@
 // The game's entry point: the game in a window (or offscreen, for screenshots and benchmarks).
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +18,7 @@
 #endif
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
+#include "platform/core/Random.h"
 #include "platform/host/PlayRecorder.h"
 #include "play/flow/PlayChecks.h"
 #include "shell/GameBoot.h"
@@ -24,6 +28,7 @@ namespace {
 const char* kUsage =
     "usage: candy [--demo] [--offscreen] [--frames N] [--screenshot out.png] [--size WxH] [--no-audio]\n"
     "             [--frame-times] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F] [--record F]\n"
+    "             [--seed N]\n"
     "  --demo          the backend's demo scene instead of the game\n"
     "  --offscreen     draw with the software renderer into memory (no display needed); needs --frames\n"
     "  --frames N      stop after N frames (1 or more; 60 frames are a second of game time)\n"
@@ -37,7 +42,10 @@ const char* kUsage =
     "                  a to z or 0 to 9\n"
     "  --record F      record the play to the file F as the game closes: its start, every frame's\n"
     "                  step and input, and the board before each press; the tests replay it\n"
-    "                  headless (tests/replays/README.md)\n";
+    "                  headless (tests/replays/README.md)\n"
+    "  --seed N        deal the boards from the seed N (0 to 4294967295): one seed deals the same\n"
+    "                  boards every run. A window run takes a fresh seed each launch; an offscreen\n"
+    "                  run takes seed 1, so that its screenshots repeat\n";
 
 // Input scripted on the command line, fed to the window's input just before its frame.
 struct ScriptedInput {
@@ -165,6 +173,7 @@ int main(int argc, char** argv) {
     engine::sdl::AppOptions options;
     bool demo = false;
     std::string record;
+    std::optional<uint32_t> seed;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--demo") demo = true;
@@ -173,7 +182,7 @@ int main(int argc, char** argv) {
         else if (a == "--frame-times") options.reportFrameTimes = true;
         else if (a == "--help" || a == "-h") return Usage(0);
         else if (a != "--screenshot" && a != "--record" && a != "--frames" && a != "--size" && a != "--tap" &&
-                 a != "--key" && a != "--drag")
+                 a != "--key" && a != "--drag" && a != "--seed")
             return Refuse("unknown option " + a);
         else if (i + 1 >= argc) return Refuse(a + " needs a value");
         else {
@@ -183,6 +192,11 @@ int main(int argc, char** argv) {
                 options.screenshot = value;
             } else if (a == "--record") {
                 record = value;
+            } else if (a == "--seed") {
+                long n = 0;
+                if (!ParseLong(value, 0, long(std::numeric_limits<uint32_t>::max()), n))
+                    why = "must be a whole number from 0 to " + std::to_string(std::numeric_limits<uint32_t>::max());
+                seed = uint32_t(n);
             } else if (a == "--frames") {
                 long frames = 0;
                 if (!ParseLong(value, 1, kMaxFrame, frames)) why = "must be a whole number from 1 to " + std::to_string(kMaxFrame);
@@ -224,8 +238,12 @@ int main(int argc, char** argv) {
         engine::sdl::DemoScene::Register();
         start = engine::sdl::DemoScene::kName;
     }
+    // A player in a window meets new boards each launch; offscreen runs (screenshots, benchmarks,
+    // window tests) keep the generator's own start unless told otherwise.
+    if (!seed && !options.offscreen) seed = std::random_device{}();
+    if (seed) engine::Random::InitState(*seed);
     if (!record.empty()) {
-        engine::PlayRecorder::Begin(start, 1, game::PlayChecks::Now);  // the game's own seed
+        engine::PlayRecorder::Begin(start, seed.value_or(1), game::PlayChecks::Now);
         app.SetBeforeClose([record] {
             try {
                 engine::PlayRecorder::Finish().WriteFile(record);

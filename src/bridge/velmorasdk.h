@@ -1,27 +1,59 @@
 #pragma once
-// The phone bridge's calls that the game makes. STAND-IN until the phone bridge lands: the debug
-// switch is on for developer builds and tests or when the stored switch says so, the hooks do nothing, a once-per-install event and the analytics lines are recorded
-// with the analytics ("googleeventone prynd5", "clog loseclose_1 7"); of the phone calls only the
-// rewarded video's are made (readiness "velmorackv" and "ShowAdVideo", on Android with the host's
-// activity), and its watched-video callback comes back on the advert manager's object.
+// The phone bridge: the one object that talks to the phone's own code (its host activity). Outgoing,
+// the game's static calls below reach host methods by name; incoming, the phone side calls methods of
+// the root object "velmorasdk" by name, delivered between frames. The platform is read at every
+// decision: Android is the phone (every host call is made there, and only when the activity was
+// obtained), the iPhone makes no host call, the editor answers as a developer's tool, and the window
+// and headless runs are the desktop player. STAND-IN in part: the analytics lines (clog, candylogs,
+// ExitAndLose) are recorded in the advert manager's `analytics` rather than built and sent.
 #include <functional>
 #include <string>
 
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
 namespace game {
 
-class velmorasdk {
+class velmorasdk : public engine::Component {
 public:
-    velmorasdk() = delete;
+    static inline engine::Ref<velmorasdk> Instance;
+    // Makes the single persistent bridge when there is none.
+    static velmorasdk& Ensure();
 
-    // The debug switch: 1 (the developer tools on) when `debug` is set (a developer build, a test) or
-    // the stored switch is "1", else 0.
-    static constexpr const char* kDebugKey = "Caegmopen1";
-    static inline int debug = 0;
+    // The platforms the bridge tells apart, read at every decision. Desktop is the window and headless
+    // runs; Other any platform the game does not know.
+    enum class Platform { Android, IPhone, Editor, Desktop, Other };
+    static Platform CurrentPlatform();
+
+    // Whether the host activity was obtained: taken once, when the first bridge is made, on Android
+    // only; never refreshed.
+    static inline bool hostActivity = false;
+    // The advert key remembered for the next watched-video callback ("a": none).
+    static inline std::string lastid = "a";
+
+    // A remembered answer of the phone side that a rewarded video is ready.
+    bool isvideo = false;
+    // The iPhone's debug switch, set by the phone side.
+    bool iosdebug = false;
+    // The player id of the leaderboard: empty until the phone side sends one in this run.
+    std::string useriddb;
+    // The city the phone side may send; nothing reads it.
+    std::string mycity = "world1";
+
+    // ---- the debug switch: 1 turns the developer tools on, else 0. The editor: on. Android: on when
+    // the stored "Caegmopen1" is "1", else the phone's answer (off without the host activity). The
+    // iPhone: on by "Caegmopen1", else the phone's switch. The desktop and every other platform: on
+    // only by "Caegmopen1".
     static int getDebug();
+    // The stored switch that forces the developer tools on ("1"), set by the settings' hidden control.
+    static constexpr const char* kDebugKey = "Caegmopen1";
+
     // Hooks of a counted target and of the win poll; they do nothing on any platform.
     static void dd1() {}
     static void dd2() {}
-    // An event the phone side counts once per install.
+
+    // An event counted once per install (Android only): its flag is stored under its name, and the
+    // host method of that name is called when the activity exists.
     static void googleeventone(const std::string& name);
 
     // Analytics lines, recorded: a named value, the line of a level left (moves used, moves left,
@@ -30,23 +62,59 @@ public:
     static void candylogs(const std::string& used, const std::string& left, const std::string& time);
     static void ExitAndLose(const std::string& reason);
 
-    // Rewarded videos. checkad: can one be shown now (the Windows editor: yes; not Android: no; Android:
-    // a remembered ready answer, else the phone side is asked). ShowVideoAd remembers the key and, on
-    // Android, shows the video or, when none is ready, the warning toast; true when the phone side was
-    // asked to show one.
+    // ---- rewarded videos. checkad: can one be shown now (the editor: yes; off Android: no; Android:
+    // a remembered ready answer, else the phone is asked). ShowVideoAd remembers the key and, on
+    // Android, shows the video or, when none is ready, the warning toast; true when "ShowAdVideo" was
+    // called, so that a video is on its way.
     static bool checkad();
     static bool ShowVideoAd(const std::string& zoneId);
-    // The phone side's callback: a video was watched to the end. The remembered key goes to the advert
-    // manager's grant.
-    static void candyvideoreward();
+
+    // ---- purchases. Pay asks the phone to buy shop key ID with its store product id (applekey is not
+    // used); only Android buys, and each request it makes is counted as pending for its key (stored,
+    // so that a confirmation in a later run still grants).
+    static void Pay(const std::string& ID, const std::string& googlePay, const std::string& applekey = "");
+    // The display price of a store product id: "..." until the phone sent one, "$..." for an empty one.
+    static std::string GetPayPrice(const std::string& paykeys);
+    // The purchases of a shop key asked for and not yet confirmed.
+    static int PendingPurchases(const std::string& ID);
+
+    // ---- plain host calls, no answer.
+    static void readPay();         // the store's purchase information is read again
+    static void haoping1();        // the first rating request
+    static void haoping2();        // the second rating request
+    static void debugi();          // an interstitial now
+    static void debugv();          // a rewarded video now, with no request of the game's
+    static void debugadmobtest();  // the advert network's test
 
     // What the bridge opens to warn the player ("ADS is loading..."); the board interface sets it at
     // boot (the toast is one of its panels).
     static inline std::function<void(const std::string&)> ShowWarn;
     static constexpr const char* kAdsLoading = "ADS is loading...";
 
-    static inline std::string lastid = "a";  // the key of the last video asked for
-    static inline bool isvideo = false;      // a remembered ready answer of the phone side
+    // ---- the phone side's callbacks (also methods by name of the bridge's object).
+    // A purchase succeeded: granted once per pending request of its key; others are logged and ignored.
+    void velmorapayok(const std::string& key);
+    // A purchase failed or was cancelled: nothing changes (the request stays pending).
+    void PayFailureCallBack(const std::string& key);
+    // A rewarded video was watched to the end: counted, and the advert waited for is granted.
+    void candyvideoreward();
+    // A watched video reported with its key: granted only when that key is the advert waited for.
+    void VideoAdCallBackTest(const std::string& key);
+    // The store's prices: items "product id#price" separated by "|".
+    void googlejiage(const std::string& key);
+    void VelmoraSity(const std::string& city);
+    // The player id: the first one stored stays for good (the phone's id + "_" + a number).
+    void setuserid(const std::string& id);
+    void setiosdebug();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Adopt();
+    // The watched-video callback for an advert key.
+    void Watched(const std::string& key);
 };
 
 } // namespace game

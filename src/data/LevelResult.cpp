@@ -4,6 +4,11 @@
 
 namespace game {
 
+GameEndState LevelResult::gameEndState = GameEndState::Exit;
+GameEndData LevelResult::gameEndData;
+bool LevelResult::isLose = false;
+int LevelResult::isLoseCount = 0;
+
 namespace {
 engine::StaticReset reset_("LevelResult", [] {
     LevelResult::gameEndState = GameEndState::Exit;

@@ -19,10 +19,11 @@ class LevelResult {
 public:
     LevelResult() = delete;
 
-    static inline GameEndState gameEndState = GameEndState::Exit;
-    static inline GameEndData gameEndData;
-    static inline bool isLose = false;  // some level of this run was lost
-    static inline int isLoseCount = 0;  // levels lost in this run
+    // Defined in LevelResult.cpp with their reset, so that whatever uses them links the reset too.
+    static GameEndState gameEndState;
+    static GameEndData gameEndData;
+    static bool isLose;      // some level of this run was lost
+    static int isLoseCount;  // levels lost in this run
 };
 
 } // namespace game

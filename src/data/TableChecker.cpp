@@ -3,20 +3,9 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "data/Ulti.h"
+
 namespace game {
-
-namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-} // namespace
 
 bool TableChecker::IsUtf8(std::string_view text) {
     size_t i = 0;
@@ -53,7 +42,7 @@ bool TableChecker::IsUtf8(std::string_view text) {
 std::vector<TableProblem> TableChecker::Check(std::string_view text, int columnCount, bool allowEmptyLines) {
     std::vector<TableProblem> problems;
     if (!IsUtf8(text)) problems.push_back({1, "the text is not valid UTF-8"});
-    const std::vector<std::string_view> lines = Split(text, '\n');
+    const std::vector<std::string_view> lines = Ulti::Split(text, '\n');
     if (lines.size() < 2) problems.push_back({1, "a table needs its two header lines"});
     std::unordered_map<std::string_view, int> firstLineOfKey;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -70,7 +59,7 @@ std::vector<TableProblem> TableChecker::Check(std::string_view text, int columnC
                 problems.push_back({number, "empty line"});
             continue;
         }
-        const std::vector<std::string_view> cells = Split(line, '|');
+        const std::vector<std::string_view> cells = Ulti::Split(line, '|');
         if (int(cells.size()) != columnCount)
             problems.push_back({number, "has " + std::to_string(cells.size()) + " cells, the table has " +
                                             std::to_string(columnCount) + " columns"});

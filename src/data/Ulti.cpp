@@ -49,6 +49,15 @@ std::string Ulti::GetNowTime_Hours() {
 
 // Random draws and shuffles
 
+std::vector<std::string_view> Ulti::Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
 int Ulti::RandomInt(int start, int end) {
     int draws[5] = {};
     for (int& d : draws) d = engine::Random::Range(start, end);

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
 
     // Random integer in [start, end): five engine draws, one of them picked by a sixth draw.
     static int RandomInt(int start, int end);
+
+    // The parts of a text between its separators, empty ones included ("a||b" gives "a", "", "b").
+    static std::vector<std::string_view> Split(std::string_view text, char separator);
 
     // In-place forward shuffles; each returns the list it was given.
     // Cells are (row, column) pairs; j is drawn with RandomInt.

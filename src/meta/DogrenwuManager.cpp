@@ -4,6 +4,8 @@
 
 namespace game {
 
+engine::Ref<DogrenwuManager> DogrenwuManager::instance;
+
 namespace {
 engine::StaticReset reset_("DogrenwuManager", [] { DogrenwuManager::instance.Reset(); });
 }

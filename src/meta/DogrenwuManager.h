@@ -12,7 +12,7 @@ namespace game {
 // The pet-task tracker of the board scene (stand-in).
 class DogrenwuManager : public engine::Component {
 public:
-    static inline engine::Ref<DogrenwuManager> instance;
+    static engine::Ref<DogrenwuManager> instance;  // defined beside its reset
 
     // A piece of that key left the board.
     void RemoveObj(const std::string& key) { removed.push_back(key); }

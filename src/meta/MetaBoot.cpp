@@ -1,6 +1,7 @@
-// The meta-game's part of the boot: the map scene, the top bar, the shop, unlock and rating panels, and
-// the pet's task tracker, which the board scene holds and which counts what the board tells it. The
-// shell runs it from GameBoot::RegisterAll without including this layer.
+// The meta-game's part of the boot: the map scene, the top bar, the shop, unlock and rating panels, the
+// display of granted rewards, and the pet's task tracker, which the board scene holds and which counts
+// what the board tells it. The shell runs it from GameBoot::RegisterAll without including this layer.
+#include "bridge/velmorapaymanagers.h"
 #include "meta/BuyGoldPanel.h"
 #include "meta/BuyLovePanelUI.h"
 #include "meta/DogrenwuManager.h"
@@ -8,6 +9,7 @@
 #include "meta/HotGift1Pane.h"
 #include "meta/HotGift2Pane.h"
 #include "meta/MapScene.h"
+#include "meta/RewardManager.h"
 #include "meta/TopUIPanel.h"
 #include "meta/UnlockPanel.h"
 #include "play/PlayEvents.h"
@@ -48,6 +50,7 @@ void Boot() {
     MyUiManager::RegisterTemplate<UnlockPanel>();
     MyUiManager::RegisterTemplate<HaoPing1Pane>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
+    velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
 }
 
 [[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(Boot);

@@ -1,6 +1,7 @@
 #include "shell/ShellScenes.h"
 
 #include "bridge/velmorapaymanagers.h"
+#include "bridge/velmorasdk.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
@@ -11,6 +12,7 @@
 #include "shell/MyResources.h"
 #include "shell/MyUiManager.h"
 #include "shell/SceneType.h"
+#include "shell/TopBar.h"
 #include "shell/Transition.h"
 #include "shell/UiBuild.h"
 #include "shell/velmorastartselect.h"
@@ -22,6 +24,10 @@ using engine::GameObject;
 
 void ShellScenes::Register() {
     engine::SceneManager::Register(SceneName(SceneType::velmoralogin), BuildStartScene);
+    // A grant without its display counts the top bar's coins up.
+    velmorapaymanagers::coinCountUp = [](float seconds) {
+        if (TopBar* top = TopBar::Current()) top->RefreshAnim(seconds);
+    };
 }
 
 GameObject* ShellScenes::BuildUiRoot() {
@@ -67,6 +73,7 @@ MyResources* ShellScenes::BuildResources() {
 
 MyResources* ShellScenes::BuildSceneRoots(bool boardCamera) {
     velmorapaymanagers::Ensure();
+    velmorasdk::Ensure();
     BuildCamera(boardCamera);
     BuildUiRoot();
     return BuildResources();

@@ -9,7 +9,7 @@ class MyResources;
 class ShellScenes {
 public:
     // Registers the start scene under its scene name (the meta-game registers the map's, the level flow
-    // the board's).
+    // the board's), and the top bar's count-up for the grants without a display.
     static void Register();
     // The persistent panel root with its canvas, layer parents and UI camera; a later copy (made by the
     // next scene) destroys itself.
@@ -17,7 +17,8 @@ public:
     // The scene's camera (fitted to the screen) and its resource registry.
     static engine::GameObject* BuildCamera(bool boardCamera);
     static MyResources* BuildResources();
-    // What every scene holds: the advert manager, the camera, the UI root and the registry.
+    // What every scene holds: the advert manager, the phone bridge, the camera, the UI root and the
+    // registry.
     static MyResources* BuildSceneRoots(bool boardCamera);
     // Puts the board's display on the board scene's canvas (the level flow builds that scene); the
     // board interface sets it at boot.

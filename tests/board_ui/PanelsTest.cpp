@@ -114,7 +114,7 @@ TEST(Panels, TheWinPanelShowsTheStarsAndCreditsTheCoinsOnceThenTheNextLevelFollo
     std::vector<bool> lit;
     for (const auto& star : panel->stars) lit.push_back(star->GetComponent<engine::Image>()->color() == engine::Color::White());
     EXPECT_EQ(lit, (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(game::velmorapaymanagers::instance->analytics.back(), "googleeventone prynd5");
+    EXPECT_FALSE(engine::Prefs::HasKey("prynd5"));  // the window sends no event, nor flags one
 
     board.RunFor(0.5f);
     ASSERT_TRUE(board.ClickUi("continuebtn"));

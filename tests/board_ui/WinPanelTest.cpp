@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "board_ui/GameUI.h"
 #include "board_ui/PanelTestSupport.h"
@@ -15,9 +16,9 @@
 #include "data/UserData.h"
 #include "play/flow/GameManager.h"
 #include "platform/core/SceneManager.h"
-#include "platform/host/RecordingPhoneHost.h"
 #include "platform/io/Prefs.h"
 #include "shell/MyUiManager.h"
+#include "support/PhoneSide.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ using testsupport::BoardHarness;
 struct Won {
     BoardHarness board;
     WinPanel* panel = nullptr;
-    explicit Won(int coins, int played = 1, int pass = 2) : board(paneltest::At(played)) {
+    explicit Won(int coins, int played = 1, int pass = 2) : Won(paneltest::At(played), coins, played, pass) {}
+    Won(BoardHarness::Setup setup, int coins, int played, int pass) : board(std::move(setup)) {
         UserData::DB_Coin(1000);
         UserData::DB_PassLevel(pass);
         GameManager::gameEndData.coin = coins;
@@ -107,59 +109,54 @@ TEST(WinPanel, TheAdvertDoublesTheCoinsOnceAndAGrantItDidNotAskForGivesNothing) 
 }
 
 // The phone: the video is shown by the phone side and may pay late, or never.
-struct OnThePhone : Won {
-    engine::RecordingPhoneHost* host = nullptr;
-    explicit OnThePhone(bool videoReady = true) : Won(50, 1, 5) {
-        auto recording = std::make_unique<engine::RecordingPhoneHost>();
-        host = recording.get();
-        engine::PhoneHost::Install(std::move(recording));
-        engine::Application::SetPlatform(engine::Application::kAndroid);
-        host->SetBoolResult("velmorackv", videoReady);
-        MyUiManager::CloseUI(panel);
-        MyUiManager::OpenUI<WinPanel>();
-        board.RunFor(0.4f);
+struct OnThePhone {
+    testsupport::PhoneSide phone;
+    std::optional<Won> won;
+    explicit OnThePhone(bool videoReady = true) {
+        phone.Videos(videoReady);
+        won.emplace(phone.Before(paneltest::At(1)), 50, 1, 5);
     }
     void Watched() {
-        host->SendCallback("velmorapaymanagers", "candyvideoreward");
-        board.game().RunFrames(1);
+        phone.Watched();
+        won->board.game().RunFrames(1);
     }
 };
 
 TEST(WinPanel, OnThePhoneAnAdvertThatDoesNotPayGivesContinueBackAfterThreeSecondsAndPaysOnlyWhileAwaited) {
     for (const bool continueFirst : {false, true}) {
         SCOPED_TRACE(continueFirst ? "continue tapped, then the video pays" : "the video pays at 4 s");
-        OnThePhone phone;
-        ASSERT_TRUE(phone.panel->btAdObj->activeSelf());
-        ASSERT_TRUE(phone.board.ClickUi("btAdObj"));
-        EXPECT_EQ(phone.host->CountOf("ShowAdVideo"), 1);
-        EXPECT_FALSE(phone.panel->continuebtn->activeSelf());
-        phone.board.RunFor(2.8f);
-        EXPECT_FALSE(phone.panel->continuebtn->activeSelf());
-        phone.board.RunFor(0.3f);
-        EXPECT_TRUE(phone.panel->continuebtn->activeSelf());  // 3 s without the video's grant
+        OnThePhone p;
+        ASSERT_TRUE(p.won->panel->btAdObj->activeSelf());
+        ASSERT_TRUE(p.won->board.ClickUi("btAdObj"));
+        EXPECT_EQ(p.phone.Calls("ShowAdVideo"), 1);
+        EXPECT_FALSE(p.won->panel->continuebtn->activeSelf());
+        p.won->board.RunFor(2.8f);
+        EXPECT_FALSE(p.won->panel->continuebtn->activeSelf());
+        p.won->board.RunFor(0.3f);
+        EXPECT_TRUE(p.won->panel->continuebtn->activeSelf());  // 3 s without the video's grant
         EXPECT_EQ(UserData::DB_Coin(), 1000);
         if (continueFirst) {
-            ASSERT_TRUE(phone.board.ClickUi("continuebtn"));
+            ASSERT_TRUE(p.won->board.ClickUi("continuebtn"));
             EXPECT_EQ(UserData::DB_Coin(), 1050);
         }
-        phone.board.RunFor(0.8f);
-        phone.Watched();  // about 4 s after the request
+        p.won->board.RunFor(0.8f);
+        p.Watched();  // about 4 s after the request
         EXPECT_EQ(UserData::DB_Coin(), continueFirst ? 1050 : 1100);
-        EXPECT_EQ(phone.panel->overtext->text(), continueFirst ? "+50" : "+100");
-        phone.Watched();  // a second callback for the same video
+        EXPECT_EQ(p.won->panel->overtext->text(), continueFirst ? "+50" : "+100");
+        p.Watched();  // a second callback for the same video
         EXPECT_EQ(UserData::DB_Coin(), continueFirst ? 1050 : 1100);
         EXPECT_EQ(engine::Prefs::GetInt("vcount", 0), 2);
     }
 }
 
 TEST(WinPanel, OnThePhoneWithoutAVideoReadyTheAdvertButtonIsHiddenAndARequestShowsTheToast) {
-    OnThePhone phone(false);
-    EXPECT_FALSE(phone.panel->btAdObj->activeSelf());
-    phone.panel->clickreward();  // asked for all the same
-    EXPECT_EQ(phone.host->CountOf("ShowAdVideo"), 0);
+    OnThePhone p(false);
+    EXPECT_FALSE(p.won->panel->btAdObj->activeSelf());
+    p.won->panel->clickreward();  // asked for all the same
+    EXPECT_EQ(p.phone.Calls("ShowAdVideo"), 0);
     EXPECT_EQ(game::MyUiManager::_3().count("braskWarnUI"), 1u);
     EXPECT_EQ(game::velmorapaymanagers::pendingVideo, "");
-    phone.Watched();  // nothing was asked for: nothing is granted
+    p.Watched();  // nothing was asked for: nothing is granted
     EXPECT_EQ(UserData::DB_Coin(), 1000);
 }
 

@@ -271,6 +271,9 @@ TEST(CandyCommandLine, BadValuesGiveTheUsageAndExitTwo) {
         {"--key esc@5", "--key \"esc@5\": \"esc\" is no key the game reads"},
         {"--key Escape@5", "--key \"Escape@5\": \"Escape\" is no key the game reads"},
         {"--key f1@3", "--key \"f1@3\": \"f1\" is no key the game reads"},
+        {"--seed -1", "--seed \"-1\": must be a whole number from 0 to 4294967295"},
+        {"--seed 4294967296", "--seed \"4294967296\""},
+        {"--seed 12x", "--seed \"12x\""},
         {"--unknown", "unknown option --unknown"},
         {"-x 3", "unknown option -x"},
     };
@@ -282,7 +285,7 @@ TEST(CandyCommandLine, BadValuesGiveTheUsageAndExitTwo) {
         EXPECT_LT(err.find("candy: "), err.find("usage: candy")) << err;
     }
     std::string err;
-    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2 --key q@1 --key 7@2", err), 0) << err;
+    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2 --key q@1 --key 7@2 --seed 4294967295", err), 0) << err;
     // An offscreen run has no window to close: without a frame count it would never end.
     const std::string out = dir + "offscreen.txt";
     EXPECT_EQ(RunCommand("GAME_USER_DIR=" + dir + " timeout 20 " + CANDY_EXE + " --offscreen --no-audio 2>" + out), 2);

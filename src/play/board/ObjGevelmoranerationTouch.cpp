@@ -26,9 +26,9 @@ engine::GameObject* ObjGevelmoraneration::GetTouchObj(engine::Vec3 mouseposition
 }
 
 // Only with the debug switch on: on a desktop every player has a keyboard, and a stray key would cost
-// a level and a life.
+// a level and a life. The switch is asked only once the key is down (on the phone it asks the host).
 void ObjGevelmoraneration::Update() {
-    if (BoardHud::Get().DebugKeys() && engine::Input::KeyDown("q")) Lose();
+    if (engine::Input::KeyDown("q") && BoardHud::Get().DebugKeys()) Lose();
 }
 
 } // namespace game

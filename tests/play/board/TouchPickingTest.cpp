@@ -11,6 +11,7 @@
 #include "play/flow/GameManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Input.h"
+#include "platform/io/Prefs.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(TouchPicking, TheKeyQLosesTheLevelOnlyWhileTheDebugSwitchIsOn) {
         SCOPED_TRACE(debug);
         BoardHarness b(Board());
         ASSERT_TRUE(b.Settle());
-        game::velmorasdk::debug = debug;
+        engine::Prefs::SetString(game::velmorasdk::kDebugKey, std::to_string(debug));  // the settings' hidden switch
         engine::Input::QueueKey("q");
         b.RunFor(0.1f);
         EXPECT_EQ(b.OpenPanel(), debug ? "LosePanel" : "");

@@ -46,15 +46,12 @@ std::string Modes(const GameManager& m) {
     return out;
 }
 
-TEST(DeveloperKeys, TheSwitchIsOnWhenSetOrStoredAsOne) {
+TEST(DeveloperKeys, TheSwitchIsOnWhenStoredAsOne) {
     BoardHarness board(BoardHarness::KeysLevel(kBoard));
     EXPECT_EQ(game::velmorasdk::getDebug(), 0);  // a fresh store
     engine::Prefs::SetString(game::velmorasdk::kDebugKey, "0");
     EXPECT_EQ(game::velmorasdk::getDebug(), 0);
     engine::Prefs::SetString(game::velmorasdk::kDebugKey, "1");
-    EXPECT_EQ(game::velmorasdk::getDebug(), 1);
-    engine::Prefs::SetString(game::velmorasdk::kDebugKey, "0");
-    game::velmorasdk::debug = 1;
     EXPECT_EQ(game::velmorasdk::getDebug(), 1);
 }
 
