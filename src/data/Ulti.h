@@ -142,6 +142,21 @@ public:
     // and two cells that are to share its colour, changePos the cell whose piece, swapped with the
     // cell's own, then lines up three.
     static std::optional<ShuffleData> GetConnectionPos(float row, float col, const std::vector<engine::Vec2>& pos_List);
+
+    // Tiles laid during play, and projectiles (UltiTiles.cpp).
+    // The cells of the 3x3 block around (x, y) that grass spreads to, in the order they are tried: the
+    // cell, the row below, the row above, right and left; each on the board, without a tile, floored
+    // and under a piece that lets grass grow.
+    static std::vector<engine::Vec2> CreateZHDown(int x, int y);
+    // The cell is on the board and has no tile (isCandy is not read); on the board with no floor (or
+    // floor "E"); its piece, if any, lets a tile be laid under it (no box, hat or emitter).
+    static bool isDownNull(int x, int y, bool isCandy);
+    static bool isFloorNull(int x, int y);
+    static bool CheckObjIsNoRemove(int x, int y);
+    // At most c cells where a projectile may land: an idle plain candy of colour 0 to 3 on normal
+    // floor, with no cover and no tile. The cells are gathered from the bottom row up, the whole list
+    // shuffled, and the first c taken.
+    static std::vector<engine::Vec2> GetMaoziObj(int c);
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 // the debug switch. The board interface implements it and installs it when the game boots; until one
 // is installed a silent one answers (no display, nothing armed, no tutorial). Calls keep the names the
 // display has for them.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,11 @@ public:
 
     virtual ~BoardHud() = default;
 
+    // A board layer counts one target of a key at once, without a flight (a tile or a cover hit):
+    // RefreshTargetNumber_FlyEnd of the installed display, heard first by reportWatch when one is set.
+    static void Report(const std::string& key);
+    static inline std::function<void(const std::string&)> reportWatch;
+
     // The installed display, or the silent one.
     static BoardHud& Get();
     // Installs the display the rules talk to (nullptr: the silent one again).
@@ -51,6 +57,8 @@ public:
     virtual void RefreshMoveStep() {}
     // One collected piece of a target key has reached the display (or was collected without a flight).
     virtual void RefreshTargetNumber_FlyEnd(const std::string& key) {}
+    // The target of a key grows by count (tiles laid during play that count for it).
+    virtual void TargetAdd(const std::string& key, int count) {}
     // Where a flight to the single target lands (world x, y); counts one piece as flying there.
     virtual engine::Vec2 GetTargetPos() { return {}; }
     // The multi-target icons, in order: how many, one (none when it has gone), where one is (world).

@@ -15,12 +15,13 @@ std::vector<std::string> Named(std::vector<std::string> names, const std::string
     return names;
 }
 
-// Indices the game reaches: piece types up to 139, cover pictures up to 56, under-tiles up to 8, the
-// target-display sprites up to 20, level types 1 to 11, reward types 0 to 13.
+// Indices the game reaches: piece types up to 139, cover pictures up to 99 (the colour locks from 60
+// on), under-tiles up to 8, collectables up to 6, the target-display sprites up to 20, level types 1 to
+// 11, reward types 0 to 13.
 constexpr int kPieceTypes = 140;
-constexpr int kCoverKinds = 57;
+constexpr int kCoverKinds = 100;
 constexpr int kUnderTileKinds = 10;
-constexpr int kCollectTypes = 4;
+constexpr int kCollectTypes = 7;
 constexpr int kR4Sprites = 21;
 constexpr int kLevelTypes = 11;
 

@@ -33,9 +33,11 @@ std::string ReadText(const std::string& path) {
 }
 
 // Runs the game offscreen with args; its exit code (124 when it had to be stopped) and its stderr.
+// The limit only stops a game that hangs: a sanitizer build painting 1080 x 1920 in software on a
+// busy machine needs well over 20 s for a few hundred frames.
 int RunOffscreen(const std::string& dir, const std::string& args, std::string& err, const std::string& env = "") {
     const std::string out = dir + "stderr.txt";
-    const std::string cmd = "GAME_USER_DIR=" + dir + " " + env + " timeout 20 " + CANDY_EXE + " --offscreen --no-audio " +
+    const std::string cmd = "GAME_USER_DIR=" + dir + " " + env + " timeout 180 " + CANDY_EXE + " --offscreen --no-audio " +
                             args + " 2>" + out;
     int code = RunCommand(cmd);
     err = ReadText(out);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "play/BoardHud.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
 #include "play/board/GridvelmoraGeneration.h"
@@ -21,12 +22,15 @@
 #include "play/flow/CameraShake.h"
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/flow/FxGeneration.h"
+#include "play/flow/ProjectileFlight.h"
 #include "play/flow/fxpool.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/PlayChecks.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
+#include "play/pieces/Obj_WJJ.h"
+#include "data/DataGameDown.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -227,6 +231,7 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     game_.RunFrames(1);
     // The board is built in the first frame; the level's first drop pass follows 0.4 s later.
     game_.RunUntil([this] { return !manager().Starting() || pieces().isInitEnd; }, 10);
+    game::BoardHud::reportWatch = [this](const std::string& key) { reports_.push_back(key); };
     skills().hitWatch = [this](const game::SkillHit& h) {
         static const char* const how[] = {"hit", "removed", "tile"};
         hits_.push_back({int(h.cell.x), int(h.cell.y), h.kind, h.skillid, int(h.source.x), int(h.source.y), how[h.how],
@@ -236,6 +241,7 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
 }
 
 BoardHarness::~BoardHarness() {
+    game::BoardHud::reportWatch = nullptr;
     std::error_code ec;
     fs::remove_all(folder_, ec);
 }
@@ -287,7 +293,39 @@ std::string BoardHarness::Picture() const {
     return out;
 }
 
+std::string BoardHarness::UnderPicture() const {
+    const game::GridvelmoraGeneration& floor = grid();
+    std::string out;
+    for (int row = floor.floorObjArray.rows() - 1; row >= 0; --row) {
+        for (int col = 0; col < floor.floorObjArray.cols(); ++col) {
+            const game::DownObj* tile = downs().DownAt(row, col);
+            const game::CollectObj* buried = floor.collectArray.Get(row, col, {}).TryGet();
+            std::string cell = floor.CheckFloorNull(row, col) ? "." : "_";
+            if (tile) {
+                const bool spreads =
+                    game::DataGameDown::Instance().GetKeyAndType(tile->down.Key, game::DataGameDownType::b_AffectByObj) == "1";
+                cell = tile->down.Key + (spreads && !tile->down.isAffectShow ? "?" : "");
+            }
+            if (buried) cell += "/" + buried->ice.Key;
+            out += (col ? " " : "") + cell;
+        }
+        if (row) out += "\n";
+    }
+    return out;
+}
+
 uint64_t BoardHarness::Hash() const { return game::PlayChecks::BoardHash(); }
+
+int BoardHarness::LockCount(int row, int col) const {
+    const game::TopObj* cover = covers().TopObjAt(row, col);
+    return cover && cover->top.Key.find("NSUOX") != std::string::npos ? cover->clearcount : -1;
+}
+
+int BoardHarness::LauncherMax(int row, int col) const {
+    const game::Obj* piece = PieceAt(row, col);
+    const game::Obj_WJJ* launcher = piece ? piece->_Obj_WJJ.TryGet() : nullptr;
+    return launcher ? launcher->max : -1;
+}
 
 std::vector<std::pair<std::string, int>> BoardHarness::Targets() const {
     std::vector<std::pair<std::string, int>> out;
@@ -374,6 +412,10 @@ bool BoardHarness::Still() const {
         return false;
     const game::SkillManager& specials = skills();
     if (manager().skillPlayIng || specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
+        return false;
+    if (removal().SpreadRunning() || downs().Animating() || pieces().SweepRunning() || game::ProjectileFlight::InAir() > 0)
+        return false;
+    if (const game::FlyGenervelmoraation* fly = game::FlyGenervelmoraation::instance.TryGet(); fly && fly->Flying() > 0)
         return false;
     const auto& grid = objArray();
     for (int row = 0; row < grid.rows(); ++row)

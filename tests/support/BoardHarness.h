@@ -135,11 +135,20 @@ public:
     // its special after "*" ("C*H": X plane, H row, V column, L, T, C colour bomb); a cover follows
     // in brackets ("_[B]", "A[B1]").
     std::string Picture() const;
-    // Per cell: piece key, special, cover.
+    // The layers under the pieces, row H - 1 first: "." a hole, "_" no tile, else the tile's key, with
+    // "?" after a spread tile not shown yet ("NDD1?"); a buried collectable follows after "/" on every
+    // cell of its footprint ("ICE2/C4", "_/C4").
+    std::string UnderPicture() const;
+    // Per cell: piece key, special, cover, and the tile and collectable where there are some.
     uint64_t Hash() const;
 
     // The target icons shown, in order, with their counts: (key, count); the single target's key is "".
     std::vector<std::pair<std::string, int>> Targets() const;
+
+    // The colour lock head on a cell: the tokens it still needs (-1 for no head there).
+    int LockCount(int row, int col) const;
+    // The colour launcher on its anchor cell: the candies it still wants (-1 for none there).
+    int LauncherMax(int row, int col) const;
 
     // The piece on a cell, or none; its id (the number of its set-up, 0 for none); the cell of an id,
     // or (-1, -1) when no piece of the grid has it.
@@ -241,6 +250,9 @@ public:
     std::vector<std::string> Sounds() const;
     std::vector<std::string> AllSounds() const;
     std::vector<std::string> Credits() const;
+    // The targets the board's layers counted at once, without a flight (a tile's or a cover's key, the
+    // shown jam "velmoraNDD1"), in order.
+    std::vector<std::string> Reports() const;
     std::vector<std::string> Pets() const;
     int DropRequests() const;
     void ClearLogs();
@@ -280,7 +292,9 @@ public:
     // swap test, shuffle or lone special's routine runs, no special plays (no busy flag, no colour-bomb run or
     // queued bomb, no routine of the specials), no piece moves, falls or is being removed (a special
     // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
-    // pending or a tween running, no piece waits for its collection test and no token is in the air.
+    // pending or a tween running, and no piece waits for its collection test; no routine of spreading
+    // tiles, pots or groups runs, no tile grows in, no hat clears the board, and no token is in the air
+    // (a projectile waiting for a cell is still).
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
     // Runs the level's start and its first drop passes until the board is still, then forgets the
@@ -297,6 +311,7 @@ private:
     std::optional<double> actionTime_;
     std::string folder_ = "";
     std::vector<Hit> hits_;
+    std::vector<std::string> reports_;
     size_t soundsFrom_ = 0, creditsFrom_ = 0, petsFrom_ = 0;
     int dropsFrom_ = 0;
 };

@@ -307,7 +307,10 @@ int BoardHarness::DropRequests() const {
     return drops ? drops->requests - dropsFrom_ : 0;
 }
 
+std::vector<std::string> BoardHarness::Reports() const { return reports_; }
+
 void BoardHarness::ClearLogs() {
+    reports_.clear();
     soundsFrom_ = dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Current()).plays().size();
     if (const auto* fly = game::FlyGenervelmoraation::instance.TryGet()) creditsFrom_ = fly->requests.size();
     if (const auto* pet = game::DogrenwuManager::instance.TryGet()) petsFrom_ = pet->removed.size();

@@ -25,6 +25,7 @@
 namespace game {
 
 class PoolManager;
+class Obj_WJJ;
 class obj_maozi;
 enum class SkillTypeMax : int;
 
@@ -106,10 +107,23 @@ public:
     void IsGroundNT(ObjList& list, int row, int col, const std::string& ntkey);
     // The connected "SJ" pieces of one family, breadth first from the piece.
     ObjList GetGroundObjs_SJ(Obj* obj);
-    // The hats of the level close once their target is met. STAND-IN until the hats land: none does.
-    void closeMaoziAll() {}
-    // A launcher takes a credited piece of the key. STAND-IN until the launchers land: none does.
-    bool WJJfly(const std::string& key, int row, int col) { return false; }
+
+    // ---- board-wide effects of obstacles and emitters (ObjGevelmoranerationBoardEffects.cpp)
+    // The candy box has burst at its position: four tokens turn plain candies into candy-box pieces.
+    void tghfly(engine::Vec3 pos);
+    // The "E" target is met on a level with hats: every hat closes, and the "E" candies go (silently,
+    // 1 s later and again 2 s after that; no fall is asked for).
+    void closeMaoziAll();
+    engine::Routine removeAllz();
+    // A credited piece of the key feeds a launcher of its colour: true when one took it (a candy flies
+    // from the piece to it, none when the cell holds no piece any more).
+    bool WJJfly(const std::string& key, int row, int col);
+    // The first launcher of the key that still wants candies, by order 1 to 5, then list order; it
+    // reserves one. None when none wants any.
+    Obj_WJJ* clearWJJ(const std::string& key);
+    // A hat's clear-down still runs.
+    bool SweepRunning() const { return removeAllzCor.Running(); }
+    engine::RoutineHandle removeAllzCor;
 
     // ---- blasts and conversions (ObjGevelmoranerationFx.cpp)
     // Every piece of the board is pushed away from the point.

@@ -21,13 +21,14 @@ bool Has(const std::string& text, const char* part) { return text.find(part) != 
 // ---- templates
 
 void TopObj::BuildTemplate(GameObject& g) {
-    g.AddComponent<TopObj>();
+    auto* cover = g.AddComponent<TopObj>();
     GameObject::Create("Img", &g)->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(kOrder);
     for (const char* name : {"Img2", "Img3"}) {
         GameObject* part = GameObject::Create(name, &g);
         part->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(kOrder + 1);
         part->SetActive(false);
     }
+    BuildLockParts(g, *cover);
 }
 
 std::string TopObj::RemoveAnimPath(int type) { return "board/top_Anim" + std::to_string(type); }
@@ -55,7 +56,10 @@ void TopObj::InitTopObj(int row, int col, const std::string& key) {
     transform().SetLocalPosition(DatavelmoraManager::GetPositionByRowCol(row, col));
     if (GameObject* img2 = gameObject().FindChild("Img2")) img2->SetActive(false);
 
-    if (Has(key, "NSUO")) return;  // colour locks dress themselves with the lock work
+    if (Has(key, "NSUO")) {
+        SetUpLock(row, col, key);
+        return;
+    }
     if (key == "NTS") ShowPicture(kPictureNTS);
     else if (key == "NTS1") ShowPicture(kPictureNTS1);
     else if (key == "NWK") ShowPicture(kPictureNWK);

@@ -139,8 +139,12 @@ void TopvelmoraGeneration::DesTopObj(int row, int col, const std::string& remove
     const std::string sound = Has(key, "NSUO") ? "" : table.GetKeyAndType(key, DataGameTopType::s_SoundName);
     const std::string next = Has(key, "NSUO") ? "" : table.GetKeyAndType(key, DataGameTopType::s_NextLevel);
 
-    BoardHud::Get().RefreshTargetNumber_FlyEnd(key);
-    if (Has(key, "NSUO")) return;  // a colour lock counts its hits down itself
+    BoardHud::Report(key);
+    if (Has(key, "NSUO")) {
+        // A hit on a lock's head counts like a token that arrived; one on a part only reports its key.
+        if (Has(key, "NSUOX")) cover->show();
+        return;
+    }
     if (!sound.empty()) AudioManage::Play3DME(sound);
     if (!next.empty()) {
         cover->RefreshKeyImg(next);

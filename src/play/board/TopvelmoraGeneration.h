@@ -36,9 +36,11 @@ public:
     // The curtain head of the curtain the cell belongs to, or none.
     TopObj* RemoveChuangLian(int row, int col) const;
     void InitNext();
-    // A colour lock waiting for the key takes a token flown from the cell's piece. STAND-IN until the
-    // colour locks land: no lock takes one.
-    void topflytop(const std::string& key, int row, int col) {}
+    // The first lock head of the letter that still needs tokens, or none (TopObjLocks.cpp).
+    TopObj* clearTopSuo(const std::string& key) const;
+    // A lock head waiting for the letter takes a token flown from the cell's piece; the head counts it
+    // when it lands. No token flies when the cell holds no piece.
+    void topflytop(const std::string& key, int row, int col);
     // The cover on a cell, or none (also off the board, or before the layer is built).
     TopObj* TopObjAt(int row, int col) const;
     // The same for the level's cover layer, none also while there is no layer; a cell is (row, column).

@@ -283,6 +283,7 @@ void levelmanagersCandy::LoadLevelData() {
 void levelmanagersCandy::ReadTargets(const Json& settings, const std::string& S) {
     const Reader in(layoutFile_);
     const std::string path = Join(S, "target");
+    suodataPath_ = Join(S, "suodata");
     const Json& targets = in.Array(settings, S, "target");
     if (checkNew()) {
         for (size_t i = 0; i < targets.size(); ++i) {

@@ -27,10 +27,17 @@ struct LevelObject {
     int totalValue = 0;  // level type 1: the playable cells
 };
 
-// One colour-lock setting.
+// One colour-lock setting as the level file gives it: a head's key, and "count-x-y".
 struct LevelSuoConfig {
     std::string key = "";
     std::string value = "";
+};
+
+// A colour lock's setting read: the tokens it needs, and where its key icon sits from the head's cell
+// in half cells (x to the right, y down).
+struct LockSetting {
+    int count = 0;
+    float x = 0, y = 0;
 };
 
 struct LevelObjectPeople {
@@ -92,6 +99,9 @@ public:
     std::string CellField(LevelLayer layer, int row, int col, int index) const;
     // Field 1 of a portal cell as an integer (LevelDataError when it is none).
     int PortalNumber(int row, int col) const;
+    // The setting of a colour-lock head's key (its first record), none without one. LevelDataError,
+    // naming the head, when the value is no "count-x-y" or the count has more than three digits.
+    std::optional<LockSetting> LockSettingOf(const std::string& headKey) const;
     const BoardGrid<std::string>& Layer(LevelLayer layer) const;
 
     // The spawn rule of a column, or none: columns beyond the rules read (and beyond 0 to 9) have none.
@@ -156,6 +166,7 @@ private:
 
     std::string layoutFile_ = "";              // folder/name of the layout read, for messages
     std::string layerPath_[6] = {"", "", "", "", "", ""};  // property path of each layer
+    std::string suodataPath_ = "";             // property path of the colour-lock settings
 };
 
 } // namespace game

@@ -2,7 +2,12 @@
 // sound, and the counts and marks taken from the layers.
 #include "play/board/LevelDataError.h"
 #include "play/board/levelmanagersCandy.h"
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include "data/DataErrors.h"
+#include "data/DataGameDown.h"
 #include "data/DataGameFloor.h"
 #include "data/DataGameObj.h"
 #include "data/DataGameTop.h"
@@ -13,6 +18,16 @@ namespace game {
 
 namespace {
 constexpr const char* kRandomCandy = "@#@#0#@#";
+constexpr int kMostLockCount = 999;  // a lock's number has at most three digits
+
+// A whole non-negative decimal number ("2", "1.5"), or none.
+std::optional<float> Decimal(const std::string& text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
 } // namespace
 
 std::vector<std::string> levelmanagersCandy::SplitCell(const std::string& text) {
@@ -79,9 +94,40 @@ void levelmanagersCandy::Modle() {
         }
 }
 
+std::optional<LockSetting> levelmanagersCandy::LockSettingOf(const std::string& headKey) const {
+    const auto record = std::find_if(suoconfig.begin(), suoconfig.end(),
+                                     [&](const LevelSuoConfig& c) { return c.key == headKey; });
+    if (record == suoconfig.end()) return std::nullopt;
+    const std::vector<std::string> fields = [&] {
+        std::vector<std::string> out;
+        size_t start = 0;
+        for (size_t dash; (dash = record->value.find('-', start)) != std::string::npos; start = dash + 1)
+            out.push_back(record->value.substr(start, dash - start));
+        out.push_back(record->value.substr(start));
+        return out;
+    }();
+    const std::string where = suodataPath_ + " \"" + headKey + "\"";
+    LockSetting setting;
+    try {
+        if (fields.size() != 3) throw CellFormatError("");
+        setting.count = TableText::ParseInt(fields[0]);
+    } catch (const CellFormatError&) {
+        throw LevelDataError(layoutFile_, where, "\"" + record->value + "\" is no count-x-y");
+    }
+    const std::optional<float> x = Decimal(fields[1]), y = Decimal(fields[2]);
+    if (!x || !y) throw LevelDataError(layoutFile_, where, "\"" + record->value + "\" is no count-x-y");
+    if (setting.count > kMostLockCount)
+        throw LevelDataError(layoutFile_, where, "counts " + fields[0] + ", more than a lock shows (" +
+                                                     std::to_string(kMostLockCount) + ")");
+    setting.x = *x;
+    setting.y = *y;
+    return setting;
+}
+
 void levelmanagersCandy::CheckLayerCells() const {
     DataGameFloor& floors = DataGameFloor::Instance();
     DataGameTop& covers = DataGameTop::Instance();
+    DataGameDown& tiles = DataGameDown::Instance();
     const DataGameObj& pieces = DataGameObj::Instance();
     for (int r = 0; r < GribVisibleSize.height; ++r)
         for (int c = 0; c < GribVisibleSize.width; ++c) {
@@ -98,6 +144,15 @@ void levelmanagersCandy::CheckLayerCells() const {
                     covers.GetKeyAndType(coverKey, DataGameTopType::type);
                 } catch (const MissingKeyError&) {
                     FailCell(LevelLayer::top, r, c, "no cover of the cover table");
+                }
+                if (coverKey.find("NSUOX") != std::string::npos) LockSettingOf(coverKey);
+            }
+            const std::string tileKey = CellField(LevelLayer::down, r, c, 0);
+            if (tileKey != "N") {
+                try {
+                    tiles.GetKeyAndType(tileKey, DataGameDownType::type);
+                } catch (const MissingKeyError&) {
+                    FailCell(LevelLayer::down, r, c, "no tile of the under-tile table");
                 }
             }
             if (CellField(LevelLayer::collect, r, c, 0) != "N") CellField(LevelLayer::collect, r, c, 1);

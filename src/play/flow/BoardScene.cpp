@@ -4,6 +4,7 @@
 #include "play/PlayEvents.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
+#include "play/board/DownObj.h"
 #include "play/board/DropManager.h"
 #include "play/board/EdgeObj.h"
 #include "play/board/FloorObj.h"
@@ -22,6 +23,7 @@
 #include "play/flow/objparticle.h"
 #include "play/flow/Fx_ChuangLian.h"
 #include "play/flow/GameManager.h"
+#include "play/flow/ProjectileFlight.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/CollectObj.h"
@@ -44,6 +46,8 @@ using engine::Templates;
 namespace {
 // The cover kinds that play a removal animation ("B", "B1", "NHTOP"), by their picture type.
 constexpr int kCoverAnimTypes = 3;
+// The under-tile kinds, by their picture type, each with its removal animation.
+constexpr int kTileAnimTypes = 10;
 constexpr int kMaskOrder = 1000;
 constexpr int kHintOrder = 20;  // above resting and moving pieces, below the mask
 
@@ -95,14 +99,20 @@ void BoardScene::Register() {
     Templates::Register(GridvelmoraGeneration::kPortalATemplatePath, GridvelmoraGeneration::BuildPortalATemplate);
     Templates::Register(GridvelmoraGeneration::kPortalBTemplatePath, GridvelmoraGeneration::BuildPortalBTemplate);
     Templates::Register(GridvelmoraGeneration::kWaveTemplatePath, GridvelmoraGeneration::BuildWaveTemplate);
+    Templates::Register(TopObj::kUnlockTemplatePath, TopObj::BuildUnlockTemplate);
     Templates::Register(TopObj::kTemplatePath, TopObj::BuildTemplate);
     for (int type = 0; type < kCoverAnimTypes; ++type)
         Templates::Register(TopObj::RemoveAnimPath(type),
                             [type](GameObject& g) { TopObj::BuildRemoveAnimTemplate(g, type); });
+    Templates::Register(DownObj::kTemplatePath, DownObj::BuildTemplate);
+    for (int type = 0; type < kTileAnimTypes; ++type)
+        Templates::Register(DownObj::RemoveAnimPath(type),
+                            [type](GameObject& g) { DownObj::BuildRemoveAnimTemplate(g, type); });
     Templates::Register(Fx_ChuangLian::kTemplatePath, Fx_ChuangLian::BuildTemplate);
     FxAnim::RegisterLook(Fx_ChuangLian::kSkeleton);
     FxGeneration::RegisterTemplates();
     FlyGenervelmoraation::RegisterTemplates();
+    Templates::Register(ProjectileFlight::kTemplatePath, ProjectileFlight::BuildTemplate);
     Templates::Register(Obj::kTemplatePath, Obj::BuildTemplate);
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
         Templates::Register(ObjGevelmoraneration::RemoveAnimPath(type),
@@ -141,6 +151,8 @@ GameManager* BoardScene::BuildBoard() {
     res->topChuangLianTemplate = Templates::Find(Fx_ChuangLian::kTemplatePath);
     res->top_Anims.clear();
     for (int type = 0; type < kCoverAnimTypes; ++type) res->top_Anims.push_back(Templates::Find(TopObj::RemoveAnimPath(type)));
+    res->down_Anims.clear();
+    for (int type = 0; type < kTileAnimTypes; ++type) res->down_Anims.push_back(Templates::Find(DownObj::RemoveAnimPath(type)));
     for (const SkillTemplate& s : kSkillTemplates) res->*s.field = Templates::Find(s.path);
     res->obj_Anims.clear();
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
@@ -173,8 +185,9 @@ GameManager* BoardScene::BuildBoard() {
     top->topTemplate = Templates::Find(TopObj::kTemplatePath);
 
     GameObject* downObj = GameObject::Create("DownGeneration");
-    downObj->AddComponent<DownGeneration>();
-    Container("downParent", downObj);
+    auto* downs = downObj->AddComponent<DownGeneration>();
+    downs->downParent = Container("downParent", downObj);
+    downs->downTemplate = Templates::Find(DownObj::kTemplatePath);
     GameObject* pieceObj = GameObject::Create("ObjGevelmoraneration");
     auto* pieces = pieceObj->AddComponent<ObjGevelmoraneration>();
     auto* pool = Container("PoolManager", pieceObj)->AddComponent<PoolManager>();

@@ -15,7 +15,6 @@
 #include "play/pieces/Obj_WJJ.h"
 #include "play/pieces/flyobj3.h"
 #include "platform/core/Expect.h"
-#include "platform/core/Random.h"
 #include "platform/core/Statics.h"
 #include "platform/core/Templates.h"
 #include "platform/io/Resources.h"
@@ -333,15 +332,14 @@ void FlyGenervelmoraation::topflytop(Vec2 startPos, const std::string& _key, Top
     const Vec2 T = lock.xy() + _TopObj->myTopSuoAddVectore.xy();
     const engine::Ref<TopObj> target = _TopObj;
     FlyKey(startPos, T, _key, false, [target] {
-        AudioManage::Play3DME("quoltpotion_bottle_break" + std::to_string(engine::Random::Range(1, 3)));
+        AudioManage::Play3DME("quoltpotion_bottle_break" + std::to_string(Ulti::RandomInt(1, 3)));
         if (TopObj* t = target.TryGet()) t->show();
     });
 }
 
 void FlyGenervelmoraation::wjjfly(Vec2 startPos, const std::string& _key, Obj_WJJ* _Obj_WJJ) {
     if (!_Obj_WJJ) return;
-    const GameObject* number = _Obj_WJJ->TNumber.TryGet();
-    const Vec2 T = (number ? number->transform().position() : _Obj_WJJ->transform().position()).xy();
+    const Vec2 T = _Obj_WJJ->NumberPosition().xy();
     const engine::Ref<Obj_WJJ> target = _Obj_WJJ;
     FlyKey(startPos, T, _key, true, [target] {
         if (Obj_WJJ* launcher = target.TryGet()) launcher->Remove();

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "play/board/DatavelmoraManager.h"
+#include "play/board/DownGeneration.h"
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopObj.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/flow/GameManager.h"
+#include "play/pieces/CollectObj.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/SceneManager.h"
 
@@ -38,6 +40,7 @@ uint64_t PlayChecks::BoardHash() {
     const ObjGevelmoraneration* pieces = ObjGevelmoraneration::instance.TryGet();
     const TopvelmoraGeneration* covers = TopvelmoraGeneration::instance.TryGet();
     if (!floor || !pieces || !covers) return 0;
+    const DownGeneration* downs = DownGeneration::instance.TryGet();
     uint64_t h = 14695981039346656037ull;
     const auto mix = [&h](const std::string& text) {
         for (unsigned char c : text + '\x1f') h = (h ^ c) * 1099511628211ull;
@@ -49,6 +52,11 @@ uint64_t PlayChecks::BoardHash() {
             mix(piece ? piece->data.key : "");
             mix(piece ? std::to_string(int(piece->data.skillType)) : "");
             mix(cover ? cover->top.Key : "");
+            // The layers under the pieces count only where they hold something, so that a board without
+            // them hashes as it always did.
+            if (const DownObj* tile = downs ? downs->DownAt(row, col) : nullptr)
+                mix("tile " + tile->down.Key + (tile->down.isAffectShow ? " shown" : ""));
+            if (const CollectObj* buried = floor->collectArray.Get(row, col, {}).TryGet()) mix("buried " + buried->ice.Key);
         }
     return h;
 }

@@ -13,7 +13,8 @@ public:
 
     // The values of a check, now.
     static engine::PlayLog::Values Now();
-    // Per cell, bottom row first: the piece's key and special, the cover's key (0 when no board is built).
+    // Per cell, bottom row first: the piece's key and special, the cover's key, and the tile and the buried
+    // collectable where the cell has one (0 when no board is built).
     static uint64_t BoardHash();
 };
 

@@ -8,7 +8,6 @@
 #include "play/PlayEvents.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
-#include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/PoolManager.h"
 #include "play/board/TopvelmoraGeneration.h"
@@ -32,6 +31,18 @@ engine::StaticReset level_("RemoveManager", engine::StaticScope::Level, [] { Rem
 
 constexpr int kMostCascade = 12;
 constexpr float kShrink = 0.4f;  // a plain piece shrinks away, then its object goes
+
+// Keeps a piece on a list for as long as the scope lasts.
+class OnList {
+public:
+    OnList(std::vector<const Obj*>& list, const Obj* piece) : list_(list) { list_.push_back(piece); }
+    ~OnList() { list_.pop_back(); }
+    OnList(const OnList&) = delete;
+    OnList& operator=(const OnList&) = delete;
+
+private:
+    std::vector<const Obj*>& list_;
+};
 
 int RowOf(const Obj& o) { return int(o.data.pos.x); }
 int ColOf(const Obj& o) { return int(o.data.pos.y); }
@@ -106,11 +117,11 @@ engine::Routine RemoveManager::RemoveDes() {
 
 bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, bool playfx, const std::string& skillid,
                            int downx, int downy, int crushindex) {
-    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (downx != -1) {
-        if (downs) downs->DesDownObj(downx, downy);
+        DesDownAndCollect(downx, downy);
         return false;
     }
+    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     ObjGevelmoraneration* grid = Grid();
     if (!mObj || !grid) return false;
     Obj& piece = *mObj;
@@ -135,11 +146,7 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
         return false;
     }
     if (piece.data.objState() != ObjState::ReMoveIng) return false;
-    removing_.push_back(&piece);
-    const struct Done {
-        std::vector<const Obj*>& list;
-        ~Done() { list.pop_back(); }
-    } done{removing_};
+    const OnList during(removing_, &piece);
     if (levelmanagersCandy::instance && levelmanagersCandy::instance->isNQW) ClearQW(row, col);
     const std::string id = piece.data.removeStr;
     DownObj* tile = downs ? downs->DownAt(row, col) : nullptr;
@@ -154,14 +161,7 @@ bool RemoveManager::Remove(Obj* mObj, bool desGround, SkilltarvinType isSkill, b
         return false;
     }
     if (plainOrBomb) HitCoversAround(row, col, id);
-    if (tile) {
-        downs->DesDownObj(row, col);
-        // A buried collectable freed of its last ice leaves with it.
-        const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
-        const CollectObj* buried = floor && floor->collectArray.Has(row, col) ? floor->collectArray.at(row, col).TryGet() : nullptr;
-        if ((levelmanagersCandy::_affect || levelmanagersCandy::_iceDown) && buried && buried->PD_IsClear())
-            DesCollectObj(row, col);
-    }
+    if (tile) DesDownAndCollect(row, col);
     if (playfx)
         if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__)) fx->Fx_ObjRemove(piece.transform().position(), piece.data.type);
     // A plain removal hits the neighbours it damages; specials never do.
@@ -195,6 +195,10 @@ void RemoveManager::ClearQW(int x, int y) {
 
 void RemoveManager::DesObjGame(Obj* obj, const std::string& lastKey, int crushindex, SkilltarvinType skilltype) {
     if (!obj || obj->data.objState() == ObjState::RemoveOK) return;
+    // A piece whose destruction is under way is not destroyed again by what that destruction sets off
+    // (a pot's first blast removal hits the pot beside it).
+    if (std::find(destroying_.begin(), destroying_.end(), obj) != destroying_.end()) return;
+    const OnList during(destroying_, obj);
     const int row = RowOf(*obj), col = ColOf(*obj);
     const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     if (level && level->isNQW) ClearQW(row, col);
@@ -203,7 +207,7 @@ void RemoveManager::DesObjGame(Obj* obj, const std::string& lastKey, int crushin
     if (kind && kind->leaving) kind->leaving(*this, *obj, crushindex, skilltype);
     RenwuNewFly(obj, crushindex);
     // The kind's own way off the board, or its effect.
-    if (kind && kind->left) kind->left(*this, *obj, crushindex, skilltype);
+    if (kind && kind->left && kind->left(*this, *obj, crushindex, skilltype)) return;
 
     if (!obj->data.can_Des) {
         obj->data.objState(ObjState::None);

@@ -3,8 +3,10 @@
 // removal pass that takes marked pieces off the board with their hits on covers, tiles and
 // neighbouring obstacles, the final destruction of a piece with its goal credit, the leave operations
 // of the goal pieces, the removal ids and the cascade sound.
+#include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "play/pieces/Obj.h"
@@ -66,15 +68,39 @@ public:
     // Off the board silently: no credit, sound or effect; the object back to the pool.
     void KillObj(Obj* obj);
 
-    // ---- tiles and removal ids (RemoveManagerCredit.cpp)
+    // ---- spreading tiles and the pieces that lay tiles as they go (RemoveManagerSpread.cpp)
+    // Pieces held by a routine with the serial of their set-up, so that one taken meanwhile is skipped.
+    using HeldPieces = std::vector<std::pair<engine::Ref<Obj>, int64_t>>;
     // A fresh removal id for the pieces, then the cell form over their cells.
     void SetDownAffect(const ObjList& desObjs);
     // The cascade sound; on a level with spreading tiles the first head cell holding a tile that
-    // spreads lays its key under every target cell.
+    // spreads lays its key under every target cell, hidden.
     void SetDownAffect(const std::vector<engine::Vec2>& vsPos, const std::vector<engine::Vec2>& headPos);
+    // Jam shows on the cells one by one, 0.05 s apart (the first 0.05 s after the start).
+    engine::Routine AffectIE(std::vector<engine::Vec2> objs1_Pos);
+    // A grass piece taken off the board plants grass tiles around its cell while the cell holds it.
+    void DesNZHUA1Obj(Obj* obj, int row, int col);
+    // Grass tiles on the block around (x, y), each stamped now and growing in; the grass target grows
+    // by their number (obj takes no part).
+    void createcx(Obj* obj, int x, int y);
+    // The planting of one grass tile: the first swells over the block and shrinks back, the others
+    // pop in as it shrinks.
+    void createdownani(engine::GameObject* tile, int index);
+    // The pot taken off the board: the pieces of its row and column that a special may take are
+    // removed one by one while jam shows along both lines.
+    void RemoveMFG(Obj* pot);
+    engine::Routine RemoveMFGIE(HeldPieces downAffect);
+    // An "SJ" piece taken off the board: its connected group leaves one piece after the other.
+    void RemoveSJ(Obj* piece);
+    engine::Routine SjRemoveIE(HeldPieces objs);
+    // A routine of spreading tiles, a pot or a group still runs.
+    bool SpreadRunning() const;
 
     // ---- goal credit and leaving goal pieces (RemoveManagerCredit.cpp)
     void RenwuNewFly(Obj* _obj, int crushindex);
+    // Every hit on a tile: the tile takes it, then, on a level of spreading or ice tiles, a buried
+    // collectable on the cell that no ice covers any more leaves for its target. True when the tile went.
+    bool DesDownAndCollect(int row, int col);
     void DesCollectObj(int row, int col);
     void DesJObj(int row, int col);
     void DesHObj(int row, int col);
@@ -101,9 +127,13 @@ private:
     void Leave(Obj* piece);
     PoolManager* Pool() const;
 
+    void RunSpread(engine::Routine routine);
+
     // The pieces whose removal is under way: a pass that their own hits start (a cover beside them
     // breaks and frees a piece to test) leaves them to the removal that runs.
     std::vector<const Obj*> removing_;
+    std::vector<const Obj*> destroying_;  // the pieces whose final destruction runs
+    std::vector<engine::RoutineHandle> spreadRoutines_;
 };
 
 } // namespace game

@@ -1,6 +1,5 @@
-// What leaves the board credits the level's goals: the goal credit of a removed piece, the leave
-// operations of the goal pieces (collectables, cherries, waffles, fish, drop-down pieces), and the
-// removal id with the cascade sound and the spread of tiles that every match starts with.
+// What leaves the board credits the level's goals: the goal credit of a removed piece, and the leave
+// operations of the goal pieces (collectables, cherries, waffles, fish, drop-down pieces).
 #include <algorithm>
 #include <optional>
 
@@ -11,7 +10,6 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
-#include "data/DataGameDown.h"
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/match/RemoveManager.h"
 #include "platform/core/Expect.h"
@@ -32,34 +30,6 @@ void FlyFrom(const Obj& piece, LevelsType kind) {
     if (FlyGenervelmoraation* fly = Fly()) fly->NewFlyObj(kind, PictureAt(piece), nullptr, "", nullptr, nullptr, 0);
 }
 } // namespace
-
-// ---- removal ids and spreading tiles
-
-void RemoveManager::SetDownAffect(const ObjList& desObjs) {
-    if (desObjs.empty()) return;
-    const std::string id = std::to_string(GetRemoveNumber());
-    std::vector<Vec2> cells;
-    for (const engine::Ref<Obj>& ref : desObjs)
-        if (Obj* piece = ref.TryGet()) {
-            piece->SetRemoveStr(id);
-            cells.push_back(piece->data.pos);
-        }
-    SetDownAffect(cells, cells);
-}
-
-void RemoveManager::SetDownAffect(const std::vector<Vec2>& vsPos, const std::vector<Vec2>& headPos) {
-    removesound();
-    if (!levelmanagersCandy::_affect) return;
-    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
-    if (!downs) return;
-    // Only the first head cell that holds a tile decides.
-    const DownObj* head = nullptr;
-    for (const Vec2& cell : headPos)
-        if ((head = downs->DownAt(int(cell.x), int(cell.y)))) break;
-    if (!head || DataGameDown::Instance().GetKeyAndType(head->down.Key, DataGameDownType::b_AffectByObj) != "1") return;
-    const std::string key = head->down.Key;
-    for (const Vec2& cell : vsPos) downs->Affect(int(cell.x), int(cell.y), key, false);
-}
 
 // ---- goal credit of a removed piece
 
@@ -97,6 +67,17 @@ void RemoveManager::RenwuNewFly(Obj* _obj, int crushindex) {
 }
 
 // ---- goal pieces that leave
+
+bool RemoveManager::DesDownAndCollect(int row, int col) {
+    DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
+    if (!downs || !downs->DownAt(row, col)) return false;
+    const bool gone = downs->DesDownObj(row, col);
+    if (!levelmanagersCandy::_affect && !levelmanagersCandy::_iceDown) return gone;
+    const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
+    const CollectObj* buried = floor && floor->collectArray.Has(row, col) ? floor->collectArray.at(row, col).TryGet() : nullptr;
+    if (buried && buried->PD_IsClear()) DesCollectObj(row, col);
+    return gone;
+}
 
 void RemoveManager::DesCollectObj(int row, int col) {
     GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "play/board/DownGeneration.h"
-#include "play/board/GridvelmoraGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
@@ -98,15 +97,10 @@ bool RemoveManager::NewCheckObj(Obj* piece) {
             const DataGameDown& table = DataGameDown::Instance();
             if (levelmanagersCandy::_affect && table.GetKeyAndType(tile->down.Key, DataGameDownType::b_AffectByObj) == "1") {
                 downs->Affect(sr, sc, "NDD1", false);
-                downs->DesDownObj(sr, sc);
+                DesDownAndCollect(sr, sc);
             }
-            if (levelmanagersCandy::_iceDown && table.GetKeyAndType(tile->down.Key, DataGameDownType::b_RemoveByObj) == "1") {
-                downs->DesDownObj(sr, sc);
-                const GridvelmoraGeneration* floor = engine::Expect(GridvelmoraGeneration::instance, __func__);
-                const CollectObj* buried =
-                    floor && floor->collectArray.Has(sr, sc) ? floor->collectArray.at(sr, sc).TryGet() : nullptr;
-                if (buried && buried->PD_IsClear()) DesCollectObj(sr, sc);
-            }
+            if (levelmanagersCandy::_iceDown && table.GetKeyAndType(tile->down.Key, DataGameDownType::b_RemoveByObj) == "1")
+                DesDownAndCollect(sr, sc);
         }
         if (TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__)) {
             const std::vector<engine::Ref<TopObj>> around = covers->IsTopGround(sr, sc);

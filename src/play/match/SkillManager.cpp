@@ -112,7 +112,7 @@ void SkillManager::HitTile(engine::Vec2 cell, const Obj* source, SkilltarvinType
     DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__);
     if (downs && downs->DownAt(row, col)) {
         Watch(cell, kind, id, source, SkillHit::Tile);
-        downs->DesDownObj(row, col);
+        if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->DesDownAndCollect(row, col);
     }
 }
 

@@ -84,6 +84,7 @@ extern const PieceKind kDropDown{
     .left =
         [](RemoveManager& removal, Obj& piece, int, SkilltarvinType) {
             if (levelmanagersCandy::levelsType == LevelsType::_8) removal.DesMBObj(RowOf(piece), ColOf(piece));
+            return false;
         },
 };
 
@@ -94,6 +95,7 @@ extern const PieceKind kFish{
     .left =
         [](RemoveManager& removal, Obj& piece, int, SkilltarvinType) {
             if (levelmanagersCandy::levelsType == LevelsType::_7) removal.DesYUObj(RowOf(piece), ColOf(piece));
+            return false;
         },
 };
 

@@ -76,7 +76,9 @@ void CollectObj::InitCollectCream(int row, int col, std::string key) {
             }
         }
         img->SetSprite(sprite);
-        FitSpriteToCell(*img);
+        // The picture spans the footprint: its longer side is two or three cells.
+        const int span = ice.i_Num == 2 || ice.i_Num == 4 ? 2 : ice.i_Num == 6 || ice.i_Num == 9 ? 3 : 1;
+        FitSpriteToCell(*img, float(span));
     }
     if (GridvelmoraGeneration* grid = engine::Expect(GridvelmoraGeneration::instance, __func__))
         for (const Vec2& cell : GetPosList(ice.i_Num, ice.direction))

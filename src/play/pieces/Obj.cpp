@@ -8,7 +8,6 @@
 #include "play/LevelSession.h"
 #include "play/board/CellSprite.h"
 #include "play/board/DatavelmoraManager.h"
-#include "play/board/DownGeneration.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "data/DataGameObj.h"
@@ -308,8 +307,7 @@ void Obj::ChangevelmoraToSkill(SkilltarvinType newSkill, bool sound, int icount,
     if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->ChangeSkill();
     if (lightObj) SetPicture(lightObj.Get(), Picture(&MyResources::GetObjImg_Light, kHighlightIndex));
     if (cleardown)
-        if (DownGeneration* downs = engine::Expect(DownGeneration::instance, __func__); downs && downs->DownAt(row, col))
-            downs->DesDownObj(row, col);
+        if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->DesDownAndCollect(row, col);
 }
 
 } // namespace game

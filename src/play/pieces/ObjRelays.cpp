@@ -4,6 +4,7 @@
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/flow/GameManager.h"
+#include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/ObjState.h"
@@ -240,13 +241,6 @@ extern const PieceKind kSmallDrill{
     .icon = [](const MyResources& res, const std::string& key) { return key == "NXDJ0" ? std::nullopt : GoalIcon(res, 12); },
 };
 
-// The colour launchers (a key holding "NWJJ").
-extern const PieceKind kLauncher{
-    .name = "colour launcher",
-    .keys = {"NWJJ"},
-    .byPart = true,
-};
-
 extern const PieceKind kEnvelope{
     .name = "envelope box",
     .keys = {"NE"},
@@ -293,33 +287,44 @@ extern const PieceKind kTwoStage{
     .flags = {{FlagFrom::LevelTarget, "NDL1", &levelmanagersCandy::isDL}, {FlagFrom::TargetShown, "NDL1", &levelmanagersCandy::isDL}},
 };
 
-// The magic ball, the "SJ" groups and the pot: their effect as they leave is still to come.
+// The magic ball: its effect as it leaves is still to come.
 extern const PieceKind kMagicBall{
     .name = "magic ball",
     .keys = {"MQ"},
 };
 
-extern const PieceKind kHat{
-    .name = "hat",
-    .keys = {"NMAOZI"},
-    .flags = {{FlagFrom::SetUp, "NMAOZI", &levelmanagersCandy::isNMAOZI},
-              {FlagFrom::LevelTarget, "NMAOZI", &levelmanagersCandy::isNMAOZI}},
-};
-
+// An "SJ" piece takes its connected group along, one piece after the other, itself first.
 extern const PieceKind kSjGroup{
     .name = "SJ group",
     .keys = {"SJ5", "SJ10"},
+    .left =
+        [](RemoveManager& removal, Obj& piece, int, SkilltarvinType) {
+            removal.RemoveSJ(&piece);
+            return true;
+        },
 };
 
+// The pot clears its row and column and lays jam along them as it goes.
 extern const PieceKind kPot{
     .name = "pot",
     .keys = {"MFG1"},
+    .left =
+        [](RemoveManager& removal, Obj& piece, int, SkilltarvinType) {
+            removal.RemoveMFG(&piece);
+            return false;
+        },
 };
 
-// Grass: a hit spreads it (still to come); a launcher's line spreads the second stage too.
+// Grass plants grass tiles around it as it goes; a launcher's line takes the second stage whole, and
+// that plants them too.
 extern const PieceKind kGrass{
     .name = "grass",
     .keys = {"NZHUA1", "NZHUA2"},
+    .leaving =
+        [](RemoveManager& removal, Obj& piece, int, SkilltarvinType kind) {
+            if (piece.data.key == "NZHUA1" || kind == SkilltarvinType::WJJ_SKILL)
+                removal.DesNZHUA1Obj(&piece, int(piece.data.pos.x), int(piece.data.pos.y));
+        },
     .flags = {{FlagFrom::LevelTarget, "NZHUA1", &levelmanagersCandy::isNZHUA1},
               {FlagFrom::DropRule, "NZHUA2", &levelmanagersCandy::isNZHUA1}},
 };

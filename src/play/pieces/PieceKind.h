@@ -68,9 +68,10 @@ struct PieceKind {
     bool (*removed)(RemoveManager& removal, Obj& piece, const PieceHit& hit) = nullptr;
 
     // ---- leaving (RemoveManager::DesObjGame)
-    // Before its goal credit; after it (its own way off the board, or an effect on the board).
+    // Before its goal credit; after it (its own way off the board, or an effect on the board): true
+    // when the kind ends the piece itself later, so that its destruction stops there.
     void (*leaving)(RemoveManager& removal, Obj& piece, int crushindex, SkilltarvinType kind) = nullptr;
-    void (*left)(RemoveManager& removal, Obj& piece, int crushindex, SkilltarvinType kind) = nullptr;
+    bool (*left)(RemoveManager& removal, Obj& piece, int crushindex, SkilltarvinType kind) = nullptr;
     // Instead of going the piece changes in place (true).
     bool (*opens)(RemoveManager& removal, Obj& piece) = nullptr;
 

@@ -6,6 +6,8 @@
 #include "data/DataGameObj.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_WJJ.h"
+#include "play/pieces/obj_maozi.h"
 #include "shell/MyResources.h"
 #include "platform/core/Expect.h"
 
@@ -17,8 +19,8 @@ extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, 
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
 extern const PieceKind kBush, kPlate, kTokenBox, kCandyBox, kEmitter, kBlocker, kBlockGroup, kLamp, kChainBlock,
-    kFourColourBox, kBottle, kNest, kGrassBox, kDrill, kSmallDrill, kLauncher, kEnvelope, kGiftBox, kGenerator, kTrap,
-    kTwoStage, kMagicBall, kHat, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
+    kFourColourBox, kBottle, kNest, kGrassBox, kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
+    kTwoStage, kMagicBall, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
 
 namespace {
 // The registry, in the order the board tests a key. The turns after a move run in this order too:
@@ -27,7 +29,7 @@ const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
         &kCandies, &kColourBomb, &kFrog, &kToken, &kBush, &kPlate, &kTokenBox, &kCandyBox, &kEmitter, &kBlocker,
         &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &kFourColourBox, &kBottle, &kNest, &kGrassBox, &kDrill,
-        &kSmallDrill, &kLauncher, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &kHat, &kSjGroup,
+        &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &obj_maozi::kind, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,
         &kWidePiece, &kNYZ, &kTargetCovers, &kJamTile, &kTargetTiles,
     };

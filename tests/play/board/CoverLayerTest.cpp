@@ -2,6 +2,8 @@
 // and move, layered covers, curtains, locks, and what a piece does when its cover goes.
 #include <gtest/gtest.h>
 
+#include "LevelJsonEdit.h"
+
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/TopObj.h"
 #include "play/board/TopvelmoraGeneration.h"
@@ -215,8 +217,10 @@ TEST(CoverLayer, ACurtainOfTwoPlaysEachHitAndItsHeadsPieceFallsWhenItGoes) {
 }
 
 TEST(CoverLayer, ALockTakesNoHitFromBesideAndStaysWhenHitOnItsCell) {
-    BoardHarness board({.level = BoardHarness::LevelJson({.floor = "X X", .cover = "NSUOX1 N", .pieces = "_ _",
-                                                          .targets = R"([{"NSUOX1": 5}])"}),
+    // A lock that needs two tokens: one hit on its cell counts one of them.
+    BoardHarness board({.level = boardtest::Edited(BoardHarness::LevelJson({.floor = "X X", .cover = "NSUOX1 N", .pieces = "_ _",
+                                                                            .targets = R"([{"NSUOX1": 5}])"}),
+                                                   [](engine::Json& j) { j["settings"]["suodata"] = {{{"NSUOX1", "2-0-0"}}}; }),
                         .rows = {Cover("NSUOX1", 4)}});
     game::TopvelmoraGeneration& covers = board.covers();
     ASSERT_EQ(covers.ListNSUOXA.size(), 1u);

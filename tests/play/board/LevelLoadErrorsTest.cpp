@@ -81,6 +81,26 @@ TEST(LevelLoadErrors, AnUnsoundLayoutFailsWithItsFileAndPlaceAndBuildsNoBoard) {
              j["board"]["portals"][0][0] = "A#1.5";
          },
          R"(board.portals[0][0] "A#1.5" (row 2, column 0): field 1 is no portal number)"},
+        {"an unknown tile", [](engine::Json& j) { j["board"]["underTile"][1][0] = "ICE9"; },
+         R"(board.underTile[1][0] "ICE9" (row 1, column 0): no tile of the under-tile table)"},
+        {"a lock setting that is no count-x-y",
+         [](engine::Json& j) {
+             j["board"]["cover"][0][0] = "NSUOXA";
+             j["settings"]["suodata"] = {{{"NSUOXA", "12-2"}}};
+         },
+         R"(settings.suodata "NSUOXA": "12-2" is no count-x-y)"},
+        {"a lock offset that is no number",
+         [](engine::Json& j) {
+             j["board"]["cover"][0][0] = "NSUOXA";
+             j["settings"]["suodata"] = {{{"NSUOXA", "12-2-y"}}};
+         },
+         R"(settings.suodata "NSUOXA": "12-2-y" is no count-x-y)"},
+        {"a lock count of four digits",
+         [](engine::Json& j) {
+             j["board"]["cover"][0][0] = "NSUOXA";
+             j["settings"]["suodata"] = {{{"NSUOXA", "1000-0-0"}}};
+         },
+         R"(settings.suodata "NSUOXA": counts 1000, more than a lock shows (999))"},
         {"a buried collectable without its anchor field", [](engine::Json& j) { j["board"]["collectables"][2][2] = "CR"; },
          R"(board.collectables[2][2] "CR" (row 0, column 2): has no field 1)"},
         {"a piece cell without its colour field", [](engine::Json& j) { j["board"]["pieces"][1][2] = "A#@#0"; },

@@ -5,9 +5,10 @@
 #include "play/board/GridvelmoraGeneration.h"
 #include "play/board/TopObj.h"
 #include "play/board/TopvelmoraGeneration.h"
-#include "play/flow/Fx_ChuangLian.h"
-#include "play/pieces/Obj.h"
 #include "play/board/levelmanagersCandy.h"
+#include "play/flow/Fx_ChuangLian.h"
+#include "play/pieces/CollectObj.h"
+#include "play/pieces/Obj.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -46,6 +47,10 @@ TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
         {12, 9, 9, 28, "NHTOP:8 D:30 E:30", 4, 18, 0},
         {13, 9, 10, 99, "NHTOP:9 A:30", 5, 9, 10},
         {14, 9, 9, 40, "A:30 D:30", 0, 0, 0},
+        {15, 9, 2, 28, "", 0, 0, 0},
+        {16, 9, 9, 25, "NDD1:30 B:20", 0, 0, 0},
+        {17, 9, 9, 25, "NDD1:40 D:20", 0, 0, 0},
+        {18, 9, 9, 28, "E:25 D:25", 0, 12, 0},
         {35, 9, 9, 33, "A:25 E:25", 0, 3, 0},
     };
     for (const Level& l : levels) {
@@ -130,8 +135,62 @@ TEST(ShippedLevels, TheirSpecialFeaturesAreInPlace) {
     }
 }
 
+TEST(ShippedLevels, TheTileAndLockLevelsHoldWhatTheyPromise) {
+    {
+        // Ice over seven buried treasures, the single target counting them.
+        BoardHarness board(BoardHarness::Shipped(15));
+        EXPECT_EQ(board.level().ObjTarget_Queue->value, 7);
+        EXPECT_EQ(board.grid().collectParent->ChildCount(), 7);
+        const std::string under = board.UnderPicture();
+        EXPECT_EQ(Count(under, "ICE1"), 27);
+        EXPECT_EQ(Count(under, "ICE2"), 18);
+        EXPECT_TRUE(game::levelmanagersCandy::_iceDown);
+        EXPECT_FALSE(game::levelmanagersCandy::_affect);
+    }
+    {
+        BoardHarness board(BoardHarness::Shipped(16));
+        const auto rows = BoardHarness::Words(board.UnderPicture());
+        for (const auto& [row, col] : {std::pair{0, 0}, {0, 8}, {8, 0}, {8, 8}}) EXPECT_EQ(rows[size_t(row)][size_t(col)], "NDD1");
+        EXPECT_EQ(Count(board.UnderPicture(), "NDD1"), 4);
+        EXPECT_TRUE(game::levelmanagersCandy::_affect);
+    }
+    {
+        BoardHarness board(BoardHarness::Shipped(17));
+        for (int col : {1, 4, 7}) EXPECT_EQ(board.PieceAt(4, col)->data.key, "MFG1");
+        EXPECT_EQ(Count(board.UnderPicture(), "NDD1"), 0);
+        EXPECT_TRUE(game::levelmanagersCandy::_affect);  // the pots lay jam
+    }
+    {
+        BoardHarness board(BoardHarness::Shipped(18));
+        EXPECT_EQ(board.LockCount(7, 1), 12);
+        EXPECT_EQ(board.LockCount(7, 5), 8);
+        EXPECT_TRUE(board.level().isSuo);
+        EXPECT_EQ(board.PieceAt(6, 1)->data.key, "G");
+        EXPECT_EQ(board.PieceAt(6, 3)->data.key, "G");
+    }
+}
+
+// Played move after move, no treasure of level 15 is ever left buried with no ice over it.
+TEST(ShippedLevels, LevelFifteenLeavesNoTreasureBuriedWithoutIce) {
+    BoardHarness board(BoardHarness::Shipped(15));
+    ASSERT_TRUE(board.Settle(30));
+    for (int move = 0; move < 25 && !board.IsWon(); ++move) {
+        const std::optional<BoardHarness::Move> m = board.FindMove();
+        ASSERT_TRUE(m) << "no move after " << move;
+        ASSERT_TRUE(board.Swap(*m));
+        ASSERT_TRUE(board.RunUntilStill(60));
+        const auto& buried = board.grid().collectArray;
+        for (int row = 0; row < buried.rows(); ++row)
+            for (int col = 0; col < buried.cols(); ++col)
+                if (const game::CollectObj* c = buried.at(row, col).TryGet())
+                    EXPECT_FALSE(c->PD_IsClear()) << "after move " << move + 1 << ": " << c->ice.Key << " at " << row << "," << col
+                                                  << "\n" << board.UnderPicture();
+    }
+    EXPECT_LT(board.level().ObjTarget_Queue->value, 7);  // some came up on the way
+}
+
 TEST(ShippedLevels, OneSeedBuildsTheSameBoardTwice) {
-    for (int n : {1, 5, 13}) {
+    for (int n : {1, 5, 13, 15, 16, 17, 18}) {
         std::string picture;
         uint64_t hash = 0;
         {

@@ -224,8 +224,7 @@ TEST(Flights, ACandyFliesToItsLaunchersCounterAnnouncedAtLaunch) {
     ASSERT_TRUE(board.Settle());
     engine::GameObject* holder = engine::GameObject::Create("launcher");
     auto* launcher = holder->AddComponent<game::Obj_WJJ>();
-    launcher->TNumber = engine::GameObject::Create("TNumber", holder);
-    launcher->TNumber->transform().SetPosition({2, 1, 0});
+    holder->transform().SetPosition({2, 1, 0});  // its counter
     Fly().wjjfly({0, 1}, "B", launcher);
     engine::GameObject& token = Token();
     EXPECT_EQ(ImgOf(token), "candy_orange");
@@ -234,6 +233,7 @@ TEST(Flights, ACandyFliesToItsLaunchersCounterAnnouncedAtLaunch) {
     ASSERT_TRUE(board.game().RunUntil([&] { return board.Tokens() == 0; }, 1));
     EXPECT_NEAR(engine::Clock::Time() - from, 0.5, 0.02);  // 0.25 x 2 units
     EXPECT_EQ(board.AllSounds(), List{"madness_collect_fly"});  // no second one as it shrinks
+    EXPECT_EQ(launcher->landed, 1);
 }
 
 // ---- specials flown onto pieces
