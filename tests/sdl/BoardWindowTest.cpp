@@ -37,22 +37,7 @@ namespace {
 
 using game::Obj;
 using game::SkilltarvinType;
-
-// A mouse event of the left button at a window pixel, queued for the window's next event pump.
-void PushMouse(Uint32 type, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = int(x), e.motion.y = int(y);
-        e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = int(x), e.button.y = int(y);
-    }
-    SDL_PushEvent(&e);
-}
+using sdltest::PushMouse;
 
 // The open panel of the normal layer, or "".
 std::string OpenPanel() {

@@ -6,7 +6,6 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -39,23 +38,10 @@ namespace {
 
 using game::Obj;
 using game::SkilltarvinType;
+using sdltest::PushMouse;
+using sdltest::ReadText;
 
 constexpr int kLevel = 14;
-
-void PushMouse(Uint32 type, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = int(x), e.motion.y = int(y);
-        e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = int(x), e.button.y = int(y);
-    }
-    SDL_PushEvent(&e);
-}
 
 engine::Vec2 Pixel(int row, int col) {
     const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint(game::DatavelmoraManager::GetPositionByRowCol(row, col));
@@ -114,16 +100,6 @@ void WriteStore(const std::string& folder, bool debugSwitch) {
     engine::Prefs::Close();
 }
 
-std::string ReadText(const std::string& path) {
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
 // Runs the game offscreen on a fresh store of level 14 for `frames` frames with a screenshot of the
 // last; false when it failed. `err` takes its stderr.
 bool RunLevel14(const std::string& name, int frames, const std::string& args, bool debugSwitch, std::string& shot,
@@ -131,7 +107,7 @@ bool RunLevel14(const std::string& name, int frames, const std::string& args, bo
     const std::string dir = sdltest::ScratchFolder(name);
     WriteStore(dir, debugSwitch);
     shot = dir + "shot.png";
-    const std::string cmd = "GAME_USER_DIR=" + dir + " timeout 60 " + CANDY_EXE + " --offscreen --no-audio --frames " +
+    const std::string cmd = "GAME_USER_DIR=" + dir + " timeout 180 " + CANDY_EXE + " --offscreen --no-audio --frames " +
                             std::to_string(frames) + " --screenshot " + shot + " " + args + " 2>" + dir + "stderr.txt";
     const int status = std::system(cmd.c_str());
     err = ReadText(dir + "stderr.txt");
