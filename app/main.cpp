@@ -27,14 +27,15 @@
 namespace {
 const char* kUsage =
     "usage: candy [--demo] [--offscreen] [--frames N] [--screenshot out.png] [--size WxH] [--no-audio]\n"
-    "             [--frame-times] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F] [--record F]\n"
-    "             [--seed N]\n"
+    "             [--frame-times] [--full-repaint] [--tap X,Y@F] [--drag X,Y:X2,Y2@F] [--key NAME@F]\n"
+    "             [--record F] [--seed N]\n"
     "  --demo          the backend's demo scene instead of the game\n"
     "  --offscreen     draw with the software renderer into memory (no display needed); needs --frames\n"
     "  --frames N      stop after N frames (1 or more; 60 frames are a second of game time)\n"
     "  --screenshot F  write the last frame to the PNG file F\n"
     "  --size WxH      window size in pixels, 64 to 8192 a side (default 540x960)\n"
     "  --frame-times   print the mean paint time of a frame at the end\n"
+    "  --full-repaint  paint every frame whole, not only what changed\n"
     "  --tap X,Y@F     tap the window pixel X,Y just before frame F (scripted runs, screenshots)\n"
     "  --drag X,Y:X2,Y2@F  press at X,Y just before frame F, move to X2,Y2 over the next 4 frames and\n"
     "                  release there in the frame after\n"
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
         else if (a == "--offscreen") options.offscreen = true;
         else if (a == "--no-audio") options.audio = false;
         else if (a == "--frame-times") options.reportFrameTimes = true;
+        else if (a == "--full-repaint") options.fullRepaint = true;
         else if (a == "--help" || a == "-h") return Usage(0);
         else if (a != "--screenshot" && a != "--record" && a != "--frames" && a != "--size" && a != "--tap" &&
                  a != "--key" && a != "--drag" && a != "--seed")

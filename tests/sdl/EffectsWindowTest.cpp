@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "WindowPlayer.h"
 #include "board_ui/GameUI.h"
 #include "bridge/velmorasdk.h"
 #include "data/DataGameObj.h"
@@ -31,7 +32,6 @@
 #include "platform/sdl/PlaceholderArt.h"
 #include "platform/sdl/SdlApp.h"
 #include "shell/GameBoot.h"
-#include "shell/MyUiManager.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -64,13 +64,6 @@ bool Idle() {
             if (const Obj* p = grid.PieceAt(row, col); p && (p->data.objState() != game::ObjState::None || !p->dropPath.empty()))
                 return false;
     return true;
-}
-
-std::string OpenPanel() {
-    std::string top;
-    for (const auto& [name, panel] : game::MyUiManager::_1().entries())
-        if (panel && panel->gameObject().activeInHierarchy()) top = name;
-    return top;
 }
 
 bool PlainCandy(const Obj* p) {

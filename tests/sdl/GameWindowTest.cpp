@@ -279,7 +279,7 @@ TEST(CandyCommandLine, BadValuesGiveTheUsageAndExitTwo) {
         EXPECT_LT(err.find("candy: "), err.find("usage: candy")) << err;
     }
     std::string err;
-    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2 --key q@1 --key 7@2 --seed 4294967295", err), 0) << err;
+    EXPECT_EQ(RunOffscreen(dir, "--frames 2 --size 64x64 --tap 10.5,20@1 --key escape@2 --key q@1 --key 7@2 --full-repaint --seed 4294967295", err), 0) << err;
     // An offscreen run has no window to close: without a frame count it would never end.
     const std::string out = dir + "offscreen.txt";
     EXPECT_EQ(RunCommand("GAME_USER_DIR=" + dir + " timeout 20 " + CANDY_EXE + " --offscreen --no-audio 2>" + out), 2);

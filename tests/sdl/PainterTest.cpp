@@ -175,6 +175,36 @@ TEST(SdlPainter, SvgArtIsRasterised) {
     EXPECT_FALSE(canvas.painter().textures().Get(*d.sprite, 160, 160)->placeholder);
 }
 
+TEST(SdlPainter, SpritesCutFromAPictureShowTheirPart) {
+    OffscreenCanvas canvas;
+    const std::string svg = sdltest::ScratchFolder("cut") + "halves.svg";
+    std::FILE* f = std::fopen(svg.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\" viewBox=\"0 0 64 32\">"
+               "<rect x=\"0\" y=\"0\" width=\"32\" height=\"32\" fill=\"#ff0000\"/>"
+               "<rect x=\"32\" y=\"0\" width=\"32\" height=\"32\" fill=\"#0000ff\"/></svg>",
+               f);
+    std::fclose(f);
+    const auto cut = [&](float x, float w) {
+        auto s = std::make_shared<engine::Sprite>(*sdltest::SpriteOf("halves", svg, {64, 32}));
+        s->hasRect = true;
+        s->rectX = x, s->rectY = 0, s->rectW = w, s->rectH = w;
+        return s;
+    };
+    struct Case {
+        float rectX, rectW, drawn;
+        Rgb inside;
+    } cases[] = {{32, 32, 40, {0, 0, 255}}, {0, 32, 90, {255, 0, 0}}, {0, 1, 180, {255, 0, 0}}};  // the last a tiny part drawn large
+    for (const Case& c : cases) {
+        auto list = canvas.NewList();
+        DrawCommand d = Rect(10, 10, c.drawn, c.drawn, Color::White());
+        d.sprite = cut(c.rectX, c.rectW);
+        list.commands.push_back(d);
+        canvas.Paint(list);
+        EXPECT_TRUE(canvas.At(int(10 + c.drawn / 2), int(10 + c.drawn / 2)).Near(c.inside)) << c.rectX << " " << c.rectW;
+    }
+}
+
 TEST(SdlPainter, SpritesWithoutPicturesGetLabelledPlaceholders) {
     OffscreenCanvas canvas;
     engine::Log::ClearRecent();
@@ -215,25 +245,59 @@ TEST(SdlPlaceholderArt, LabelsAndLooksComeFromTheName) {
     EXPECT_NE(PlaceholderArt::ColorOf("board_cell"), PlaceholderArt::ColorOf("board_celm"));
 }
 
-TEST(SdlTextureCache, SvgArtIsRasterisedNearTheDrawnSize) {
-    using engine::sdl::TextureCache;
-    struct Case {
-        float pixels;
-        int step;
-    } cases[] = {{0, 16}, {16, 16}, {17, 19}, {100, 108}, {128, 128}, {129, 152}, {1e6f, 2048}};
-    for (auto& c : cases) EXPECT_EQ(TextureCache::SizeStep(c.pixels), c.step) << c.pixels;
-
+TEST(SdlTextureCache, SvgArtIsRasterisedAtTheSizeItIsDrawnAt) {
     OffscreenCanvas canvas;
     auto& cache = canvas.painter().textures();
     auto sprite = sdltest::SpriteOf("panel", sdltest::AssetsRoot() + "sprites/panel.svg", {600, 400});
-    const auto* small = cache.Get(*sprite, 60, 40);
-    const auto* large = cache.Get(*sprite, 600, 400);
-    ASSERT_TRUE(small && large);
-    EXPECT_EQ(small->w, 64);  // the long side at its step, the aspect kept
-    EXPECT_EQ(small->h, 43);
-    EXPECT_EQ(large->w, 609);
-    EXPECT_FLOAT_EQ(large->scale, 609.0f / 600);
-    EXPECT_EQ(cache.Get(*sprite, 58, 39), small);  // the same step: the same texture
+    // A new picture gets every size it is drawn at in its first frame, another aspect included.
+    struct Case {
+        int w, h;
+    } sizes[] = {{60, 40}, {600, 400}, {58, 39}, {450, 420}};
+    std::vector<const engine::sdl::TextureCache::Texture*> made;
+    for (auto [w, h] : sizes) {
+        const auto* t = cache.Get(*sprite, w, h);
+        ASSERT_TRUE(t && !t->placeholder);
+        EXPECT_EQ(t->w, w);
+        EXPECT_EQ(t->h, h);
+        made.push_back(t);
+    }
+    EXPECT_EQ(cache.Get(*sprite, 60, 40), made[0]);  // the same size: the same texture
+    EXPECT_EQ(cache.CachedCount(), 4u);
+    cache.EndFrame();
+    // Later, a sprite in motion (a tween passing through) is drawn from the nearest size made; one
+    // at rest gets its own.
+    EXPECT_EQ(cache.Get(*sprite, 62, 41, false), made[0]);
+    EXPECT_EQ(cache.Get(*sprite, 540, 360, false), made[1]);
+    cache.EndFrame();
+    const auto* resting = cache.Get(*sprite, 62, 41, true);
+    EXPECT_EQ(resting->w, 62);
+    EXPECT_EQ(resting->h, 41);
+    EXPECT_EQ(cache.CachedCount(), 5u);
+    EXPECT_EQ(cache.Bytes(), size_t(60 * 40 + 600 * 400 + 58 * 39 + 450 * 420 + 62 * 41) * 4);
+}
+
+TEST(SdlTextureCache, TexturesNotDrawnLatelyGoFirstPastTheBudget) {
+    OffscreenCanvas canvas;
+    auto& cache = canvas.painter().textures();
+    auto red = sdltest::SpriteOf("candy_red", sdltest::AssetsRoot() + "sprites/candy_red.svg", {128, 128});
+    auto blue = sdltest::SpriteOf("candy_blue", sdltest::AssetsRoot() + "sprites/candy_blue.svg", {128, 128});
+    cache.SetBudget(size_t(100 * 100 * 4) * 2);
+    cache.Get(*red, 100, 100);
+    cache.EndFrame();
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.Get(*blue, 100, 100);
+        if (frame > 0) cache.Get(*red, 100, 101, frame == 2);  // drawn from 100 x 100 in motion, then made at rest
+        cache.EndFrame();
+    }
+    // Red's first size was not drawn in the last frame: it went.
+    EXPECT_EQ(cache.CachedCount(), 2u);
+    EXPECT_EQ(cache.Bytes(), size_t(100 * 100 + 100 * 101) * 4);
+    // What the frame draws stays, over the budget or not.
+    cache.SetBudget(0);
+    const auto* b = cache.Get(*blue, 100, 100);
+    cache.EndFrame();
+    EXPECT_EQ(cache.CachedCount(), 1u);
+    EXPECT_EQ(cache.Get(*blue, 100, 100), b);
 }
 
 namespace {
@@ -273,6 +337,10 @@ TEST(SdlPainter, PicturesMadeTogetherLookAsWhenMadeOneAtATime) {
     growing.commands.push_back(again);
     oneByOne.Paint(growing);
     together.Paint(all);
+    // The red bean's second size, made in the first frame of all of them together, is made one at a
+    // time once it has been drawn on two frames running.
+    oneByOne.Paint(growing);
+    together.Paint(all);
     EXPECT_EQ(together.painter().textures().CachedCount(), 9u);  // the red bean at two sizes
     EXPECT_EQ(oneByOne.painter().textures().CachedCount(), 9u);
     EXPECT_TRUE(SamePixels(together.surface(), oneByOne.surface()));
@@ -296,8 +364,7 @@ TEST(SdlTextureCache, PrepareMakesWhatGetWouldAndLeavesTheRestToIt) {
     std::vector<TextureCache::Request> requests = {{red.get(), 60, 60}, {blue.get(), 60, 60}, {red.get(), 58, 58},
                                                    {red.get(), 150, 150}, {bad.get(), 64, 64}};
     prepared.Prepare(requests);
-    prepared.FinishPrepared();
-    EXPECT_EQ(prepared.CachedCount(), 3u);  // red at two size steps, blue
+    EXPECT_EQ(prepared.CachedCount(), 4u);  // red at its three sizes, blue
     engine::Log::ClearRecent();
     int x = 0;
     for (const auto& r : requests) {
@@ -306,7 +373,6 @@ TEST(SdlTextureCache, PrepareMakesWhatGetWouldAndLeavesTheRestToIt) {
         ASSERT_TRUE(p && q);
         EXPECT_EQ(p->w, q->w);
         EXPECT_EQ(p->h, q->h);
-        EXPECT_FLOAT_EQ(p->scale, q->scale);
         EXPECT_EQ(p->placeholder, q->placeholder);
         EXPECT_EQ(p->placeholder, r.sprite == bad.get());
         // The same pixels: each copied 1:1 side by side onto its canvas.
@@ -319,11 +385,10 @@ TEST(SdlTextureCache, PrepareMakesWhatGetWouldAndLeavesTheRestToIt) {
     SDL_RenderFlush(a.renderer());
     SDL_RenderFlush(b.renderer());
     EXPECT_TRUE(SamePixels(a.surface(), b.surface()));
-    EXPECT_EQ(prepared.CachedCount(), 4u);  // and the placeholder
-    EXPECT_EQ(plain.CachedCount(), 4u);
+    EXPECT_EQ(prepared.CachedCount(), 5u);  // and the placeholder
+    EXPECT_EQ(plain.CachedCount(), 5u);
     prepared.Prepare(requests);  // all made: nothing new
-    prepared.FinishPrepared();
-    EXPECT_EQ(prepared.CachedCount(), 4u);
+    EXPECT_EQ(prepared.CachedCount(), 5u);
     int reports = 0;
     for (auto& m : engine::Log::Recent()) reports += m.find("broken.svg") != std::string::npos;
     EXPECT_EQ(reports, 2);  // once by each cache

@@ -34,6 +34,7 @@ OffscreenCanvas::OffscreenCanvas(int w, int h) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     painter_.SetRenderer(renderer_);
+    painter_.SetTargetSurface(surface_);
     painter_.LoadFonts(AssetsRoot());
 }
 
@@ -116,21 +117,6 @@ engine::SpriteRef SpriteOf(const std::string& name, const std::string& file, eng
     s->file = file;
     s->sizePixels = size;
     return s;
-}
-
-void PushMouse(Uint32 type, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = int(x), e.motion.y = int(y);
-        e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = int(x), e.button.y = int(y);
-    }
-    SDL_PushEvent(&e);
 }
 
 std::string ReadText(const std::string& path) {

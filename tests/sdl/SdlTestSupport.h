@@ -41,8 +41,6 @@ private:
 
 // The source tree's assets folder (GAME_ROOT/assets/), with a trailing slash.
 std::string AssetsRoot();
-// A mouse event of the left button at a window pixel, queued for the window's next event pump.
-void PushMouse(Uint32 type, float x, float y);
 // The whole text of a file ("" when it cannot be read).
 std::string ReadText(const std::string& path);
 // A fresh empty folder for one test, with a trailing slash.

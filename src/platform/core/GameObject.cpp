@@ -85,6 +85,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->go_ = this;
     components_.push_back(std::move(c));
+    ForgetLookups();
     World::Attached(raw);
 }
 

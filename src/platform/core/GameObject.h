@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -95,11 +96,20 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // The first component that is a T and not being destroyed; remembered until the components change.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (uint8_t i = 0; i < lookupCount_; ++i)
+            if (lookups_[i].type == type) return static_cast<T*>(lookups_[i].found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) {
+                found = t;
+                break;
+            }
+        Remember(type, found);
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -141,6 +151,12 @@ private:
     explicit GameObject(const std::string& name) : Object(LifeLane<detail::PoolLane::ObjectLives>()), name_(name) {}
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
+    // GetComponent's answers, by type; forgotten whenever a component comes, goes or is being destroyed.
+    void Remember(const std::type_info* type, void* found) const {
+        Lookup& slot = lookupCount_ < kLookups ? lookups_[lookupCount_++] : lookups_[lookupNext_++ % kLookups];
+        slot = {type, found};
+    }
+    void ForgetLookups() { lookupCount_ = 0; }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -161,6 +177,13 @@ private:
     std::vector<GameObject*> children_;
     ComponentList components_;
     Transform transform_{*this};
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;
+    };
+    static constexpr uint8_t kLookups = 4;
+    mutable Lookup lookups_[kLookups];
+    mutable uint8_t lookupCount_ = 0, lookupNext_ = 0;
 };
 
 template <class T>

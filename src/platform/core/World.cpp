@@ -312,7 +312,7 @@ void World::MarkForDestroy(Object* target, float delay) {
         return;
     }
     if (target->destroyPending_) return;
-    target->destroyPending_ = true;
+    MarkPending(target);
     W().destroyQueue.emplace_back(target);
 }
 
@@ -321,6 +321,11 @@ double World::DestroyDue(const Object* target) {
     for (const Delayed& d : W().delayedDestroys)
         if (d.target.TryGet() == target && (due < 0 || d.due < due)) due = d.due;
     return due;
+}
+
+void World::MarkPending(Object* target) {
+    target->destroyPending_ = true;
+    if (auto* c = dynamic_cast<Component*>(target)) c->go_->ForgetLookups();  // GetComponent passes it over now
 }
 
 void World::FlushDestroys() {
@@ -336,7 +341,7 @@ void World::FlushDestroys() {
         if (!o) continue;
         if (d.due <= now + 1e-6) {
             if (!o->destroyPending_) {
-                o->destroyPending_ = true;
+                MarkPending(o);
                 w.destroyQueue.push_back(std::move(d.target));
             }
             continue;
@@ -485,6 +490,7 @@ void World::DestroyComponent(Component* c) {
     Unlist(c);
     c->MarkDead();
     auto& comps = c->go_->components_;
+    c->go_->ForgetLookups();
     for (auto it = comps.begin(); it != comps.end(); ++it)
         if (it->get() == c) {
             comps.erase(it);

@@ -60,6 +60,7 @@ private:
     static void Enable(Component* c);
     static void Disable(Component* c);
     static void MarkForDestroy(Object* target, float delay);
+    static void MarkPending(Object* target);
     static void DestroyNow(Object* target);
     static void DestroyTree(GameObject* g);
     static void DestroyComponent(Component* c);

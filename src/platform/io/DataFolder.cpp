@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
@@ -18,13 +20,24 @@ namespace fs = std::filesystem;
 constexpr uint64_t kMaxFileBytes = 64ull << 20;
 
 struct Folders {
-    std::string root;  // "": no data folder
+    std::string root;   // "": no data folder
+    fs::path realRoot;  // the root with its links resolved, once; empty until it could be
     std::string user = "user";
 };
 
 Folders& F() {
     static Folders folders;
     return folders;
+}
+
+const fs::path& RealRoot() {
+    Folders& f = F();
+    if (f.realRoot.empty() && !f.root.empty()) {
+        std::error_code ec;
+        f.realRoot = fs::canonical(f.root, ec);
+        if (ec) f.realRoot.clear();
+    }
+    return f.realRoot;
 }
 
 // Why a relative path is refused, or "" when it stays inside the folder.
@@ -71,34 +84,68 @@ struct Fd {
 };
 
 // Where a relative path really leads, or "" when it is not a file inside the data folder; `why`
-// says which.
+// says which. Its links are followed as the system follows them, from the root resolved once: only
+// the part under the root is looked at, one component at a time.
 fs::path Resolve(const std::string& relativePath, std::string& why) {
     if (F().root.empty()) {
         why = "no data folder";
         return {};
     }
-    std::error_code ec;
     const fs::path full = FullPath(relativePath);
-    const fs::path real = fs::canonical(full, ec);
-    if (ec) {
+    const auto missing = [&] {
         why = "not found at " + full.string();
-        return {};
+        return fs::path();
+    };
+    const fs::path& root = RealRoot();
+    if (root.empty()) return missing();
+    std::vector<fs::path> todo;  // the components still to walk, the next one last
+    const auto walkNext = [&todo](const fs::path& p) {
+        const size_t at = todo.size();
+        for (const fs::path& part : p) todo.push_back(part);
+        std::reverse(todo.begin() + long(at), todo.end());
+    };
+    walkNext(relativePath);
+    fs::path at = root;
+    struct stat st {};
+    st.st_mode = S_IFDIR;
+    for (int links = 0; !todo.empty();) {
+        const fs::path part = std::move(todo.back());
+        todo.pop_back();
+        if (part.empty() || part == ".") continue;
+        if (part == "/") {  // a link's absolute target starts from the top
+            at = "/";
+            continue;
+        }
+        if (part == "..") {  // only a link's target has any: it is taken from where the link is
+            at = at.parent_path();
+            continue;
+        }
+        const fs::path next = at / part;
+        if (::lstat(next.c_str(), &st) != 0) return missing();
+        if (S_ISLNK(st.st_mode)) {
+            std::error_code ec;
+            const fs::path target = fs::read_symlink(next, ec);
+            if (ec || ++links > 40) return missing();
+            walkNext(target);
+            st.st_mode = S_IFDIR;
+            continue;
+        }
+        at = next;
     }
-    const fs::path root = fs::canonical(F().root, ec);
-    if (ec || !Inside(real, root)) {
+    if (!Inside(at, root)) {
         why = "path leaves the data folder";
         return {};
     }
-    if (!fs::is_regular_file(real, ec)) {
-        why = "not found at " + full.string();
-        return {};
-    }
-    return real;
+    if (!S_ISREG(st.st_mode)) return missing();
+    return at;
 }
 
 } // namespace
 
-void DataFolder::SetRoot(const std::string& folder) { F().root = folder; }
+void DataFolder::SetRoot(const std::string& folder) {
+    F().root = folder;
+    F().realRoot.clear();
+}
 const std::string& DataFolder::Root() { return F().root; }
 
 std::string DataFolder::ReadAll(const std::string& relativePath) {
@@ -119,9 +166,10 @@ std::string DataFolder::ReadAll(const std::string& relativePath) {
     if (f.fd < 0 || ::fstat(f.fd, &st) != 0) throw cannot("cannot be opened");
     if (!S_ISREG(st.st_mode)) throw cannot("is not a file");
     // The folders on the way may have been swapped for links since the path was resolved.
-    std::error_code ec;
-    const fs::path opened = fs::read_symlink("/proc/self/fd/" + std::to_string(f.fd), ec);
-    if (!ec && opened != real) throw FileError("data file " + Shown(relativePath) + " refused: path leaves the data folder");
+    char opened[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(f.fd)).c_str(), opened, sizeof opened);
+    if (n > 0 && size_t(n) < sizeof opened && fs::path(std::string(opened, size_t(n))) != real)
+        throw FileError("data file " + Shown(relativePath) + " refused: path leaves the data folder");
     if (uint64_t(st.st_size) > kMaxFileBytes)
         throw cannot("is " + std::to_string(uint64_t(st.st_size)) + " bytes, over the limit of " +
                      std::to_string(kMaxFileBytes >> 20) + " MB,");

@@ -1,6 +1,8 @@
 #include "platform/io/Resources.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -24,7 +26,7 @@ struct State {
     std::map<std::string, std::string> texts;
     // The picture files of each folder looked in, listed once: the game asks for hundreds of sprite
     // names at start-up, most of them without a file yet (drawn as placeholders).
-    std::map<fs::path, std::set<std::string>> pictureFolders;
+    std::map<std::string, std::set<std::string>> pictureFolders;
 };
 State& S() {
     static State s;
@@ -37,14 +39,22 @@ std::string DefaultRoot() {
     return env && *env ? std::string(env) + "/assets" : std::string("./assets");
 }
 
-// A relative path that stays inside the root.
+// A relative path that stays inside the root: not absolute, and no part of it "..".
 bool Safe(const std::string& name) {
-    if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return false;
-    const fs::path p(name);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
+    if (name.empty() || name.find('\0') != std::string::npos || name.find('\\') != std::string::npos || name[0] == '/')
+        return false;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
     return true;
+}
+
+// a / b, as a path joins them.
+std::string Join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    return a.back() == '/' ? a + b : a + "/" + b;
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
@@ -69,34 +79,40 @@ std::string Find(const std::string& folder, const std::string& name, std::initia
 // Find for pictures: the same answer, from a listing of each folder taken once (until ClearCache).
 std::string FindPicture(const std::string& folder, const std::string& name) {
     if (!Safe(name)) return "";
-    const fs::path base = fs::path(Resources::AssetsRoot()) / folder;
-    auto listed = [](const fs::path& file) {
-        auto [it, added] = S().pictureFolders.try_emplace(file.parent_path());
+    const std::string base = Join(Resources::AssetsRoot(), folder);
+    auto listed = [](const std::string& file) {
+        const size_t slash = file.rfind('/');
+        const std::string dir = slash == std::string::npos ? "" : file.substr(0, slash);
+        auto [it, added] = S().pictureFolders.try_emplace(dir);
         if (added) {
             std::error_code ec;
-            for (const auto& entry : fs::directory_iterator(file.parent_path(), ec))
+            for (const auto& entry : fs::directory_iterator(dir.empty() ? "." : dir, ec))
                 if (entry.is_regular_file(ec)) it->second.insert(entry.path().filename().string());
         }
-        return it->second.count(file.filename().string()) != 0;
+        return it->second.count(slash == std::string::npos ? file : file.substr(slash + 1)) != 0;
     };
     for (const char* ext : {".png", ".svg"})
-        if (EndsWith(name, ext) && listed(base / name)) return (base / name).string();
+        if (EndsWith(name, ext) && listed(Join(base, name))) return Join(base, name);
     for (const char* ext : {".png", ".svg"})
-        if (fs::path candidate = base / (name + ext); listed(candidate)) return candidate.string();
+        if (std::string candidate = Join(base, name + ext); listed(candidate)) return candidate;
     return "";
 }
 
 // Up to `count` bytes from `offset` (from the end when fromEnd), "" when unreadable.
 std::string ReadBytes(const std::string& file, size_t count, bool fromEnd = false) {
-    std::ifstream in(file, std::ios::binary);
+    std::FILE* in = std::fopen(file.c_str(), "rb");
     if (!in) return "";
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<uint64_t>(std::max<std::streamoff>(0, in.tellg()));
-    const uint64_t n = std::min<uint64_t>(count, size);
-    in.seekg(fromEnd ? std::streamoff(size - n) : 0, std::ios::beg);
-    std::string out(size_t(n), '\0');
-    in.read(out.data(), std::streamsize(n));
-    out.resize(size_t(in.gcount()));
+    std::string out;
+    if (std::fseek(in, 0, SEEK_END) == 0) {
+        const long end = std::ftell(in);
+        const uint64_t size = end > 0 ? uint64_t(end) : 0;
+        const uint64_t n = std::min<uint64_t>(count, size);
+        if (std::fseek(in, fromEnd ? long(size - n) : 0, SEEK_SET) == 0) {
+            out.resize(size_t(n));
+            out.resize(std::fread(out.data(), 1, out.size(), in));
+        }
+    }
+    std::fclose(in);
     return out;
 }
 

@@ -54,6 +54,16 @@ struct DrawList {
     Color clearColor{0.1f, 0.1f, 0.15f, 1};
     int widthPixels = 720, heightPixels = 1280;
     std::vector<DrawCommand> commands;
+    // Where a drawing layer starts (a sorting order of the world, a canvas layer of the UI): indices
+    // of commands, ascending. The window backend may keep what lies under a layer that changes less.
+    std::vector<size_t> layerStarts;
+    void Clear() {
+        commands.clear();
+        layerStarts.clear();
+    }
+    void StartLayer() {
+        if (layerStarts.empty() || layerStarts.back() != commands.size()) layerStarts.push_back(commands.size());
+    }
 };
 
 } // namespace engine

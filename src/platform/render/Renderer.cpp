@@ -15,7 +15,7 @@ namespace engine {
 std::function<void(DrawList&)> Renderer::uiAppender;
 
 void Renderer::BuildDrawList(DrawList& list) {
-    list.commands.clear();
+    list.Clear();
     list.widthPixels = Screen::width();
     list.heightPixels = Screen::height();
     if (Camera* cam = Camera::main()) list.clearColor = cam->backgroundColor();
@@ -39,7 +39,9 @@ void Renderer::AppendWorld(DrawList& list) {
         if (a.order != b.order) return a.order < b.order;
         return a.depth > b.depth;
     });
-    for (const Item& it : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        if (i == 0 || it.order != items[i - 1].order) list.StartLayer();
         const size_t first = list.commands.size();
         it.d->AppendDrawCommands(*cam, list.commands);
         if (!ClipRect2D::AnyLive()) continue;

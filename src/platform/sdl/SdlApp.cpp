@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/host/Application.h"
 #include "platform/audio/AudioDevice.h"
@@ -49,6 +53,12 @@ SdlApp::~SdlApp() { Close(); }
 
 bool SdlApp::Open() {
     if (!FindFolders()) return false;
+#if defined(__GLIBC__)
+    // Pixel buffers (textures, cached layers, pictures being rasterised) go back to the system when
+    // freed. By default the C library raises its threshold for that to the largest block freed, and
+    // the textures of a scene left, or a layer dropped, would stay in the process for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     SdlInput::ConfigureHints();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.offscreen ? 0 : SDL_INIT_VIDEO);
@@ -61,16 +71,28 @@ bool SdlApp::Open() {
     sdlOpen_ = true;
     if (!options_.offscreen && !ShowsWindows()) return false;
     if (!painter_.LoadFonts(assetsRoot_)) Log::Warning("texts are not drawn: no font found");
-    // SDL2_image and SDL2_ttf load, and the first font opens, while the window opens, the store is
-    // read and the first scene is built. Not before SDL_Init, which would wait for the loader.
-    FontSet& fonts = painter_.text().fonts();
-    libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
+    userFolder_ = options_.userFolder.empty() ? SdlPaths::UserFolder() : options_.userFolder;
+    if (!userFolder_.empty() && userFolder_.back() != '/') userFolder_ += '/';
+    if (!userFolder_.empty()) painter_.KeepStartPictures(userFolder_ + "start-pictures.cache");
+    // SDL2_ttf and SDL2_image load, and the first font opens, while the window opens, the store is read
+    // and the first scene is built; unless the first frame's pictures, texts and their widths are kept
+    // from the last launch: then they load after the first frame. Not before SDL_Init, which would
+    // wait for the loader.
+    if (!painter_.HasStartPictures()) StartLoadingLibraries();
     if (!OpenVideo()) return false;
     painter_.SetRenderer(renderer_);
+    painter_.SetTargetSurface(surface_);
+    painter_.SetFullRepaint(options_.fullRepaint);
     InstallServices();
     OpenStore();
     SyncScreenSize();
     return true;
+}
+
+void SdlApp::StartLoadingLibraries() {
+    FontSet& fonts = painter_.text().fonts();
+    libraries::StartLoading(fonts.FaceCount() > 0 ? fonts.FaceFile(0) : "");
+    libraries::StartLoadingImages();
 }
 
 bool SdlApp::ShowsWindows() {
@@ -132,10 +154,8 @@ bool SdlApp::FindFolders() {
 }
 
 void SdlApp::OpenStore() {
-    std::string user = options_.userFolder.empty() ? SdlPaths::UserFolder() : options_.userFolder;
-    if (!user.empty() && user.back() != '/') user += '/';
-    DataFolder::SetUserFolder(user);
-    if (!user.empty()) Prefs::OpenFile(user + "prefs.db");
+    DataFolder::SetUserFolder(userFolder_);
+    if (!userFolder_.empty()) Prefs::OpenFile(userFolder_ + "prefs.db");
     else Log::Warning("no user folder: stored values live in memory only");
 }
 
@@ -192,7 +212,7 @@ void SdlApp::PumpEvents() {
 
 void SdlApp::DrawPhase() {
     Uint64 start = SDL_GetPerformanceCounter();
-    list_.commands.clear();
+    list_.Clear();
     list_.widthPixels = Screen::width();
     list_.heightPixels = Screen::height();
     list_.clearColor = DrawList{}.clearColor;
@@ -238,6 +258,7 @@ int SdlApp::Run() {
         }
         if (window_) SDL_RenderPresent(renderer_);
         if (lastFrame) break;
+        if (frame == 1) StartLoadingLibraries();  // for the pictures and texts to come
         if (!options_.offscreen) Pace(frameStart);
     }
     if (beforeClose_) Guarded("before closing", beforeClose_);
@@ -279,6 +300,7 @@ void SdlApp::Close() {
     painter_.text().Clear();
     painter_.text().fonts().Clear();
     painter_.SetRenderer(nullptr);
+    painter_.SetTargetSurface(nullptr);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);

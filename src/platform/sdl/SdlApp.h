@@ -26,6 +26,7 @@ struct AppOptions {
     std::string userFolder;         // stored values' folder ("": the user's app folder)
     bool audio = true;              // open the sound card (never offscreen)
     bool reportFrameTimes = false;  // print the average paint time at the end
+    bool fullRepaint = false;       // paint every frame whole (the software renderer paints what changed)
     bool needsData = true;          // no data folder found is an error (the demo needs none)
     // The shapes (width / height) the game is laid out for; a window beyond them shows the game in a
     // play area of the nearest of them (PlayArea).
@@ -73,6 +74,7 @@ public:
 private:
     bool FindFolders();
     bool ShowsWindows();
+    void StartLoadingLibraries();
     bool OpenVideo();
     void OpenStore();
     void InstallServices();
@@ -85,6 +87,7 @@ private:
     AppOptions options_;
     std::string error_;
     std::string assetsRoot_;
+    std::string userFolder_;  // with a trailing slash; "": none
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;

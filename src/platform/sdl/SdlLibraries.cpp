@@ -42,14 +42,16 @@ void OpenFirstFont(Loaded& out) {
     t.SizeUTF8(out.font, "Ag", &w, &h);
 }
 
-void LoadBoth(Loaded& out) {
-    // Images first: the first frame starts rasterising its pictures before it draws its first text.
+void LoadImages(Loaded& out) {
     if (void* lib = OpenLibrary({"libSDL2_image-2.0.so.0", "libSDL2_image.so", "libSDL2_image-2.0.0.dylib", "SDL2_image.dll"}, out.imageError)) {
         ImageLibrary& i = out.image;
         out.hasImage = Bind(lib, "IMG_Init", i.Init) && Bind(lib, "IMG_Quit", i.Quit) && Bind(lib, "IMG_Load", i.Load) &&
                        Bind(lib, "IMG_LoadSizedSVG_RW", i.LoadSizedSVG_RW) && Bind(lib, "IMG_SavePNG_RW", i.SavePNG_RW);
         if (!out.hasImage) out.imageError = SDL_GetError();
     }
+}
+
+void LoadText(Loaded& out) {
     if (void* lib = OpenLibrary({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so", "libSDL2_ttf-2.0.0.dylib", "SDL2_ttf.dll"}, out.textError)) {
         TextLibrary& t = out.text;
         out.hasText = Bind(lib, "TTF_Init", t.Init) && Bind(lib, "TTF_Quit", t.Quit) &&
@@ -66,9 +68,32 @@ void LoadBoth(Loaded& out) {
     }
 }
 
-struct State {
+// One library's loading: begun on a helper thread, or here when asked for before that.
+struct Loading {
     std::thread helper;
-    bool started = false;
+    bool begun = false;
+
+    void Start(void (*load)(Loaded&), Loaded& loaded) {
+        if (begun) return;
+        begun = true;
+        try {
+            helper = std::thread([load, &loaded] { load(loaded); });
+        } catch (const std::system_error&) {
+            load(loaded);  // no thread to be had: load here
+        }
+    }
+    void Wait(void (*load)(Loaded&), Loaded& loaded) {
+        if (!begun) {
+            begun = true;
+            load(loaded);
+        } else if (helper.joinable()) {
+            helper.join();
+        }
+    }
+};
+
+struct State {
+    Loading images, text;  // their helpers write only their own library's part of `loaded`
     Loaded loaded;
     bool imageStarted = false, textStarted = false;  // initialised and not quit since
     bool imageReported = false, textReported = false;
@@ -78,41 +103,41 @@ State& S() {
     static State* s = new State;
     return *s;
 }
-// A run that ends before anything waited for the helper lets it finish first.
+// A run that ends before anything waited for a helper lets it finish first.
 struct JoinAtExit {
     ~JoinAtExit() {
-        if (S().helper.joinable()) S().helper.join();
+        for (Loading* l : {&S().images, &S().text})
+            if (l->helper.joinable()) l->helper.join();
     }
 };
+void JoinHelpersAtExit() { static JoinAtExit joiner; }
 
-Loaded& Wait() {
-    State& s = S();
-    if (!s.started) {
-        s.started = true;
-        LoadBoth(s.loaded);
-    } else if (s.helper.joinable()) {
-        s.helper.join();
-    }
-    return s.loaded;
+Loaded& WaitImages() {
+    S().images.Wait(LoadImages, S().loaded);
+    return S().loaded;
+}
+Loaded& WaitText() {
+    S().text.Wait(LoadText, S().loaded);
+    return S().loaded;
 }
 } // namespace
 
 void StartLoading(const std::string& firstFontFile) {
     State& s = S();
-    if (s.started) return;
-    s.started = true;
+    if (s.text.begun) return;
+    JoinHelpersAtExit();
     s.loaded.fontFile = firstFontFile;
-    static JoinAtExit joiner;
-    try {
-        s.helper = std::thread([&loaded = s.loaded] { LoadBoth(loaded); });
-    } catch (const std::system_error&) {
-        LoadBoth(s.loaded);  // no thread to be had: load here
-    }
+    s.text.Start(LoadText, s.loaded);
+}
+
+void StartLoadingImages() {
+    JoinHelpersAtExit();
+    S().images.Start(LoadImages, S().loaded);
 }
 
 TTF_Font* TakeOpenedFont(const std::string& file) {
-    if (!S().started) return nullptr;
-    Loaded& l = Wait();
+    if (!S().text.begun) return nullptr;
+    Loaded& l = WaitText();
     if (!l.font || l.fontFile != file) return nullptr;
     TTF_Font* font = l.font;
     l.font = nullptr;
@@ -121,7 +146,7 @@ TTF_Font* TakeOpenedFont(const std::string& file) {
 
 const ImageLibrary* Image() {
     State& s = S();
-    Loaded& l = Wait();
+    Loaded& l = WaitImages();
     if (!l.hasImage) {
         if (!s.imageReported) Log::Error("images: SDL2_image cannot be loaded (" + l.imageError + "): sprites are drawn as placeholders");
         s.imageReported = true;
@@ -136,7 +161,7 @@ const ImageLibrary* Image() {
 
 const TextLibrary* Text() {
     State& s = S();
-    Loaded& l = Wait();
+    Loaded& l = WaitText();
     if (!l.hasText) {
         if (!s.textReported) Log::Error("fonts: SDL2_ttf cannot be loaded (" + l.textError + "): texts are not drawn");
         s.textReported = true;
@@ -157,13 +182,16 @@ const TextLibrary* Text() {
 
 void QuitAll() {
     State& s = S();
-    if (!s.started) return;
-    Loaded& l = Wait();
-    if (l.font) l.text.CloseFont(l.font);  // opened for a text that never came
-    l.font = nullptr;
-    if (l.textInitialised) l.text.Quit();
-    l.textInitialised = false;
-    if (s.textStarted) l.text.Quit();
+    Loaded& l = s.loaded;
+    if (s.images.begun) WaitImages();
+    if (s.text.begun) {
+        WaitText();
+        if (l.font) l.text.CloseFont(l.font);  // opened for a text that never came
+        l.font = nullptr;
+        if (l.textInitialised) l.text.Quit();
+        l.textInitialised = false;
+        if (s.textStarted) l.text.Quit();
+    }
     if (s.imageStarted) l.image.Quit();
     s.textStarted = s.imageStarted = false;
 }

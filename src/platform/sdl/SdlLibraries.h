@@ -1,8 +1,9 @@
 #pragma once
 // SDL2_image and SDL2_ttf, loaded by the window itself instead of at exec: with their image formats
-// and the text shaper they bring some twenty more libraries, which took a good part of the start-up.
-// A helper thread loads them while the window opens, the store is read and the first scene is built;
-// the first image or text waits for it. Used from the main thread only (like the rest of the window).
+// and the text shaper they bring some sixty more libraries, which took a good part of the start-up.
+// Helper threads load them while the window opens, the store is read and the first scene is built;
+// the first image or text waits for its library. Used from the main thread only (like the rest of
+// the window).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -47,9 +48,12 @@ struct TextLibrary {
 };
 
 namespace libraries {
-// Starts loading both on a helper thread; later calls do nothing. With a font file, the helper also
-// opens it for the first text (see TakeOpenedFont), warming up its shaping on the way.
+// Starts loading SDL2_ttf on a helper thread; later calls do nothing. With a font file, the helper
+// also opens it for the first text (see TakeOpenedFont), warming up its shaping on the way.
 void StartLoading(const std::string& firstFontFile = "");
+// Starts loading SDL2_image on a helper thread of its own; later calls do nothing. A first frame
+// whose pictures are all kept from the last launch needs none: the window starts it after that frame.
+void StartLoadingImages();
 // The font the helper opened from `file` (at 16 pixels, light hinting, as FontSet opens its faces),
 // handed over once; null when it opened none from that file.
 TTF_Font* TakeOpenedFont(const std::string& file);

@@ -28,6 +28,12 @@ void ScaleAlpha(SDL_Surface* s, float alpha) {
 
 TextPainter::~TextPainter() { Clear(); }
 
+std::vector<std::string> TextPainter::FaceFiles() {
+    std::vector<std::string> faces;
+    for (int i = 0; i < fonts_.FaceCount(); ++i) faces.push_back(fonts_.FaceFile(i));
+    return faces;
+}
+
 void TextPainter::Clear() {
     for (auto& [key, e] : cache_) SDL_DestroyTexture(e.texture);
     cache_.clear();
@@ -46,8 +52,13 @@ float TextPainter::LineWidth(const std::string& line, float fontSize) {
     auto it = widths_.find(key);
     if (it == widths_.end()) {
         if (widths_.size() > 8192) widths_.clear();
-        TextBlock b = TextLayout::Layout(fonts_, {{line, Color::White()}}, px, 0);
-        it = widths_.emplace(key, float(b.width)).first;
+        // A width the first frame measures may be kept from the last launch, with the same fonts.
+        const bool first = start_ && start_->active();
+        float width = 0;
+        const bool kept = first && start_->FindNumber("width|" + key, FaceFiles(), width);
+        if (!kept) width = float(TextLayout::Layout(fonts_, {{line, Color::White()}}, px, 0).width);
+        if (first) start_->NoteNumber("width|" + key, FaceFiles(), width, !kept);
+        it = widths_.emplace(key, width).first;
     }
     return it->second * fontSize / float(px);
 }
@@ -96,48 +107,68 @@ std::string TextPainter::Key(const std::vector<DrawCommand::Run>& runs, int pixe
     return key;
 }
 
-void TextPainter::Draw(SDL_Renderer* renderer, const DrawCommand& cmd) {
+const TextPainter::Block* TextPainter::Prepare(SDL_Renderer* renderer, const DrawCommand& cmd, Uint8& alphaByte) {
     if (owner_ != renderer) {
         Clear();
         owner_ = renderer;
     }
     int pixelSize = int(std::lround(cmd.fontSizePixels));
-    if (pixelSize < 2 || cmd.runs.empty()) return;
+    if (pixelSize < 2 || cmd.runs.empty()) return nullptr;
     // The runs carry the colours (the command's tint is the same colour, not applied again). Their
     // common alpha is applied when drawing, so that a fading text keeps its one texture.
     float alpha = 0;
     for (auto& r : cmd.runs) alpha = std::max(alpha, r.color.a);
-    if (alpha <= 0) return;
+    if (alpha <= 0) return nullptr;
     std::vector<DrawCommand::Run> runs = cmd.runs;
     for (auto& r : runs) r.color.a = std::min(1.0f, r.color.a / alpha);
     float wrapWidth = cmd.wrap ? cmd.rect.w : 0;
     std::string key = Key(runs, pixelSize, wrapWidth, cmd.align);
     auto it = cache_.find(key);
     if (it == cache_.end()) {
-        Entry e;
-        if (SDL_Surface* s = RenderBlock(runs, pixelSize, wrapWidth, cmd.align)) {
+        Block e;
+        // A block of the first frame may be kept from the last launch, made with the same fonts.
+        const bool first = start_ && start_->active();
+        bool opaque = false;
+        SDL_Surface* kept = first ? start_->Find("text|" + key, FaceFiles(), opaque) : nullptr;
+        if (SDL_Surface* s = kept ? kept : RenderBlock(runs, pixelSize, wrapWidth, cmd.align)) {
+            if (first) start_->Note("text|" + key, FaceFiles(), s, false, !kept);
             e.texture = SDL_CreateTextureFromSurface(renderer, s);
             e.w = s->w, e.h = s->h;
             SDL_FreeSurface(s);
             if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         }
+        e.serial = ++serial_;
         it = cache_.emplace(key, e).first;
     }
-    Entry& e = it->second;
+    Block& e = it->second;
     e.lastUsed = frame_;
-    if (!e.texture) return;
+    alphaByte = Byte(alpha);
+    return e.texture ? &e : nullptr;
+}
+
+SDL_Rect TextPainter::Place(const DrawCommand& cmd, const Block& block) {
     const PixelRect& r = cmd.rect;
-    float x = cmd.align == TextAlign::Left ? r.x : cmd.align == TextAlign::Right ? r.x + r.w - e.w
-                                                                                 : r.x + (r.w - e.w) / 2;
-    SDL_FRect dst{std::round(x), std::round(r.y + (r.h - e.h) / 2), float(e.w), float(e.h)};
-    SDL_SetTextureAlphaMod(e.texture, Byte(alpha));
+    float x = cmd.align == TextAlign::Left ? r.x : cmd.align == TextAlign::Right ? r.x + r.w - block.w
+                                                                                 : r.x + (r.w - block.w) / 2;
+    return {int(std::round(x)), int(std::round(r.y + (r.h - block.h) / 2)), block.w, block.h};
+}
+
+void TextPainter::DrawBlock(SDL_Renderer* renderer, const DrawCommand& cmd, const Block& block, Uint8 alpha,
+                            const SDL_Rect& dst) {
+    SDL_SetTextureAlphaMod(block.texture, alpha);
     int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
     if (cmd.rotationDegrees == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
+        SDL_RenderCopy(renderer, block.texture, nullptr, &dst);
         return;
     }
-    SDL_FPoint center{r.x + cmd.pivot.x * r.w - dst.x, r.y + cmd.pivot.y * r.h - dst.y};
-    SDL_RenderCopyExF(renderer, e.texture, nullptr, &dst, cmd.rotationDegrees, &center, SDL_RendererFlip(flip));
+    const PixelRect& r = cmd.rect;
+    SDL_Point center{int(std::lround(r.x + cmd.pivot.x * r.w - dst.x)), int(std::lround(r.y + cmd.pivot.y * r.h - dst.y))};
+    SDL_RenderCopyEx(renderer, block.texture, nullptr, &dst, cmd.rotationDegrees, &center, SDL_RendererFlip(flip));
+}
+
+void TextPainter::Draw(SDL_Renderer* renderer, const DrawCommand& cmd) {
+    Uint8 alpha = 0;
+    if (const Block* b = Prepare(renderer, cmd, alpha)) DrawBlock(renderer, cmd, *b, alpha, Place(cmd, *b));
 }
 
 void TextPainter::EndFrame() {

@@ -1,17 +1,21 @@
 #pragma once
-// Textures of sprites, each made once and kept: image files through SDL2_image (PNG as they are, SVG
-// rasterised at a size step near the size it is drawn at) and generated placeholders for sprites
-// without a file or whose file cannot be read.
+// Textures of sprites: SVG pictures rasterised at the whole pixel size they are drawn at, so that a
+// sprite at rest is copied 1:1; PNG pictures as they are; generated placeholders for sprites without
+// a file or whose file cannot be read. A picture drawn at several sizes has a texture per size. A size
+// is made for a sprite at rest (drawn just as in the frame before), or for a picture that has no
+// texture yet (all the sizes of its first frame); a sprite in motion at another size (a tween passing
+// through) is drawn from the nearest size made, scaled. The textures not drawn lately go first when
+// all of them together pass the memory bound.
 #include <SDL.h>
 
-#include <map>
+#include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Sprite.h"
+#include "platform/sdl/StartPictures.h"
 
 namespace engine::sdl {
 
@@ -22,9 +26,16 @@ public:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
-        float scale = 1;  // texture pixels per pixel of the image file (sub-rectangles)
         bool placeholder = false;
+        bool opaque = false;   // every pixel fully opaque: it may be copied without blending
+        uint64_t serial = 0;   // unique to this texture among all made
+        int64_t lastUsed = 0;  // frame
     };
+    // What all the textures may take together (4 bytes a pixel) before the least recently drawn go.
+    // Level 1 played from the start scene makes about 7 MB of them at 540 x 960 and 27 MB at
+    // 1080 x 1920, of which the board and its panels keep drawing less than 16 MB: what goes is the
+    // start scene's and the map's.
+    static constexpr size_t kDefaultBudgetBytes = size_t(16) << 20;
 
     TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -34,47 +45,66 @@ public:
     // Textures belong to one renderer: changing it drops them.
     void SetRenderer(SDL_Renderer* renderer);
     void SetTextPainter(TextPainter* text) { text_ = text; }
-    // The texture for a sprite drawn at about drawW x drawH pixels; never null for a live renderer.
-    const Texture* Get(const Sprite& sprite, float drawW, float drawH);
-    // Starts rasterising, side by side on helper threads, the SVG pictures that Get would rasterise
-    // one after the other for these sprites and sizes, and returns: the caller draws meanwhile what
-    // needs no new picture. The first Get of an SVG, FinishPrepared or Clear waits for them and makes
-    // their textures. What fails is left to Get, which reports it.
+    void SetBudget(size_t bytes) { budget_ = bytes; }
+    // The first frame's pictures kept from the last launch, taken from and noted to while active.
+    void SetStartPictures(StartPictures* start) { start_ = start; }
+
+    // The texture to draw the sprite with at drawW x drawH pixels: of exactly that size when made
+    // (see above); otherwise the nearest one, which the caller scales. Never null for a live renderer.
+    const Texture* Get(const Sprite& sprite, int drawW, int drawH, bool resting = true);
+    // Rasterises, side by side on helper threads, the pictures that Get would make one after the
+    // other for these sprites and sizes, and makes their textures. What fails is left to Get, which
+    // reports it.
     struct Request {
         const Sprite* sprite = nullptr;
-        float drawW = 0, drawH = 0;
+        int drawW = 0, drawH = 0;
+        bool resting = true;
     };
     void Prepare(const std::vector<Request>& requests);
-    void FinishPrepared();
+    // Ends a frame: textures beyond the budget go, least recently drawn first (none drawn in this frame).
+    void EndFrame();
     void Clear();
-    size_t CachedCount() const { return textures_.size(); }
-
-    // The size step a drawn size is rasterised at: 16, 19, 22, 27, 32, ... (four per octave), capped.
-    static int SizeStep(float pixels);
+    size_t CachedCount() const;
+    size_t Bytes() const { return bytes_; }
 
 private:
-    // An SVG texture to rasterise: its cache key, the file and the size asked of the rasteriser.
-    struct SvgJob {
-        std::tuple<std::string, int, int> key;
-        int w = 0, h = 0;   // one of them 0: the other side follows the image's aspect
-        int naturalW = 0;
-        SDL_Surface* surface = nullptr;
+    // One picture: an image file (or a part of one), or a placeholder by name and aspect.
+    struct Picture {
+        std::string file;
+        bool svg = false, placeholder = false, broken = false;
+        std::string placeholderName;
+        bool hasRect = false;
+        float rectX = 0, rectY = 0, rectW = 0, rectH = 0;
+        int naturalW = 0, naturalH = 0;  // svg: the size it gives itself (0: not read yet)
+        std::vector<std::unique_ptr<Texture>> sizes;  // kept in place: a frame holds on to them
+        int64_t firstMade = -1;  // the frame its first texture was made in
     };
-    // What Get would rasterise for the sprite at that size; false when it is no SVG or its size is
-    // unreadable.
-    bool PlanSvg(const Sprite& sprite, float drawW, float drawH, SvgJob& job);
-    const Texture* StoreSvg(const SvgJob& job);
+    struct Job;    // one picture at one size, rasterised off the main thread
     struct Batch;  // pictures being rasterised by helpers
-    std::unique_ptr<Batch> batch_;
-    const Texture* Placeholder(const Sprite& sprite);
-    const Texture* Store(const std::tuple<std::string, int, int>& key, SDL_Surface* surface, float scale,
-                         bool placeholder);
+
+    Picture& PictureOf(const Sprite& sprite);
+    Picture& PlaceholderOf(const Sprite& sprite);
+    // Whether Get makes a size it does not have.
+    bool Makes(const Picture& p, bool resting) const { return resting || p.sizes.empty() || p.firstMade == frame_; }
+    Texture* Find(Picture& p, int w, int h);
+    const Texture* Nearest(Picture& p, int w, int h);
+    const Texture* Make(Picture& p, SDL_Surface* surface, bool opaque);
+    const Texture* MakeNow(Picture& p, const Sprite& sprite, int w, int h);
+    void ReadNaturalSize(Picture& p);
+    static std::string StartKey(const Picture& p, int w, int h);
+    // The first frame's pictures: taken from those kept, and noted to be kept.
+    const Texture* TakeKept(Picture& p, int w, int h);
+    const Texture* MakeNoted(Picture& p, int w, int h, SDL_Surface* surface, bool opaque);
+    void Evict();
 
     SDL_Renderer* renderer_ = nullptr;
     TextPainter* text_ = nullptr;
-    std::map<std::tuple<std::string, int, int>, Texture> textures_;  // (file or name, step, aspect)
-    std::map<std::string, std::pair<int, int>> naturalSize_;          // svg file -> its own size
-    std::set<std::string> broken_;                                    // files that failed, logged once
+    uint64_t id_ = 0;  // changes with every clear: the sprites' slots of before are stale
+    std::vector<Picture> pictures_;
+    std::unordered_map<std::string, uint32_t> byKey_;
+    size_t bytes_ = 0, budget_ = kDefaultBudgetBytes;
+    StartPictures* start_ = nullptr;
+    int64_t frame_ = 0;
 };
 
 } // namespace engine::sdl

@@ -18,6 +18,8 @@ std::vector<Ref<Canvas>>& Registry() {
 }
 
 Canvas* EnabledCanvasOn(const GameObject* g) {
+    Canvas* first = g->GetComponent<Canvas>();
+    if (!first || first->IsActiveAndEnabled()) return first;
     for (auto& c : g->components())
         if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->IsActiveAndEnabled() && !cv->IsDestroyPending()) return cv;
     return nullptr;

@@ -124,10 +124,18 @@ std::vector<UiElement> CanvasRenderer::Collect() {
 }
 
 void CanvasRenderer::AppendUi(DrawList& list) {
-    for (auto& e : Collect()) {
-        if (!e.drawn || e.culled) continue;
-        if (e.graphic->color().a * e.alpha <= 0) continue;  // fully transparent: nothing to paint
-        e.graphic->AppendDraw(list.commands, {e.alpha, e.clip});
+    Canvas::ForceUpdateCanvases();
+    std::vector<UiElement> elements;
+    for (Canvas* layer : Canvas::Layers()) {
+        const GameObject& root = layer->gameObject();
+        elements.clear();
+        Walk(root, AncestorContext(root), root, elements);
+        list.StartLayer();
+        for (auto& e : elements) {
+            if (!e.drawn || e.culled) continue;
+            if (e.graphic->color().a * e.alpha <= 0) continue;  // fully transparent: nothing to paint
+            e.graphic->AppendDraw(list.commands, {e.alpha, e.clip});
+        }
     }
 }
 

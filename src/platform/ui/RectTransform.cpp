@@ -138,6 +138,11 @@ void RectTransform::SetSize(Vec2 size) {
 // ---- Placement
 
 void RectTransform::Place(const UiRect& parentRect) {
+    // Placed in this parent rectangle already, and neither its values nor its Transform changed since.
+    if (placed_ && !MovedFromOutside() && parentRect.min.x == lastParentRect_.min.x && parentRect.min.y == lastParentRect_.min.y &&
+        parentRect.size.x == lastParentRect_.size.x && parentRect.size.y == lastParentRect_.size.y &&
+        ParentId(gameObject()) == lastParentId_)
+        return;
     Vec2 ap = anchoredPosition_;
     if (MovedFromOutside()) {
         Vec3 l = transform().localPosition();
@@ -154,6 +159,7 @@ void RectTransform::Place(const UiRect& parentRect) {
     lastLocal_ = {l.x, l.y};
     lastParentId_ = ParentId(gameObject());
     placed_ = true;
+    lastParentRect_ = parentRect;
     laidOut_ = RectIn(parentRect);
 }
 

@@ -100,6 +100,7 @@ private:
     Vec2 anchorRef_{};
     Vec2 lastLocal_{};
     int64_t lastParentId_ = 0;
+    UiRect lastParentRect_{};
     UiRect laidOut_{{-50, -50}, {100, 100}};
 };
 

@@ -100,6 +100,43 @@ TEST_F(SceneGraphTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(g->GetComponent<Marker>(), nullptr);
 }
 
+// GetComponent remembers its answers by type: each change of the components must show at once.
+TEST_F(SceneGraphTest, GetComponentFollowsComponentsComingAndGoing) {
+    struct Derived : Marker {};
+    struct A : Component {};
+    struct B : Component {};
+    struct C : Component {};
+    struct D : Component {};
+    auto* g = GameObject::Create("obj");
+    EXPECT_EQ(g->GetComponent<Marker>(), nullptr);  // "none" remembered
+    auto* first = g->AddComponent<Derived>();
+    EXPECT_EQ(g->GetComponent<Marker>(), first);
+    auto* second = g->AddComponent<Marker>();
+    EXPECT_EQ(g->GetComponent<Marker>(), first);
+    // Passed over as soon as it is being destroyed, not at the end of the frame.
+    GameObject::Destroy(first);
+    EXPECT_EQ(g->GetComponent<Marker>(), second);
+    EXPECT_EQ(g->GetComponent<Derived>(), nullptr);
+    game.RunFrames(1);
+    EXPECT_EQ(g->GetComponent<Marker>(), second);
+    // More types asked for than it remembers at once.
+    auto* a = g->AddComponent<A>();
+    auto* c = g->AddComponent<C>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(g->GetComponent<A>(), a);
+        EXPECT_EQ(g->GetComponent<B>(), nullptr);
+        EXPECT_EQ(g->GetComponent<C>(), c);
+        EXPECT_EQ(g->GetComponent<D>(), nullptr);
+        EXPECT_EQ(g->GetComponent<Marker>(), second);
+    }
+    auto* d = g->AddComponent<D>();
+    EXPECT_EQ(g->GetComponent<D>(), d);
+    GameObject::Destroy(second, 0.5f);  // a delayed destroy keeps it until it is due
+    EXPECT_EQ(g->GetComponent<Marker>(), second);
+    game.RunFor(0.6f);
+    EXPECT_EQ(g->GetComponent<Marker>(), nullptr);
+}
+
 TEST_F(SceneGraphTest, HierarchyTransformsAndSiblings) {
     auto* root = GameObject::Create("root");
     root->transform().SetLocalPosition({10, 0, 0});

@@ -195,6 +195,25 @@ TEST_F(PlayerFilesTest, StoreAndDataFolderSetUps) {
          "linked/secret", false, "refused"},
         {"link to a device", [](auto&, auto& d, auto&) { fs::create_symlink("/dev/zero", d / "velmora" / "a.lumo"); },
          "velmora/a.lumo", false, "refused"},
+        {"absolute link to a file inside the folder",
+         [](auto&, auto& d, auto&) {
+             WriteFile(d / "velmora" / "a.lumo", "a");
+             fs::create_symlink(fs::absolute(d / "velmora" / "a.lumo"), d / "levels" / "a.lumo");
+         },
+         "levels/a.lumo", false, "read"},
+        {"linked folder leading outside and back in",
+         [](auto&, auto& d, auto& o) {
+             WriteFile(d / "velmora" / "a.lumo", "a");
+             fs::create_symlink(o, d / "linked");
+             fs::create_symlink("../data/velmora/a.lumo", o / "back");
+         },
+         "linked/back", false, "read"},
+        {"links in a loop",
+         [](auto&, auto& d, auto&) {
+             fs::create_symlink("b.lumo", d / "velmora" / "a.lumo");
+             fs::create_symlink("a.lumo", d / "velmora" / "b.lumo");
+         },
+         "velmora/a.lumo", false, "not found"},
         {"a pipe", [](auto&, auto& d, auto&) { mkfifo((d / "velmora" / "a.lumo").c_str(), 0644); }, "velmora/a.lumo",
          false, "not found"},
         {"file just over 64 MB",
