@@ -110,6 +110,7 @@ void PlayPanel::Close() {
 
 void PlayPanel::ClickPlay() {
     AudioManage::Bt();
+    if (!levelmanagersCandy::HasLayout(selectLevel)) return;  // no life for a level that cannot load
     if (UserData::GetUserLoveCount() <= 0) {
         MyUiManager::OpenUI("BuyLovePanelUI");
         return;
@@ -138,6 +139,7 @@ void PlayPanel::EnterGame() {
 
 void PlayPanel::ClickPlay_Ads() {
     AudioManage::Bt();
+    if (!levelmanagersCandy::HasLayout(selectLevel)) return;
     velmorapaymanagers::ShowVideoAd("velmoraPLay");
 }
 

@@ -1,6 +1,7 @@
-// The meta-game's part of the boot: the map scene, the top bar, the shop, unlock and rating panels, the
-// display of granted rewards, and the pet's task tracker, which the board scene holds and which counts
-// what the board tells it. The shell runs it from GameBoot::RegisterAll without including this layer.
+// The meta-game's part of the boot: the map scene and the page map's own scene, the top bar, the shop,
+// unlock and rating panels, the display of granted rewards, and the pet's task tracker, which the board
+// scene holds and which counts what the board tells it. The shell runs it from GameBoot::RegisterAll
+// without including this layer.
 #include "bridge/velmorapaymanagers.h"
 #include "meta/BuyGoldPanel.h"
 #include "meta/BuyLovePanelUI.h"
@@ -8,6 +9,7 @@
 #include "meta/HaoPing1Pane.h"
 #include "meta/HotGift1Pane.h"
 #include "meta/HotGift2Pane.h"
+#include "meta/MapBScene.h"
 #include "meta/MapScene.h"
 #include "meta/RewardManager.h"
 #include "meta/TopUIPanel.h"
@@ -42,6 +44,7 @@ PetTasks petTasks;
 
 void Boot() {
     MapScene::Register();
+    MapBScene::Register();
     MyUiManager::RegisterTemplate<TopUIPanel>();
     MyUiManager::RegisterTemplate<BuyGoldPanel>();
     MyUiManager::RegisterTemplate<BuyLovePanelUI>();

@@ -29,9 +29,11 @@ public:
     static std::string TemplatePath(const std::string& name) { return "Velmoracdspani/" + name; }
     static std::string TemplatePath_UI(const std::string& name) { return "Velmoracdspani/velmora" + name; }
     // The skeletons the game ships, each described in assets/anim/<name>.json: the target icons of
-    // level types 2 ("heiqie") and 4 ("diaoluoyu"), the board's mascot ("dog") and the start panel's
-    // stars ("playstar").
-    static constexpr const char* kShipped[] = {"heiqie", "diaoluoyu", "dog", "playstar"};
+    // level types 2 ("heiqie") and 4 ("diaoluoyu"), the board's mascot ("dog"), the start panel's
+    // stars ("playstar"), the page map's cloud cover ("mapcloud") and the town's five stages
+    // ("mapstage1" to "mapstage5").
+    static constexpr const char* kShipped[] = {"heiqie",    "diaoluoyu", "dog",       "playstar",  "mapcloud",
+                                               "mapstage1", "mapstage2", "mapstage3", "mapstage4", "mapstage5"};
     // Registers both templates of every shipped skeleton.
     static void RegisterTemplates();
     static void BuildTemplate(engine::GameObject& root, const std::string& name);

@@ -39,7 +39,7 @@ GameObject* ShellScenes::BuildUiRoot() {
     // The UI canvas: the reference 720 x 1280 matched on width unless the screen is wide.
     GameObject* setting = GameObject::Create("UISetting", root);
     engine::RectTransform::Ensure(*setting);
-    setting->AddComponent<engine::Canvas>()->SetSortingOrder(100);
+    setting->AddComponent<engine::Canvas>()->SetSortingOrder(kPanelRootOrder);
     setting->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0);
 
     auto* mgr = root->AddComponent<MyUiManager>();

@@ -8,6 +8,10 @@ class MyResources;
 
 class ShellScenes {
 public:
+    // The sorting order of the panel root's canvas: every scene's own canvases lie below it (at 0 or
+    // so), the loading screen above it.
+    static constexpr int kPanelRootOrder = 100;
+
     // Registers the start scene under its scene name (the meta-game registers the map's, the level flow
     // the board's), and the top bar's count-up for the grants without a display.
     static void Register();

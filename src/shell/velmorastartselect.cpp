@@ -1,6 +1,7 @@
 #include "shell/velmorastartselect.h"
 
 #include "data/UserData.h"
+#include "meta/LevelSceneUI.h"
 #include "platform/io/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
@@ -39,6 +40,7 @@ void AnimEvents::candystart() {
 
 void home::click() {
     if (UserData::DB_InitInGame()) {
+        LevelSceneUI::isLoadInThis = true;
         Transition::LoadLevel(SceneType::velmoraditu, 1, nullptr, true);
     } else {
         UserData::DB_InitInGame(true);

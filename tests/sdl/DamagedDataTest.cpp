@@ -137,10 +137,11 @@ TEST(DamagedData, ATableThatCannotBeReadStopsTheGameAndALevelThatCannotBeLoadedG
             EXPECT_NE(err.find("candy: the game's data cannot be read: "), std::string::npos) << err;
             continue;
         }
-        // The last frame shows the map's sky.
+        // The last frame shows the map: the sea-blue strip of its level button, at the window's left edge.
         SDL_Surface* last = IMG_Load(shot.c_str());
         ASSERT_NE(last, nullptr) << IMG_GetError();
-        EXPECT_TRUE(sdltest::PixelAt(last, 4, 4).Near(sdltest::Rgb::Of(engine::Color(0.45f, 0.75f, 0.95f, 1)), 3)) << "not on the map";
+        const sdltest::Rgb strip = sdltest::PixelAt(last, 4, 800);
+        EXPECT_TRUE(strip.b > 200 && strip.g > 130 && strip.r < 130) << "not on the map";
         SDL_FreeSurface(last);
     }
 }

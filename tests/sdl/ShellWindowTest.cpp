@@ -64,10 +64,10 @@ TEST(ShellWindow, BackKeyOnTheMapOpensTheQuitPanel) {
     Shot map(dir + "map.png"), quit(dir + "quit.png");
     ASSERT_NE(map.s, nullptr);
     ASSERT_NE(quit.s, nullptr);
-    // Long after the panel's opening animation: the map's sky shows through the backdrop, darkened
-    // to about 40 % (black at 0.6 over it), neither hidden nor left as it was.
-    sdltest::Rgb plain = map.At(5, 5), dimmed = quit.At(5, 5);
-    EXPECT_GT(plain.b, 150);  // the map's sky
+    // Long after the panel's opening animation: the strip of the map's level button shows through the
+    // backdrop, darkened to about 40 % (black at 0.6 over it), neither hidden nor left as it was.
+    sdltest::Rgb plain = map.At(5, 800), dimmed = quit.At(5, 800);
+    EXPECT_GT(plain.b, 150);  // the strip's sea blue
     EXPECT_GT(dimmed.b, plain.b * 3 / 10) << dimmed.b;
     EXPECT_LT(dimmed.b, plain.b * 5 / 10) << dimmed.b;
     EXPECT_GT(dimmed.g, plain.g * 3 / 10) << dimmed.g;

@@ -179,7 +179,7 @@ void LevelOneInWindow::BetweenFrames() {
         PushMouse(SDL_MOUSEBUTTONDOWN, p.x, p.y);
         PushMouse(SDL_MOUSEBUTTONUP, p.x, p.y);
     };
-    if (frame == 30) tap(At540(90, 270));  // level 1's button on the map
+    if (frame == 30) tap(At540(406, 605));  // level 1's button on the level map
     if (frame == 70) {  // its start panel's Play, 250 reference pixels below the centre
         tapped = OpenPanel() == "PlayPanel";
         tap(At540(270, 668));

@@ -227,6 +227,11 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
             game::BoardScene::Wire(game::BoardScene::BuildBoard(), display);
         });
     if (setup.beforeScene) setup.beforeScene();
+    if (!setup.firstScene.empty()) {
+        engine::SceneManager::LoadSceneNow(setup.firstScene);
+        game_.RunFrames(1);
+        return;
+    }
     engine::SceneManager::LoadSceneNow(game::SceneName(game::SceneType::velmoragamein));
     game_.RunFrames(1);
     // The board is built in the first frame; the level's first drop pass follows 0.4 s later.

@@ -61,6 +61,9 @@ public:
         // Called just before the board scene first loads, the game booted (a play's recorder begins).
         std::function<void()> beforeScene = {};
         engine::Vec2 screen = {540, 960};  // the window, in pixels
+        // The scene loaded first, by its name ("" the board scene; another scene is loaded and given its
+        // first frame, and the board's accessors have nothing to show until a board is loaded).
+        std::string firstScene = "";
     };
     // A swap of two neighbouring cells.
     struct Move {

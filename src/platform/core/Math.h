@@ -1,5 +1,7 @@
 #pragma once
-// Small value types of the engine: 2D and 3D vectors and RGBA colours.
+// Small value types of the engine: 2D and 3D vectors and RGBA colours, and the critically damped
+// smoothing of a float.
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -47,5 +49,24 @@ struct Color {
 };
 
 constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
+
+// One step of `dt` seconds of a critically damped spring that brings `current` to `target` in about
+// `smoothTime` seconds, never overshooting. `velocity` is the spring's state, kept by the caller
+// between steps (0 at the start of a move).
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float out = target + (change + temp) * decay;
+    if ((target - current > 0) == (out > target)) {  // never overshoot
+        out = target;
+        velocity = 0;
+    }
+    return out;
+}
 
 } // namespace engine

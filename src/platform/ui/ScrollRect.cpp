@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -20,23 +21,6 @@ float RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
     float d = (1 - 1 / (std::fabs(overStretch) * 0.55f / viewSize + 1)) * viewSize;
     return overStretch < 0 ? -d : d;
-}
-
-// Critically damped smoothing of a value towards a target (velocity kept by the caller).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float out = target + (change + temp) * decay;
-    if ((target - current > 0) == (out > target)) {  // never overshoot
-        out = target;
-        velocity = 0;
-    }
-    return out;
 }
 } // namespace
 
@@ -201,6 +185,8 @@ void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 void ScrollRect::LateUpdate() {
     RectTransform* c = content_.TryGet();
     if (!c || !UpdateBounds()) return;
+    // A begin-drag handed on with no end-drag after it: the drag is over once the pointer is.
+    if (dragging_ && !Input::PointerHeld() && !Input::PointerDown()) dragging_ = false;
     const float dt = Clock::UnscaledDeltaTime();
     Vec2 offset = CalculateOffset({});
     if (!dragging_ && dt > 0 && (offset != Vec2{} || velocity_ != Vec2{})) {

@@ -2,7 +2,8 @@
 // A scroll view: moves its content inside a viewport by dragging, horizontally and/or vertically,
 // with inertia after release and, by movement type, elastic or clamped edges. Its normalized position
 // runs from 0 to 1 on each axis (0 = content's left / bottom edge at the viewport's, 1 = right / top).
-// Drag notifications may also be handed to it by other components (nested scroll views).
+// Drag notifications may also be handed to it by other components (nested scroll views); a drag begun
+// that way without an end (a list that hands on only the begin) ends once the pointer is up.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiEvent.h"

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <unordered_map>
 
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/LevelDataError.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Expect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Statics.h"
+#include "platform/io/DataFolder.h"
 #include "shell/CameraTr.h"
 
 namespace game {
@@ -30,6 +32,18 @@ engine::StaticReset reset_("levelmanagersCandy", [] {
     levelmanagersCandy::candysize = 1;
     levelmanagersCandy::DropCreateSkill = 0;
 });
+
+// HasLayout's answers for one data folder: the maps ask for every button they renumber while they
+// scroll, and each file test walks the path twice.
+struct LayoutFiles {
+    std::string root;
+    std::unordered_map<int, bool> has;
+};
+LayoutFiles& Layouts() {
+    static LayoutFiles files;
+    return files;
+}
+engine::StaticReset layoutsReset_("levelmanagersCandy layouts", [] { Layouts() = {}; });
 
 std::string Join(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 std::string Item(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
@@ -105,6 +119,16 @@ void levelmanagersCandy::level(int value) {
 int levelmanagersCandy::LayoutLevel(int n) {
     if (n > 1800) n = 1291 + (n - 1291) % 510;
     return std::max(n, 1);
+}
+
+bool levelmanagersCandy::HasLayout(int level) {
+    LayoutFiles& files = Layouts();
+    if (files.root != engine::DataFolder::Root()) files = {engine::DataFolder::Root(), {}};
+    const int layout = LayoutLevel(level);
+    auto [it, added] = files.has.try_emplace(layout, false);
+    if (added)
+        it->second = engine::DataFolder::Exists(std::string(MyvelmoraData::kLevelFolder) + "/" + MyvelmoraData::LevelFileName(layout));
+    return it->second;
 }
 
 bool levelmanagersCandy::checkNew() {

@@ -75,6 +75,9 @@ public:
     static void level(int value);
     // The layout a level uses: above 1800 the levels 1291 to 1800 repeat; never below 1.
     static int LayoutLevel(int level);
+    // The game ships a layout file for the level (after that wrap): a level without one cannot be
+    // played, and the maps and start buttons keep it locked.
+    static bool HasLayout(int level);
     static bool checkNew();
     // The single target of level types 1 to 8 (none on the other types, or with no level).
     static LevelObject* currentTarget();

@@ -146,3 +146,26 @@ TEST_F(UiScrollTest, ADisabledOrLockedAxisDoesNotMove) {
     scroll->OnEndDrag(data);
     EXPECT_LT(content->anchoredPosition().x, 0) << "enabled, a handed-on drag moves it";
 }
+
+TEST_F(UiScrollTest, ABeginDragHandedOnWithoutAnEndIsOverOnceThePointerIs) {
+    // A list inside the pager hands the pager only the begin of its drag: the pager holds still under
+    // the finger, and once the finger is up it is no longer dragged (its elastic edge springs back).
+    scroll->SetHorizontalNormalizedPosition(-0.1f);
+    const float pulled = content->anchoredPosition().x;
+    ASSERT_GT(pulled, 100);
+    game.runner().PointerDown({360, 200});
+    PointerEventData data;
+    data.pressPosition = data.position = {360, 200};
+    scroll->OnBeginDrag(data);
+    game.RunFrames(20);
+    EXPECT_TRUE(scroll->isDragging());
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, pulled) << "held: no spring back";
+    game.runner().PointerUp({360, 200});
+    game.RunFrames(1);
+    EXPECT_FALSE(scroll->isDragging());
+    game.RunFor(2);
+    EXPECT_NEAR(content->anchoredPosition().x, 0, 0.5f);
+    // Its own drags work as before.
+    Swipe({600, 640}, {300, 640});
+    EXPECT_LT(content->anchoredPosition().x, -250);
+}

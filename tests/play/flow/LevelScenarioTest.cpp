@@ -30,19 +30,6 @@ std::string Nine(int moves, const std::string& targets, int type = 9) {
 
 std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
 
-engine::GameObject* Find(engine::GameObject* g, const std::string& name) {
-    if (g->name() == name) return g;
-    for (engine::GameObject* child : g->children())
-        if (engine::GameObject* found = Find(child, name)) return found;
-    return nullptr;
-}
-
-engine::Button* MapButton(const std::string& name) {
-    for (engine::GameObject* root : engine::World::Roots())
-        if (engine::GameObject* g = Find(root, name)) return g->GetComponent<engine::Button>();
-    return nullptr;
-}
-
 TEST(LevelScenario, ScriptedSwapsWinANineByNineLevelWithItsBonusStoredValuesCoinsAndTheNextLevel) {
     // Levels 2 and 3 ship too, for the map.
     BoardHarness board(BoardHarness::Setup{.level = Nine(30, R"([{"A": 8}, {"B": 8}])"),
@@ -80,10 +67,11 @@ TEST(LevelScenario, ScriptedSwapsWinANineByNineLevelWithItsBonusStoredValuesCoin
     EXPECT_EQ(UserData::BraskLoveCount(), 4);
     // On the map level 2 is open.
     engine::SceneManager::LoadSceneNow("velmoraditu");
-    board.RunFor(0.5f);
-    ASSERT_NE(MapButton("Level2"), nullptr);
-    EXPECT_TRUE(MapButton("Level2")->interactable());
-    EXPECT_FALSE(MapButton("Level3")->interactable());
+    board.RunFor(2);  // the level's loading screen gone
+    ASSERT_TRUE(board.TapLevel(3));  // locked
+    EXPECT_EQ(board.OpenPanel(), "");
+    ASSERT_TRUE(board.TapLevel(2));
+    EXPECT_EQ(board.OpenPanel(), "PlayPanel");
 }
 
 TEST(LevelScenario, WhenTheMovesRunOutFiveMoreAreSoldThenGivingUpOpensTheLossPanelLeadingToTheMapOrAReplay) {

@@ -1,0 +1,11 @@
+#include "meta/qiandvelmoramap.h"
+
+#include "shell/MyUiManager.h"
+
+namespace game {
+
+void qiandvelmoramap::clickqiandaovelmorajiangli() {
+    MyUiManager::OpenUI("SignDayPanel");
+}
+
+} // namespace game
