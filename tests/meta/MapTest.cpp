@@ -170,7 +170,8 @@ TEST(MapPager, APressOnAMapButtonNeverTurnsThePage) {
 
 TEST(MapList, AMapIsLockedWhileTheStoredMapIdIsBelowIt) {
     const std::pair<int, std::vector<bool>> cases[] = {{0, {false, true, true}}, {1, {false, false, true}}, {2, {false, false, false}}};
-    for (const auto& [id, locks] : cases) {
+    for (const auto& [mapId, locks] : cases) {
+        const int id = mapId;  // a plain name: the store lambda below takes it
         SCOPED_TRACE(id);
         MapHarness map({.store = [id] { engine::Prefs::SetInt(game::MapOpenBtn::kMapIdKey, id); }});
         ASSERT_TRUE(map.ClickUi("DownBt0"));
