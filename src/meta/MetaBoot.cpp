@@ -12,6 +12,7 @@
 #include "meta/MapBScene.h"
 #include "meta/MapScene.h"
 #include "meta/RewardManager.h"
+#include "meta/SignDayPanel.h"
 #include "meta/TopUIPanel.h"
 #include "meta/UnlockPanel.h"
 #include "play/PlayEvents.h"
@@ -52,8 +53,13 @@ void Boot() {
     MyUiManager::RegisterTemplate<HotGift2Pane>();
     MyUiManager::RegisterTemplate<UnlockPanel>();
     MyUiManager::RegisterTemplate<HaoPing1Pane>();
+    MyUiManager::RegisterTemplate<SignDayPanel>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
     velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
+    // A watched advert reaches the panel that asked for it while that panel is open.
+    velmorapaymanagers::SetVideoGrant(SignDayPanel::kVideoKey, [](const std::string&) {
+        if (SignDayPanel* panel = SignDayPanel::Showing()) panel->AdsSignBtnReward();
+    });
 }
 
 [[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(Boot);
