@@ -4,6 +4,7 @@
 // without including this layer.
 #include "bridge/velmorapaymanagers.h"
 #include "meta/BuyGoldPanel.h"
+#include "meta/CrownPanel.h"
 #include "meta/BuyLovePanelUI.h"
 #include "meta/DogrenwuManager.h"
 #include "meta/HaoPing1Pane.h"
@@ -54,6 +55,7 @@ void Boot() {
     MyUiManager::RegisterTemplate<UnlockPanel>();
     MyUiManager::RegisterTemplate<HaoPing1Pane>();
     MyUiManager::RegisterTemplate<SignDayPanel>();
+    MyUiManager::RegisterTemplate<CrownPanel>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
     velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
     // A watched advert reaches the panel that asked for it while that panel is open.
