@@ -7,6 +7,7 @@
 #include "meta/CrownPanel.h"
 #include "meta/BuyLovePanelUI.h"
 #include "meta/DogrenwuManager.h"
+#include "meta/FreeRewardPanel.h"
 #include "meta/HaoPing1Pane.h"
 #include "meta/HotGift1Pane.h"
 #include "meta/HotGift2Pane.h"
@@ -56,11 +57,15 @@ void Boot() {
     MyUiManager::RegisterTemplate<HaoPing1Pane>();
     MyUiManager::RegisterTemplate<SignDayPanel>();
     MyUiManager::RegisterTemplate<CrownPanel>();
+    MyUiManager::RegisterTemplate<FreeRewardPanel>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
     velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
     // A watched advert reaches the panel that asked for it while that panel is open.
     velmorapaymanagers::SetVideoGrant(SignDayPanel::kVideoKey, [](const std::string&) {
         if (SignDayPanel* panel = SignDayPanel::Showing()) panel->AdsSignBtnReward();
+    });
+    velmorapaymanagers::SetVideoGrant(FreeRewardPanel::kVideoKey, [](const std::string& key) {
+        if (FreeRewardPanel* panel = FreeRewardPanel::Showing()) panel->Reward(key);
     });
 }
 
