@@ -53,11 +53,12 @@ void MyResources::FillDefaults() {
     R4SPrites = LoadSprites(Named({}, "goal_", kR4Sprites));
     targetSpritesBg = LoadSprites({"target_bg_red", "target_bg_orange", "target_bg_yellow", "target_bg_green",
                                    "target_bg_blue", "target_bg_purple"});
-    skillSprites_H = LoadSprites({"special_row"});
-    skillSprites_V = LoadSprites({"special_column"});
-    skillSprites_X = LoadSprites({"special_plane"});
-    skillSprites_L = LoadSprites({"special_square"});
-    skillSprites_T = LoadSprites({"special_square"});
+    // Whole pictures of the specials (the overlay on its pearl): flights and highlights show them alone.
+    skillSprites_H = LoadSprites({"icon_special_row"});
+    skillSprites_V = LoadSprites({"icon_special_column"});
+    skillSprites_X = LoadSprites({"icon_special_plane"});
+    skillSprites_L = LoadSprites({"icon_special_square"});
+    skillSprites_T = LoadSprites({"icon_special_square"});
     skillSprites_C = LoadSprites({"special_colorbomb"}).front();
     if (objAnimObj.empty()) objAnimObj = "pieces";
 }

@@ -105,9 +105,18 @@ PlayLog BotPlay(int level, const std::optional<BoardHarness::Move>& first, const
 
 TEST(RecordPlays, TheBotPlaysEveryShippedLevelToItsEnd) {
     if (!Set("GAME_REPLAY_NEW")) GTEST_SKIP() << "records the plays anew only with GAME_REPLAY_NEW=1 (scripts/record-replays --new)";
-    for (const std::string& old : PlayFiles()) fs::remove(old);
-    const fs::path levels = fs::path(testsupport::SourceRoot()) / "content" / "levels";
-    for (int level = 1; fs::exists(levels / ("level_" + std::to_string(level) + ".json")); ++level) {
+    if (!std::getenv("GAME_REPLAY_LEVEL"))
+        for (const std::string& old : PlayFiles()) fs::remove(old);
+    // Every level file, in the order of their numbers (the numbers may leave gaps).
+    std::vector<int> numbers;
+    for (const auto& entry : fs::directory_iterator(fs::path(testsupport::SourceRoot()) / "content" / "levels")) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && stem.rfind("level_", 0) == 0) numbers.push_back(std::stoi(stem.substr(6)));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const char* only = std::getenv("GAME_REPLAY_LEVEL");  // one level only, its other plays kept
+    for (int level : numbers) {
+        if (only && level != std::atoi(only)) continue;
         SCOPED_TRACE("level " + std::to_string(level));
         std::vector<std::pair<std::string, std::optional<BoardHarness::Move>>> plays = {{"", std::nullopt}};
         if (level == 14) {

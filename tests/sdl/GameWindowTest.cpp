@@ -17,19 +17,11 @@
 #include "platform/sdl/DemoScene.h"
 
 namespace {
+using sdltest::ReadText;
+
 int RunCommand(const std::string& command) {
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadText(const std::string& path) {
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "r")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        std::fclose(f);
-    }
-    return text;
 }
 
 // Runs the game offscreen with args; its exit code (124 when it had to be stopped) and its stderr.

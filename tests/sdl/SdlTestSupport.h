@@ -41,6 +41,8 @@ private:
 
 // The source tree's assets folder (GAME_ROOT/assets/), with a trailing slash.
 std::string AssetsRoot();
+// The whole text of a file ("" when it cannot be read).
+std::string ReadText(const std::string& path);
 // A fresh empty folder for one test, with a trailing slash.
 std::string ScratchFolder(const std::string& name);
 // Writes a PNG of w x h pixels whose left half is `left` and right half `right`; returns its path.

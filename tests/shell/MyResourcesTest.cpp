@@ -95,9 +95,9 @@ TEST(MyResourcesTest, DefaultArtCoversTheIndicesTheGameReaches) {
     EXPECT_EQ(res->GetObjImg(6)->name, "special_colorbomb");
     EXPECT_EQ(res->GetObjImg_Light(6)->name, "special_colorbomb");
     EXPECT_EQ(res->skillSprites_C->name, "special_colorbomb");
-    EXPECT_EQ(res->skillSprites_H.at(0)->name, "special_row");
-    EXPECT_EQ(res->skillSprites_V.at(0)->name, "special_column");
-    EXPECT_EQ(res->skillSprites_X.at(0)->name, "special_plane");
+    EXPECT_EQ(res->skillSprites_H.at(0)->name, "icon_special_row");
+    EXPECT_EQ(res->skillSprites_V.at(0)->name, "icon_special_column");
+    EXPECT_EQ(res->skillSprites_X.at(0)->name, "icon_special_plane");
     EXPECT_FALSE(res->GetFloorImg(1)->file.empty());
 
     // Indices read by the board, the pieces and the board's display.

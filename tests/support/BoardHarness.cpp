@@ -19,9 +19,11 @@
 #include "data/UserData.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/flow/BoardScene.h"
+#include "play/flow/CameraShake.h"
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/ProjectileFlight.h"
+#include "play/flow/fxpool.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/PlayChecks.h"
 #include "play/match/RemoveManager.h"
@@ -408,7 +410,7 @@ bool BoardHarness::ClickUi(const std::string& name) {
 
 bool BoardHarness::Still() const {
     const game::FxGeneration* fx = game::FxGeneration::instance.TryGet();
-    if (manager().Starting() || (fx && !fx->checkFxingisNull())) return false;
+    if (manager().Starting() || (fx && !fx->checkFxingisNull()) || Tokens() > 0) return false;
     const game::DropManager* drops = game::DropManager::instance.TryGet();
     if ((drops && drops->Running()) || removal().removeDesCor.Running() || pieces().SwapRoutinesRunning() ||
         pieces().shuffleRoutine.Running())
@@ -435,6 +437,38 @@ bool BoardHarness::Still() const {
                 return false;
         }
     return true;
+}
+
+std::vector<BoardHarness::Effect> BoardHarness::Effects() const {
+    std::vector<Effect> out;
+    const game::FxGeneration* fx = game::FxGeneration::instance.TryGet();
+    const engine::GameObject* parent = fx ? fx->fxParent.TryGet() : nullptr;
+    if (!parent) return out;
+    for (const engine::GameObject* g : parent->children()) {
+        if (!g->activeSelf() || g->IsDestroyPending()) continue;
+        std::string name = g->name();
+        if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+        const double due = engine::World::DestroyDue(g);
+        out.push_back({name, due < 0 ? -1.0f : float(due - engine::Clock::Time()), g->transform().localPosition(),
+                       g->transform().rotationZ(), g});
+    }
+    return out;
+}
+
+int BoardHarness::EffectsIdle() const {
+    const game::fxpool* pool = game::fxpool::action.TryGet();
+    return pool ? pool->Waiting() : 0;
+}
+
+int BoardHarness::Tokens() const {
+    const game::FlyGenervelmoraation* fly = game::FlyGenervelmoraation::instance.TryGet();
+    return fly ? fly->Flying() : 0;
+}
+
+int BoardHarness::Shakes() const {
+    const engine::Camera* camera = engine::Camera::main();
+    const game::CameraShake* shake = camera ? camera->gameObject().GetComponent<game::CameraShake>() : nullptr;
+    return shake ? shake->shakes : 0;
 }
 
 bool BoardHarness::RunUntilStill(float timeoutSeconds) {

@@ -20,6 +20,7 @@
 
 #include "play/board/BoardGrid.h"
 #include "data/LevelResult.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "support/GameHarness.h"
@@ -267,6 +268,26 @@ public:
     // Taps the middle of the active UI object of that name (the first found, scene roots in order)
     // through the engine's input and runs the two frames of the tap; false when none is shown.
     bool ClickUi(const std::string& name);
+
+    // The effects playing: every active copy under the effects container, in order, by its name
+    // without "(Clone)", with the seconds until it goes (< 0: it takes itself away), its place under
+    // the container and its turn about z.
+    struct Effect {
+        std::string name = "";
+        float left = 0;
+        engine::Vec3 at;
+        float turn = 0;
+        const engine::GameObject* object = nullptr;
+    };
+    std::vector<Effect> Effects() const;
+    // The removal bursts waiting in their pool.
+    int EffectsIdle() const;
+    // Tokens of the flights to the targets in the air.
+    int Tokens() const;
+    // The camera's shakes since the board started.
+    int Shakes() const;
+    // A key pressed as the keyboard gives it, seen in the next frame ("a", "5", "escape").
+    void PressKey(const std::string& name) { game_.runner().PressKey(name); }
 
     // The clock.
     int RunFor(float seconds) { return game_.RunFor(seconds); }

@@ -316,6 +316,13 @@ void World::MarkForDestroy(Object* target, float delay) {
     W().destroyQueue.emplace_back(target);
 }
 
+double World::DestroyDue(const Object* target) {
+    double due = -1;
+    for (const Delayed& d : W().delayedDestroys)
+        if (d.target.TryGet() == target && (due < 0 || d.due < due)) due = d.due;
+    return due;
+}
+
 void World::MarkPending(Object* target) {
     target->destroyPending_ = true;
     if (auto* c = dynamic_cast<Component*>(target)) c->go_->ForgetLookups();  // GetComponent passes it over now

@@ -39,6 +39,9 @@ public:
     static GameObject* Find(const std::string& nameOrPath);
     static size_t ObjectCount();
     static bool Building();
+    // The game time at which a destroy asked with a delay falls due for the target (the earliest, when
+    // asked more than once); none (< 0) when none is waiting.
+    static double DestroyDue(const Object* target);
 
     // Runs fn; an exception is logged with `what` and swallowed.
     static void Guard(const char* what, const Component* c, const std::function<void()>& fn);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/sdl/TextPainter.h"
 
 namespace engine::sdl {
@@ -134,6 +135,7 @@ std::string PlaceholderArt::Label(const std::string& fullName) {
 }
 
 SDL_Surface* PlaceholderArt::Render(const std::string& name, int width, int height, TextPainter* text) {
+    Log::Warning(std::string(kLogPrefix) + name);
     width = std::max(width, 4), height = std::max(height, 4);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in art for a sprite without a picture: a rounded shape whose colour and form come from a hash
 // of the sprite's name, labelled with the first letters of the name, so everything shown is visible.
+// Every picture it makes is logged, so that a run can tell what still lacks its art.
 #include <SDL.h>
 
 #include <cstdint>
@@ -16,6 +17,8 @@ enum class PlaceholderShape { RoundedBox, Ellipse, Diamond, Hexagon, Squircle };
 
 class PlaceholderArt {
 public:
+    // Each picture made is logged as a warning: this text, then the sprite's name.
+    static constexpr const char* kLogPrefix = "placeholder drawn for a sprite without art: ";
     static uint32_t Hash(const std::string& name);
     static Color ColorOf(const std::string& name);
     static PlaceholderShape ShapeOf(const std::string& name);

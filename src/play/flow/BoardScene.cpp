@@ -14,12 +14,13 @@
 #include "play/board/TopObj.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
+#include "play/flow/CameraShake.h"
 #include "play/flow/FlyGenervelmoraation.h"
-#include "play/flow/FX_C_Skill.h"
-#include "play/flow/FX_C_Skill_Line.h"
+#include "play/flow/FxAnim.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/GameBg.h"
-#include "play/flow/THVSKILL.h"
+#include "play/flow/fxpool.h"
+#include "play/flow/objparticle.h"
 #include "play/flow/Fx_ChuangLian.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/ProjectileFlight.h"
@@ -49,7 +50,6 @@ constexpr int kCoverAnimTypes = 3;
 constexpr int kTileAnimTypes = 10;
 constexpr int kMaskOrder = 1000;
 constexpr int kHintOrder = 20;  // above resting and moving pieces, below the mask
-constexpr const char* kTTMAxAniPath = "fx/TTMAxAni";  // the build-up of wrapped + wrapped
 
 // The pictures of the specials: an overlay over a base, or the colour bomb whole.
 struct SkillTemplate {
@@ -109,11 +109,9 @@ void BoardScene::Register() {
         Templates::Register(DownObj::RemoveAnimPath(type),
                             [type](GameObject& g) { DownObj::BuildRemoveAnimTemplate(g, type); });
     Templates::Register(Fx_ChuangLian::kTemplatePath, Fx_ChuangLian::BuildTemplate);
-    Templates::Register(THVSKILL::kTemplatePath, THVSKILL::BuildTemplate);
-    Templates::Register(kTTMAxAniPath, [](GameObject&) {});
-    Templates::Register(FX_C_Skill_Line::kTemplatePath, FX_C_Skill_Line::BuildTemplate);
-    Templates::Register(FX_C_Skill::kBurstPath, FX_C_Skill::BuildBurstTemplate);
-    Templates::Register(FX_C_Skill::kTemplatePath, FX_C_Skill::BuildTemplate);
+    FxAnim::RegisterLook(Fx_ChuangLian::kSkeleton);
+    FxGeneration::RegisterTemplates();
+    FlyGenervelmoraation::RegisterTemplates();
     Templates::Register(ProjectileFlight::kTemplatePath, ProjectileFlight::BuildTemplate);
     Templates::Register(Obj::kTemplatePath, Obj::BuildTemplate);
     for (int type = 0; type < ObjGevelmoraneration::kRemoveAnimTypes; ++type)
@@ -139,10 +137,7 @@ GameObject* BoardScene::BuildDisplay() {
 // animation.
 void BoardScene::Wire(GameManager* manager, GameObject* display) {
     if (!manager) return;
-    if (engine::Camera* camera = engine::Camera::main()) {
-        auto* anim = camera->gameObject().GetComponent<engine::Animator>();
-        manager->cameraAnim = anim ? anim : camera->gameObject().AddComponent<engine::Animator>();
-    }
+    if (engine::Camera* camera = engine::Camera::main()) manager->cameraAnim = CameraShake::AddTo(camera->gameObject());
     if (!display) return;
     const BoardHud::SingleTarget icon = BoardHud::Get().SingleTargetIcon(*display);
     manager->targetCountText = icon.count;
@@ -209,11 +204,14 @@ GameManager* BoardScene::BuildBoard() {
     GameObject* fxObj = GameObject::Create("FxGeneration");
     auto* fx = fxObj->AddComponent<FxGeneration>();
     fx->fxParent = Container("fxParent", fxObj);
-    fx->THV_Skill = Templates::Find(THVSKILL::kTemplatePath);
-    fx->TTMAxAni = Templates::Find(kTTMAxAniPath);
-    fx->C_Skill = Templates::Find(FX_C_Skill::kTemplatePath);
+    fx->FindTemplates();
+    auto* bursts = fxObj->AddComponent<fxpool>();
+    bursts->fxParent = fx->fxParent;
+    bursts->fxobj1 = Templates::Find(objparticle::kTemplatePath);
     GameObject* flyObj = GameObject::Create("FlyGenervelmoraation");
-    flyObj->AddComponent<FlyGenervelmoraation>()->flyParent = Container("flyParent", flyObj);
+    auto* fly = flyObj->AddComponent<FlyGenervelmoraation>();
+    fly->flyParent = Container("flyParent", flyObj);
+    fly->FindTemplates();
     PlayEvents::BoardBuilding();  // the pet's task tracker
 
     GameObject* bgObj = GameObject::Create("GameBg");

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "play/flow/FX_C_Skill_Line.h"
+#include "play/flow/FxAnim.h"
 #include "play/flow/FxGeneration.h"
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "platform/core/Expect.h"
 #include "platform/core/Templates.h"
-#include "platform/io/Resources.h"
-#include "platform/render/SpriteRenderer.h"
 #include "shell/AudioManage.h"
 
 namespace game {
@@ -28,19 +27,13 @@ Obj* Same(const engine::Ref<Obj>& ref, int64_t serial) { return SkillManager::Sa
 void FX_C_Skill::BuildTemplate(engine::GameObject& g) {
     auto* fx = g.AddComponent<FX_C_Skill>();
     engine::GameObject* glow = engine::GameObject::Create("mainQImg", &g);
-    auto* sprite = glow->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(engine::Resources::LoadSprite("fx_colorbomb_glow"));
-    sprite->SetSortingOrder(kGlowOrder);
+    FxAnim::Add(*glow, kGlowLook, kGlowOrder, true);
     fx->mainQImg = glow;
     fx->c_removep = engine::Templates::Find(kBurstPath);
     fx->line_Script = engine::Templates::Find(FX_C_Skill_Line::kTemplatePath);
 }
 
-void FX_C_Skill::BuildBurstTemplate(engine::GameObject& g) {
-    auto* sprite = g.AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(engine::Resources::LoadSprite("fx_colorbomb_burst"));
-    sprite->SetSortingOrder(kGlowOrder);
-}
+void FX_C_Skill::BuildBurstTemplate(engine::GameObject& g) { FxAnim::Add(g, kBurstLook, kGlowOrder); }
 
 Obj* FX_C_Skill::Bomb() const { return Same(obj, bombSerial_); }
 Obj* FX_C_Skill::Target(size_t i) const { return i < objs.size() ? Same(objs[i], serials_[i]) : nullptr; }
@@ -64,6 +57,7 @@ void FX_C_Skill::Fx_C_Skill(Obj* bomb, ObjList targets, SkilltarvinType skillTyp
     const engine::Vec3 at = bomb->transform().position();
     if (mainQImg) mainQImg->transform().SetPosition({at.x, at.y, thisZ});
     if (gameObject().activeInHierarchy()) StartRoutine(Beams(skillType));
+    else engine::GameObject::Destroy(&gameObject());  // nothing would ever take it away
 }
 
 // ---- the beams, one every 0.1 s

@@ -17,7 +17,8 @@ namespace {
 constexpr float kFollow = 10;  // the head closes this share of the gap per second
 constexpr float kFadeAfter = 0.8f, kFadeStep = 0.2f, kFadeEvery = 0.1f;
 constexpr int kBeamOrder = 120;  // above the pieces
-constexpr float kBeamWidth = 0.12f;
+constexpr float kBeamWidth = 0.14f;
+constexpr float kHeadScale = 0.8f;
 } // namespace
 
 void FX_C_Skill_Line::BuildTemplate(engine::GameObject& g) {
@@ -26,13 +27,13 @@ void FX_C_Skill_Line::BuildTemplate(engine::GameObject& g) {
     line->SetPositionCount(3);
     line->SetWidth(kBeamWidth, kBeamWidth);
     line->SetSortingOrder(kBeamOrder);
-    line->SetColors(engine::Color(1, 1, 1, 1), engine::Color(1, 0.9f, 0.5f, 1));
+    line->SetColors(engine::Color(1, 1, 1, 1), engine::Color(1, 0.72f, 0.92f, 1));  // white at the bomb, pink at the head
     beam->line = line;
     engine::GameObject* head = engine::GameObject::Create("otherQImg", &g);
     auto* sprite = head->AddComponent<engine::SpriteRenderer>();
     sprite->SetSprite(engine::Resources::LoadSprite("fx_colorbomb_head"));
     sprite->SetSortingOrder(kBeamOrder + 1);
-    head->transform().SetLocalScale({0.3f, 0.3f, 1});
+    head->transform().SetLocalScale({kHeadScale, kHeadScale, 1});
     head->SetActive(false);
     beam->otherQImg = head;
 }

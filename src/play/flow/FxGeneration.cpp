@@ -1,7 +1,10 @@
 #include "play/flow/FxGeneration.h"
 
 #include "play/flow/FX_C_Skill.h"
+#include "play/flow/PropsHV.h"
 #include "play/flow/THVSKILL.h"
+#include "play/flow/fxpool.h"
+#include "play/flow/objparticle.h"
 #include "play/match/RemoveManager.h"
 #include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
@@ -11,36 +14,92 @@ namespace game {
 
 namespace {
 engine::StaticReset reset_("FxGeneration", [] { FxGeneration::instance.Reset(); });
-}
+} // namespace
 
-engine::GameObject* FxGeneration::Effect(const char* name, engine::Vec2 pos, float lasts) {
-    engine::GameObject* fx = engine::GameObject::Create(name, fxParent.TryGet());
+// ---- timed copies
+
+engine::GameObject* FxGeneration::Show(Tpl tpl, engine::Vec2 pos, float lasts, float degrees) {
+    if (!tpl) return nullptr;
+    engine::GameObject* fx = tpl->Instantiate(fxParent.TryGet());
+    fx->transform().SetLocalRotationZ(degrees);
     fx->transform().SetLocalPosition({pos.x, pos.y, 0});
     engine::GameObject::Destroy(fx, lasts);
     return fx;
 }
 
-void FxGeneration::Fx_Swop(engine::Vec2 position, float rotation) {
-    Effect("Fx_Swop", position, 0.7f)->transform().SetLocalRotationZ(rotation);
+engine::GameObject* FxGeneration::ShowAtWorld(Tpl tpl, engine::Vec2 pos, float lasts) {
+    if (!tpl) return nullptr;
+    engine::GameObject* fx = tpl->Instantiate(fxParent.TryGet());
+    fx->transform().SetPosition({pos.x, pos.y, 0});
+    const engine::Vec3 local = fx->transform().localPosition();
+    fx->transform().SetLocalPosition({local.x, local.y, 0});
+    engine::GameObject::Destroy(fx, lasts);
+    return fx;
 }
 
-void FxGeneration::RangeChangeSkillFx_Skill(engine::Vec2 position) { Effect("RangeChangeSkillFx", position, 2.0f); }
+void FxGeneration::Fx_CC_Skill2(engine::Vec2 pos) { Show(cc_compose_Skill_Template, pos, kBlastLasts); }
+void FxGeneration::Fx_CC_Play2(engine::Vec2 pos) { Show(cc_play2_Template, pos, kCCPlayLasts); }
+void FxGeneration::Fx_CC_Skill3(engine::Vec2 pos) { Show(cc_end_Skill_Template, pos, kBlastLasts); }
+void FxGeneration::Fx_H_Skill(engine::Vec2 pos, int) { Show(hv_Skill_Template, pos, kBlastLasts); }
+void FxGeneration::Fx_V_Skill(engine::Vec2 pos, int) { Show(hv_Skill_Template, pos, kBlastLasts, 90); }
+void FxGeneration::Fx_TT_Skill(engine::Vec2 pos, int) { Show(tt_Skill_Template, pos, kBlastLasts); }
+void FxGeneration::Fx_T_Skill(engine::Vec2 pos, int) { Show(t_Skill_Template, pos, kBlastLasts); }
+void FxGeneration::Fx_Up_X_Skill(engine::Vec2 pos, int) { Show(fxSkill_X_Template, pos, kBlastLasts); }
+void FxGeneration::Fx_XDown_Skill(engine::Vec2 pos) { Show(XDown_Template, pos, kXDownLasts); }
+void FxGeneration::PottingFx(engine::Vec2 pos) { Show(potting_Template, pos, kPottingLasts); }
+void FxGeneration::Fx_MoveWinHit(engine::Vec2 pos) { Show(winMoveHite_Template, pos, kBlastLasts); }
+void FxGeneration::RangeChangeSkillFx_Skill(engine::Vec2 pos) { Show(rangeChangeSkillFx_Template, pos, kBlastLasts); }
+void FxGeneration::Fx_TTMAxAni(engine::Vec2 pos, float lasts) { Show(TTMAxAni, pos, lasts); }
 
-void FxGeneration::Fx_ObjRemove(engine::Vec3 point, int colour) {
-    if (colour < 0 || colour > 4) return;
+void FxGeneration::Fx_TH_Skill(engine::Vec2 pos, int dir) {
+    if (engine::GameObject* fx = Show(THV_Skill_Template, pos, kTHLasts))
+        if (THVSKILL* thv = fx->GetComponent<THVSKILL>()) thv->initSetDir(dir);
+}
+
+void FxGeneration::Fx_Swop(engine::Vec2 pos, float quaternion) {
+    if (engine::GameObject* fx = Show(fx_Swop, pos, kSwopLasts)) fx->transform().SetRotationZ(quaternion);
+}
+
+void FxGeneration::Fx_ChuangsongUp(engine::Vec2 posDown, engine::Vec2 posUp) {
+    Show(fx_chuangsongUp, posDown, kPortalLasts);
+    CallLater(kPortalExitAfter, [self = engine::Ref<FxGeneration>(this), posUp] {
+        if (FxGeneration* fx = self.TryGet()) fx->Show(fx->fx_chuangsongDown, posUp, kPortalLasts);
+    });
+}
+
+void FxGeneration::ShowPropsHV(Tpl tpl, engine::Vec2 pos_h, engine::Vec2 marker) {
+    if (engine::GameObject* fx = ShowAtWorld(tpl, pos_h, kBlastLasts))
+        if (PropsHV* props = fx->GetComponent<PropsHV>()) props->Init(pos_h, marker);
+}
+
+void FxGeneration::Fx_PropsH_Skill(engine::Vec2 pos_h, engine::Vec2) { ShowPropsHV(h_PropsSkill_Template, pos_h, pos_h); }
+void FxGeneration::Fx_PropsV_Skill(engine::Vec2 pos_h, engine::Vec2 pos_v) { ShowPropsHV(hv_PropsSkill_Template, pos_h, pos_v); }
+void FxGeneration::Fx_PropsPointRemove_Skill(engine::Vec2 pos) { ShowAtWorld(props_1, pos, kHammerLasts); }
+
+// ---- the pooled removal burst
+
+void FxGeneration::Fx_ObjRemove(engine::Vec3 pos, int skillColor) {
+    if (skillColor < 0 || skillColor >= objparticle::kColours) return;
     if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->removesound();
-    Effect("Fx_ObjRemove", {point.x, point.y}, 1.0f);
+    fxpool* pool = engine::Expect(fxpool::action, __func__);
+    if (!pool) return;
+    engine::GameObject* burst = pool->GetObjFromPool({pos.x, pos.y, 0}, "Obj_RemoveObj");
+    if (objparticle* parts = burst->GetComponent<objparticle>()) parts->InitColor(skillColor);
+    CallLater(kRemoveLasts, [pool = engine::Ref<fxpool>(pool), copy = engine::Ref<engine::GameObject>(burst)] {
+        if (fxpool* p = pool.TryGet()) p->Recycle(copy.TryGet());
+    });
+}
+
+// ---- the colour bomb
+
+void FxGeneration::Fx_C_Skill(Obj* obj, const ObjList& objs, SkilltarvinType skillType, Obj* targetObj) {
+    if (!c_Skill_Template) return;
+    engine::GameObject* fx = c_Skill_Template->Instantiate(fxParent.TryGet());
+    if (FX_C_Skill* bomb = fx->GetComponent<FX_C_Skill>()) bomb->Fx_C_Skill(obj, objs, skillType, targetObj);
 }
 
 void FxGeneration::FxEndRemoveObj() {
     if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__)) removal->AddRemobeDes();
-}
-
-void FxGeneration::Fx_ChuangsongUp(engine::Vec2 posDown, engine::Vec2 posUp) {
-    Effect("Fx_ChuangsongDown", posDown, 1.0f);
-    CallLater(0.3f, [self = engine::Ref<FxGeneration>(this), posUp] {
-        if (self) self->Effect("Fx_ChuangsongUp", posUp, 1.0f);
-    });
 }
 
 bool FxGeneration::checkFxingisNull() const {
@@ -49,46 +108,6 @@ bool FxGeneration::checkFxingisNull() const {
     for (const engine::GameObject* child : parent->children())
         if (child->activeSelf() && !child->IsDestroyPending()) return false;
     return true;
-}
-
-// ---- the specials' effects
-
-namespace {
-constexpr float kBlastLasts = 2.0f;
-constexpr float kTHLasts = 3.0f;
-constexpr float kCCBuildUpLasts = 2.8f;
-} // namespace
-
-void FxGeneration::Fx_Up_X_Skill(engine::Vec2 point, int) { Effect("Fx_Up_X_Skill", point, kBlastLasts); }
-void FxGeneration::Fx_H_Skill(engine::Vec2 point, int) { Effect("Fx_H_Skill", point, kBlastLasts); }
-void FxGeneration::Fx_V_Skill(engine::Vec2 point, int) {
-    Effect("Fx_V_Skill", point, kBlastLasts)->transform().SetLocalRotationZ(90);
-}
-void FxGeneration::Fx_T_Skill(engine::Vec2 point, int) { Effect("Fx_T_Skill", point, kBlastLasts); }
-void FxGeneration::Fx_TT_Skill(engine::Vec2 point, int) { Effect("Fx_TT_Skill", point, kBlastLasts); }
-void FxGeneration::Fx_CC_Play2(engine::Vec2 point) { Effect("Fx_CC_Play2", point, kCCBuildUpLasts); }
-void FxGeneration::Fx_CC_Skill2(engine::Vec2 point) { Effect("Fx_CC_Skill2", point, kBlastLasts); }
-void FxGeneration::Fx_CC_Skill3(engine::Vec2 point) { Effect("Fx_CC_Skill3", point, kBlastLasts); }
-
-void FxGeneration::Fx_TH_Skill(engine::Vec2 point, int dir) {
-    engine::GameObject* fx = THV_Skill ? THV_Skill->Instantiate(fxParent.TryGet()) : nullptr;
-    if (!fx) return;
-    fx->transform().SetLocalPosition({point.x, point.y, 0});
-    if (THVSKILL* thv = fx->GetComponent<THVSKILL>()) thv->initSetDir(dir);
-    engine::GameObject::Destroy(fx, kTHLasts);
-}
-
-void FxGeneration::Fx_TTMAxAni(engine::Vec2 point, float lasts) {
-    engine::GameObject* fx = TTMAxAni ? TTMAxAni->Instantiate(fxParent.TryGet()) : nullptr;
-    if (!fx) return;
-    fx->transform().SetLocalPosition({point.x, point.y, 0});
-    engine::GameObject::Destroy(fx, lasts);
-}
-
-void FxGeneration::Fx_C_Skill(Obj* obj, const ObjList& targets, SkilltarvinType kind, Obj* partner) {
-    engine::GameObject* fx = C_Skill ? C_Skill->Instantiate(fxParent.TryGet()) : nullptr;
-    if (!fx) return;
-    if (FX_C_Skill* bomb = fx->GetComponent<FX_C_Skill>()) bomb->Fx_C_Skill(obj, targets, kind, partner);
 }
 
 } // namespace game

@@ -122,8 +122,14 @@ public:
     bool FindHint(bool& special);
     // Some move exists: a special beside a piece, or a swap that lines up three.
     bool PD_DeadEnd() const;
-    // Developer keys. STAND-IN until they land: none.
-    void updatedebug() {}
+    // ---- developer keys (GameManagerDebug.cpp)
+    // The keys of this frame, while the debug switch is on.
+    void updatedebug();
+    // The editing modes all off.
+    void DebugModesOff();
+    // An accepted pick under an editing mode: destroy mode takes the piece away (its cell stays empty),
+    // a special mode makes it that special; true when a mode acted.
+    bool DebugEdit(Obj& piece);
 
     // ---- set in the scene
     engine::Ref<engine::Text> targetCountText;   // the single target's count

@@ -119,7 +119,11 @@ bool GameManager::Finer() {
         DropPick();
         return false;
     }
-    // The developer modes act here once the developer keys land.
+    // An editing mode acts on the pick and uses the press (no move is spent; the mode stays on).
+    if (DebugEdit(*piece)) {
+        DropPick();
+        return true;
+    }
 
     nowFingerPos = Pointer();
     xMoveDis = std::fabs(nowFingerPos.x - startFingerPos.x);

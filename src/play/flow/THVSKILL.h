@@ -1,5 +1,6 @@
 #pragma once
-// The striped + wrapped effect: its animation turns to the direction the partner came from.
+// The striped + wrapped effect: three rows and three columns blaze; its animator keeps the side the
+// partner came from.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -14,6 +15,7 @@ namespace game {
 class THVSKILL : public engine::Component {
 public:
     static constexpr const char* kTemplatePath = "fx/THV_Skill";
+    static constexpr const char* kLook = "fx_thv";
     static void BuildTemplate(engine::GameObject& g);
 
     // 1 left, 2 right, 3 below, 4 above: the animation's "dir".

@@ -78,7 +78,7 @@ TEST(Blast, AnAreaBlastPushesTheRingTwoCellsOutAndSkipsWhatLiesOffTheBoard) {
 TEST(Blast, ARemovalAnimationShowsThePartOfItsLayerOrColour) {
     engine::Templates::Register("test/obj_AnimParts", [](engine::GameObject& g) {
         auto* layers = g.AddComponent<game::fxLayer>();
-        for (int i = 0; i < 4; ++i) layers->parts.push_back(engine::GameObject::Create("part" + std::to_string(i), &g));
+        for (int i = 0; i < 4; ++i) layers->blast_partx.push_back(engine::GameObject::Create("part" + std::to_string(i), &g));
     });
     const auto row = [](const std::string& key, const std::string& aniname, int fxindex) {
         return std::pair<std::string, std::string>{
@@ -109,10 +109,9 @@ TEST(Blast, ARemovalAnimationShowsThePartOfItsLayerOrColour) {
 }
 
 TEST(Blast, ARandomCandyBecomesASpecialWithTheChangeEffectButForAColourBomb) {
-    const auto effects = [&] {
+    const auto effects = [](const BoardHarness& board) {
         int n = 0;
-        for (const engine::GameObject* g : game::FxGeneration::instance->fxParent->children())
-            n += g->name() == "RangeChangeSkillFx";
+        for (const BoardHarness::Effect& e : board.Effects()) n += e.name == "RangeChangeSkillFx";
         return n;
     };
     {
@@ -122,7 +121,7 @@ TEST(Blast, ARandomCandyBecomesASpecialWithTheChangeEffectButForAColourBomb) {
         const std::string before = board.Picture();
         EXPECT_EQ(board.pieces().RangeChangeSkill(SkilltarvinType::X_SKILL), nullptr);
         EXPECT_EQ(board.Picture(), before);
-        EXPECT_EQ(effects(), 0);
+        EXPECT_EQ(effects(board), 0);
     }
     for (const SkilltarvinType kind : {SkilltarvinType::L_SKILL, SkilltarvinType::C_SKILL}) {
         SCOPED_TRACE(game::SkilltarvinTypeName(kind));
@@ -130,7 +129,7 @@ TEST(Blast, ARandomCandyBecomesASpecialWithTheChangeEffectButForAColourBomb) {
         Obj* changed = board.pieces().RangeChangeSkill(kind);
         ASSERT_EQ(changed, board.PieceAt(0, 0));  // the only plain idle candy
         EXPECT_EQ(changed->data.skillType, kind);
-        EXPECT_EQ(effects(), kind == SkilltarvinType::C_SKILL ? 0 : 1);
+        EXPECT_EQ(effects(board), kind == SkilltarvinType::C_SKILL ? 0 : 1);
         EXPECT_EQ(board.Credits(), std::vector<std::string>{"9 A A 0"});  // it sends its credit
     }
 }

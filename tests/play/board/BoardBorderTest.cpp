@@ -112,7 +112,7 @@ TEST(BoardBorder, AHighlightedCellRisesAboveTheMaskAndASpecialShowsItsKindPictur
     grid.SetGridHightLayer(0, 1);
     EXPECT_EQ(FloorOrder(board, 0, 0), 1100);
     EXPECT_EQ(special.img->sortingOrder(), 1100);
-    EXPECT_EQ(special.img->sprite()->name, "special_row");
+    EXPECT_EQ(special.img->sprite()->name, "icon_special_row");
     EXPECT_EQ(plain.img->sprite()->name, plainSprite);
     EXPECT_EQ(cover.Img()->sortingOrder(), 1100);
 
@@ -121,7 +121,7 @@ TEST(BoardBorder, AHighlightedCellRisesAboveTheMaskAndASpecialShowsItsKindPictur
     EXPECT_EQ(FloorOrder(board, 0, 1), -15);
     EXPECT_EQ(special.data.guideOrderLayer, -10);
     EXPECT_EQ(special.img->sortingOrder(), -9);  // the larger of default -9 and guide -10
-    EXPECT_EQ(special.img->sprite()->name, "special_row");  // not changed back
+    EXPECT_EQ(special.img->sprite()->name, "icon_special_row");  // not changed back
     EXPECT_EQ(cover.Img()->sortingOrder(), 0);
     grid.SetGridHightLayer(-1, 7);  // off the board: nothing
     grid.ClearGridHightLayer(5, 0);

@@ -154,15 +154,15 @@ TEST(BoardCells, ASendingEndThatSendsPlaysThePortalEffectPair) {
     EXPECT_TRUE(fx.checkFxingisNull());
     ASSERT_TRUE(g.PD_IsPortal(2, 0, out));
     EXPECT_EQ(out, (engine::Vec2{0, 0}));
-    ASSERT_EQ(fx.fxParent->ChildCount(), 1);
+    ASSERT_EQ(board.Effects().size(), 1u);
     const engine::Vec3 sending = game::DatavelmoraManager::GetPositionByRowCol(2, 0);
-    EXPECT_EQ(fx.fxParent->GetChild(0)->transform().localPosition(), sending);
+    EXPECT_EQ(board.Effects()[0].at, sending);
     board.RunFor(0.35f);
-    ASSERT_EQ(fx.fxParent->ChildCount(), 2);
-    EXPECT_EQ(fx.fxParent->GetChild(1)->transform().localPosition(), game::DatavelmoraManager::GetPositionByRowCol(0, 0));
+    ASSERT_EQ(board.Effects().size(), 2u);
+    EXPECT_EQ(board.Effects()[1].at, game::DatavelmoraManager::GetPositionByRowCol(0, 0));
     EXPECT_FALSE(board.Still());
     EXPECT_TRUE(board.RunUntilStill());
-    EXPECT_EQ(fx.fxParent->ChildCount(), 0);
+    EXPECT_TRUE(board.Effects().empty());
 }
 
 TEST(BoardCells, AReceivingEndWaitsForAPieceAboveItsSendingEndsThatCameOutThere) {

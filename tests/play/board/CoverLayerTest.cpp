@@ -14,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -73,8 +74,8 @@ TEST(CoverLayer, ALayeredCoverTakesOneHitPerLayerAndReportsEachKey) {
 
     // The ice breaks for a second under the effects, then nothing is left.
     const game::FxGeneration& fx = *game::FxGeneration::instance;
-    ASSERT_EQ(fx.fxParent->ChildCount(), 1);
-    EXPECT_EQ(fx.fxParent->GetChild(0)->GetComponent<engine::SpriteRenderer>()->sprite()->name, "cover_ice1");
+    ASSERT_EQ(board.Effects().size(), 1u);
+    EXPECT_EQ(board.Effects()[0].object->GetComponent<engine::SpriteRenderer>()->sprite()->name, "cover_ice1");
     board.RunFor(0.9f);
     EXPECT_FALSE(fx.checkFxingisNull());
     board.RunFor(0.2f);
@@ -178,6 +179,40 @@ TEST(CoverLayer, ACurtainLosesItsLowestSegmentPerHitThenItsHead) {
     board.RunFor(0.9f);
     EXPECT_TRUE(gone);  // the head goes a second later
     board.RunFor(0.2f);
+    EXPECT_FALSE(gone);
+}
+
+// The shipped curtain: its skeleton shows the curtain's length and plays each shortening; the piece
+// the head held falls once the head has gone.
+TEST(CoverLayer, ACurtainOfTwoPlaysEachHitAndItsHeadsPieceFallsWhenItGoes) {
+    // One column with holes above it: nothing new comes in, and the head's piece cannot fall yet.
+    BoardHarness board(BoardHarness::LevelJson({.floor = "N\nX\nX\nX", .cover = "N\nCL1\nCL\nN", .pieces = "_\nB\n_\nE"}));
+    ASSERT_TRUE(board.Settle());
+    EXPECT_EQ(board.Picture(), ".\nB[CL1]\n_[CL]\nE");
+    game::TopvelmoraGeneration& covers = board.covers();
+    TopObj& head = *covers.TopObjAt(2, 0);
+    ASSERT_TRUE(head.chuangLian && head.chuangLian->skeletonAnimation);
+    engine::SkeletonAnimation& skeleton = *head.chuangLian->skeletonAnimation;
+    const auto playing = [&] { return skeleton.GetCurrent(0)->animationName(); };
+    EXPECT_EQ(skeleton.skeletonData()->name(), "velmorachuanglian");
+    EXPECT_EQ(playing(), "02_static");
+
+    covers.DesTopObj({covers.TopObjAt(1, 0)}, "a", false);  // a hit from beside
+    EXPECT_EQ(playing(), "02");
+    EXPECT_EQ(head.chuangLian->length, 1);
+    EXPECT_EQ(board.Picture(), ".\nB[CL1]\n_\nE");  // the segment's cover went
+    board.RunFor(0.5f);
+    EXPECT_EQ(playing(), "01_static");
+    ASSERT_TRUE(board.RunUntilStill());
+    EXPECT_EQ(board.Picture(), ".\nB[CL1]\n_\nE");  // held by the head
+
+    covers.DesTopObj({&head}, "b", false);
+    EXPECT_EQ(playing(), "01");
+    EXPECT_EQ(covers.TopObjAt(2, 0), nullptr);  // the head's cell is free at once
+    const engine::Ref<TopObj> gone = &head;
+    ASSERT_TRUE(board.RunUntilStill());
+    EXPECT_EQ(board.Picture(), ".\n_\nB\nE");  // the freed piece fell
+    board.RunFor(1.0f);
     EXPECT_FALSE(gone);
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "play/board/GridvelmoraGeneration.h"
+#include "play/board/TopObj.h"
+#include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
+#include "play/flow/Fx_ChuangLian.h"
 #include "play/pieces/CollectObj.h"
 #include "play/pieces/Obj.h"
 #include "support/BoardHarness.h"
@@ -48,6 +51,7 @@ TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
         {16, 9, 9, 25, "NDD1:30 B:20", 0, 0, 0},
         {17, 9, 9, 25, "NDD1:40 D:20", 0, 0, 0},
         {18, 9, 9, 28, "E:25 D:25", 0, 12, 0},
+        {35, 9, 9, 33, "A:25 E:25", 0, 3, 0},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.n));
@@ -117,6 +121,17 @@ TEST(ShippedLevels, TheirSpecialFeaturesAreInPlace) {
         const std::string picture = board.Picture();
         EXPECT_EQ(Count(picture, "*"), 30) << picture;
         EXPECT_EQ(Count(picture, "G*C G*C"), 1) << picture;
+    }
+    {
+        // A curtain of three from its head on row 6 of column 4, and two colour bombs on row 1.
+        BoardHarness board(BoardHarness::Shipped(35));
+        const std::string picture = board.Picture();
+        EXPECT_EQ(Count(picture, "[CL1]"), 1) << picture;
+        EXPECT_EQ(Count(picture, "[CL]"), 2) << picture;
+        EXPECT_EQ(board.covers().TopObjAt(6, 4)->chuangLian->length, 3);
+        EXPECT_EQ(Count(picture, "G*C"), 2) << picture;
+        EXPECT_EQ(board.PieceAt(1, 2)->data.key, "G");
+        EXPECT_EQ(board.PieceAt(1, 6)->data.key, "G");
     }
 }
 

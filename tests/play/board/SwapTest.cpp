@@ -30,15 +30,14 @@ using List = std::vector<std::string>;
 List Calls(const BoardHarness& board) { return board.HitLog(); }
 
 // The swap effect shown: its cell and its angle.
-std::string SwapEffect() {
-    for (const engine::GameObject* g : game::FxGeneration::instance->fxParent->children())
-        if (g->name() == "Fx_Swop") {
-            const engine::Vec3 p = g->transform().localPosition();
+std::string SwapEffect(const BoardHarness& board) {
+    for (const BoardHarness::Effect& e : board.Effects())
+        if (e.name == "Fx_Swop") {
+            const engine::Vec3 p = e.at;
             for (int r = 0; r < 9; ++r)
                 for (int c = 0; c < 9; ++c)
                     if (engine::Vec3::Distance(p, game::DatavelmoraManager::GetPositionByRowCol(r, c)) < 0.01f)
-                        return std::to_string(r) + "," + std::to_string(c) + " " +
-                               std::to_string(int(g->transform().localRotationZ()));
+                        return std::to_string(r) + "," + std::to_string(c) + " " + std::to_string(int(e.turn));
         }
     return "";
 }
@@ -67,7 +66,7 @@ TEST(Swap, RefusedPairsBounceAndChangeNothing) {
             EXPECT_EQ(a.data.objState(), ObjState::MoveIng);  // both bounce
             EXPECT_EQ(b.data.objState(), ObjState::MoveIng);
             EXPECT_EQ(board.Sounds(), List{"switch_sound_2"});
-            EXPECT_EQ(SwapEffect(), std::to_string(c.r1) + "," + std::to_string(c.c1) + " " + (c.r2 > c.r1 ? "90" : "0"));
+            EXPECT_EQ(SwapEffect(board), std::to_string(c.r1) + "," + std::to_string(c.c1) + " " + (c.r2 > c.r1 ? "90" : "0"));
         }
         ASSERT_TRUE(board.RunUntilStill(2));
         EXPECT_EQ(board.Picture(), before);
@@ -97,7 +96,7 @@ void Play(const Accepted& c, BoardHarness::Sketch level = Level()) {
     EXPECT_TRUE(board.Swap(c.r1, c.c1, c.r2, c.c2));
     EXPECT_EQ(game::DatavelmoraManager::moveStep(), level.moves - 1);
     if (!c.effect.empty()) {
-        EXPECT_EQ(SwapEffect(), c.effect);
+        EXPECT_EQ(SwapEffect(board), c.effect);
     }
     ASSERT_TRUE(board.RunUntilStill(10));
     EXPECT_EQ(board.Picture(), BoardHarness::Roofed(c.after));
