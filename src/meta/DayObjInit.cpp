@@ -5,9 +5,9 @@
 #include "bridge/velmorapaymanagers.h"
 #include "data/DataMathLangauge.h"
 #include "data/DatavelmoraSign.h"
-#include "data/RewardType.h"
 #include "data/UserData.h"
 #include "meta/LevelSceneUI.h"
+#include "meta/RewardItem.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
@@ -17,8 +17,6 @@
 namespace game {
 
 namespace {
-bool IsTimed(int type) { return type >= int(RewardType::TimeSkill10) && type <= int(RewardType::TimeSkill12); }
-
 engine::SpriteRef RewardSprite(int type) {
     const MyResources* res = MyResources::instance.TryGet();
     return res && type >= 0 && type < int(res->rewardProps.size()) ? res->GetRewardSprite(type) : nullptr;
@@ -66,7 +64,7 @@ void DayObjInit::InitSignDay(int _index) {
     rewardType = ids[0];
     rewardNum = counts[0];
     adsrewardNum = ads[0];
-    const bool timed = IsTimed(rewardType);
+    const bool timed = RewardItem::IsTimed(rewardType);
     if (TimeObj) TimeObj->SetActive(timed);
     if (IconCountText) IconCountText->gameObject().SetActive(!timed);
     if (timed && TimeText) TimeText->SetText(std::to_string(rewardNum) + "m");

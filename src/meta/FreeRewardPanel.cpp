@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "bridge/velmorapaymanagers.h"
-#include "data/RewardType.h"
 #include "data/UserData.h"
 #include "meta/RewardItem.h"
 #include "platform/core/Clock.h"
@@ -85,8 +84,7 @@ void FreeRewardPanel::ShowOffers() {
         if (!bundle.ltype.empty()) {
             const int kind = bundle.ltype[0], n = bundle.lnum[0];
             if (res && kind >= 0 && kind < int(res->rewardProps.size())) sprite = res->GetRewardSprite(kind);
-            const bool timed = kind >= int(RewardType::TimeSkill10) && kind <= int(RewardType::TimeSkill12);
-            amount = timed ? RewardItem::TimeText(n) : RewardItem::AmountText(n);
+            amount = RewardItem::IsTimed(kind) ? RewardItem::TimeText(n) : RewardItem::AmountText(n);
         }
         if (icons[i]) icons[i]->SetSprite(sprite);
         if (amounts[i]) amounts[i]->SetText(amount);

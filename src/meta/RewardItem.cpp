@@ -9,11 +9,11 @@ namespace game {
 
 namespace {
 constexpr float kPopSeconds = 0.3f;
+} // namespace
 
-bool IsTimed(int kind) {
+bool RewardItem::IsTimed(int kind) {
     return kind >= int(RewardType::TimeSkill10) && kind <= int(RewardType::TimeSkill12);
 }
-} // namespace
 
 std::string RewardItem::AmountText(int count) { return count > 0 ? "+" + std::to_string(count) : ""; }
 

@@ -26,6 +26,8 @@ public:
     // hours past 60 minutes and minutes up to 60 for the timed boosters.
     static std::string AmountText(int count);
     static std::string TimeText(int minutes);
+    // The timed boosters, whose counts are minutes.
+    static bool IsTimed(int kind);
 
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Text> Text;

@@ -1,5 +1,6 @@
 #include "meta/RewardManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
