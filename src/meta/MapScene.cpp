@@ -3,6 +3,7 @@
 #include "meta/LevelSceneUI.h"
 #include "meta/LevelScrollView.h"
 #include "meta/MapOpenPanel.h"
+#include "meta/RewardManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
@@ -44,6 +45,7 @@ void MapScene::Build() {
     // interface does for the board.
     Transition::currentSceneType = SceneType::velmoraditu;
     ShellScenes::BuildSceneRoots(false);
+    RewardManager::Ensure();  // kept across scenes: the board's grants show on it too
     engine::Camera::main()->SetBackgroundColor(kSky);  // the bars beside a wide window's play area
     GameObject* canvas = ui::MakeCanvas("MapCanvas", 0);
     canvas->AddComponent<engine::Animator>()->SetController("mapani");

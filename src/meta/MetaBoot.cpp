@@ -4,14 +4,17 @@
 // without including this layer.
 #include "bridge/velmorapaymanagers.h"
 #include "meta/BuyGoldPanel.h"
+#include "meta/CrownPanel.h"
 #include "meta/BuyLovePanelUI.h"
 #include "meta/DogrenwuManager.h"
+#include "meta/FreeRewardPanel.h"
 #include "meta/HaoPing1Pane.h"
 #include "meta/HotGift1Pane.h"
 #include "meta/HotGift2Pane.h"
 #include "meta/MapBScene.h"
 #include "meta/MapScene.h"
 #include "meta/RewardManager.h"
+#include "meta/SignDayPanel.h"
 #include "meta/TopUIPanel.h"
 #include "meta/UnlockPanel.h"
 #include "play/PlayEvents.h"
@@ -52,8 +55,18 @@ void Boot() {
     MyUiManager::RegisterTemplate<HotGift2Pane>();
     MyUiManager::RegisterTemplate<UnlockPanel>();
     MyUiManager::RegisterTemplate<HaoPing1Pane>();
+    MyUiManager::RegisterTemplate<SignDayPanel>();
+    MyUiManager::RegisterTemplate<CrownPanel>();
+    MyUiManager::RegisterTemplate<FreeRewardPanel>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
     velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
+    // A watched advert reaches the panel that asked for it while that panel is open.
+    velmorapaymanagers::SetVideoGrant(SignDayPanel::kVideoKey, [](const std::string&) {
+        if (SignDayPanel* panel = SignDayPanel::Showing()) panel->AdsSignBtnReward();
+    });
+    velmorapaymanagers::SetVideoGrant(FreeRewardPanel::kVideoKey, [](const std::string& key) {
+        if (FreeRewardPanel* panel = FreeRewardPanel::Showing()) panel->Reward(key);
+    });
 }
 
 [[maybe_unused]] const bool added_ = GameBoot::AddLayerBoot(Boot);

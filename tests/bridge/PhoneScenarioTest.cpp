@@ -78,7 +78,10 @@ TEST(PhoneScenario, AConfirmationThatComesTwiceGrantsOnceAndTheBarsCoinsCountUp)
     p.phone.Paid("Packa");
     EXPECT_EQ(UserData::DB_Coin(), 1100);
     EXPECT_EQ(bar.coinText->text(), "100");
-    p.board->RunFor(0.5f);
+    // The display's ten coins burst and fly off; the count-up starts 1.2 s after the confirmation.
+    p.board->RunFor(1.1f);
+    EXPECT_EQ(bar.coinText->text(), "100");
+    p.board->RunFor(0.6f);
     EXPECT_NE(bar.coinText->text(), "100");
     EXPECT_NE(bar.coinText->text(), "1100");
     p.board->RunFor(0.55f);

@@ -118,7 +118,10 @@ TEST(RewardGrant, WithoutItsDisplayTheBarsCoinsCountUpOverASecondAndTheDisplayGe
         velmorapaymanagers::Reward(bundle, anim);
         EXPECT_EQ(UserData::DB_Coin(), 1500);  // final before anything is shown
         EXPECT_EQ(shop.BarCoins(), "1000");
-        shop.board->RunFor(0.5f);
+        // The display counts up once its 50 coins have flown off: 2.5 s of burst, 0.5 s, ten groups.
+        shop.board->RunFor(anim ? 3.9f : 0.f);
+        EXPECT_EQ(shop.BarCoins(), "1000");
+        shop.board->RunFor(anim ? 0.6f : 0.5f);
         EXPECT_NE(shop.BarCoins(), "1000");
         EXPECT_NE(shop.BarCoins(), "1500");
         shop.board->RunFor(0.55f);

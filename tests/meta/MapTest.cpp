@@ -359,17 +359,18 @@ TEST(MapController, TheGuideMaskBlocksTheCrownFreeRewardsAndPageButtonsButNotThe
     for (const bool masked : {false, true}) {
         SCOPED_TRACE(masked);
         MapHarness map;
-        for (const char* p : {"SettingPanel", "CrownPanel", "FreeRewardPanel"}) map.board().ExpectError(p);
+        for (const char* p : {"SettingPanel", "FreeRewardPanel"}) map.board().ExpectError(p);
         map.RunFor(0.5f);
         if (masked) game::LevelSceneUI::instance->OpenMask();
         EXPECT_EQ(TopBarShows(), !masked);
         ASSERT_TRUE(map.ClickUi("SettingBt"));
-        ASSERT_TRUE(map.ClickUi("CrownBt"));
         ASSERT_TRUE(map.ClickUi("DownBt2"));
         map.RunFor(1);
         EXPECT_EQ(Logged(map, "SettingPanel"), 1);
-        EXPECT_EQ(Logged(map, "CrownPanel"), masked ? 0 : 1);
         EXPECT_EQ(map.Page(), masked ? 1 : 2);
+        ASSERT_TRUE(map.ClickUi("CrownBt"));
+        map.RunFor(0.5f);
+        EXPECT_EQ(map.OpenPanel(), masked ? "" : "CrownPanel");
         game::LevelSceneUI::instance->CloseMask();
         EXPECT_TRUE(TopBarShows());
     }
