@@ -1,5 +1,7 @@
 // The map scene's start page (the first level map under the map's buttons and the level button) and
 // its town page (the five stages and the leaderboard's place).
+#include "meta/KeyBox.h"
+#include "meta/LevelBox.h"
 #include "meta/LevelBtItem.h"
 #include "meta/LevelMapManager.h"
 #include "meta/LevelSceneUI.h"
@@ -11,6 +13,7 @@
 #include "meta/newmapobj.h"
 #include "meta/qiandvelmoramap.h"
 #include "meta/showdogpanel.h"
+#include "meta/StarBox.h"
 #include "data/UserData.h"
 #include "platform/anim/Animator.h"
 #include "shell/AnimSkeleton.h"
@@ -109,9 +112,19 @@ void MapScene::BuildStartPage(GameObject* page, LevelSceneUI& controller, LevelS
         }
     });
 
-    // The places left for the chests, the piggy bank and the two offers.
+    // The places of the chests, the piggy bank and the two offers; the three chests in the first.
+    std::vector<GameObject*> places;
     for (int i = 0; i < int(std::size(kPlaces)); ++i)
-        ui::MakeRect(page, kPlaces[i], kSideButton, {kRight, 470 - 120 * float(i)});
+        places.push_back(ui::MakeRect(page, kPlaces[i], kSideButton, {kRight, 470 - 120 * float(i)}));
+    StarBox::Build(*places[0]);
+    KeyBox::Build(*places[1]);
+    LevelBox::Build(*places[2]);
+    for (int i = 0; i < 3; ++i)
+        for (engine::Button* b : places[size_t(i)]->GetComponentsInChildren<engine::Button>(true)) {
+            auto* no = b->gameObject().AddComponent<Nested_No>();
+            no->anotherScrollRect = pager.scrollRect;
+            no->anotherLevelScrollView = &pager;
+        }
 }
 
 void MapScene::BuildTownPage(GameObject* page) {

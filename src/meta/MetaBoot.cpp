@@ -8,6 +8,8 @@
 #include "meta/BuyLovePanelUI.h"
 #include "meta/DogrenwuManager.h"
 #include "meta/FreeRewardPanel.h"
+#include "meta/KeyBoxPanel.h"
+#include "meta/LevelBoxPanel.h"
 #include "meta/HaoPing1Pane.h"
 #include "meta/HotGift1Pane.h"
 #include "meta/HotGift2Pane.h"
@@ -15,10 +17,12 @@
 #include "meta/MapScene.h"
 #include "meta/RewardManager.h"
 #include "meta/SignDayPanel.h"
+#include "meta/StarBoxPanel.h"
 #include "meta/TopUIPanel.h"
 #include "meta/UnlockPanel.h"
 #include "play/PlayEvents.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
 #include "shell/GameBoot.h"
 #include "shell/MyUiManager.h"
 
@@ -58,6 +62,10 @@ void Boot() {
     MyUiManager::RegisterTemplate<SignDayPanel>();
     MyUiManager::RegisterTemplate<CrownPanel>();
     MyUiManager::RegisterTemplate<FreeRewardPanel>();
+    MyUiManager::RegisterTemplate<StarBoxPanel>();
+    MyUiManager::RegisterTemplate<KeyBoxPanel>();
+    MyUiManager::RegisterTemplate<LevelBoxPanel>();
+    engine::Templates::Register(BoxPanelBase::kRewardObjPath, BoxPanelBase::BuildRewardObjTemplate);
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
     velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
     // A watched advert reaches the panel that asked for it while that panel is open.
@@ -66,6 +74,16 @@ void Boot() {
     });
     velmorapaymanagers::SetVideoGrant(FreeRewardPanel::kVideoKey, [](const std::string& key) {
         if (FreeRewardPanel* panel = FreeRewardPanel::Showing()) panel->Reward(key);
+    });
+    // The chests' second draw, through the panel that shows.
+    velmorapaymanagers::SetVideoGrant(StarBoxPanel::kVideoKey, [](const std::string&) {
+        if (StarBoxPanel* panel = StarBoxPanel::instance.TryGet()) panel->FreeReward();
+    });
+    velmorapaymanagers::SetVideoGrant(velmorapaymanagers::AdvertKey(KeyBoxPanel::kVideoKey), [](const std::string&) {
+        if (KeyBoxPanel* panel = KeyBoxPanel::instance.TryGet()) panel->FreeReward();
+    });
+    velmorapaymanagers::SetVideoGrant(LevelBoxPanel::kVideoKey, [](const std::string&) {
+        if (LevelBoxPanel* panel = LevelBoxPanel::instance.TryGet()) panel->FreeReward();
     });
 }
 

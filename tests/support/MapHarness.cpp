@@ -29,7 +29,7 @@ engine::GameObject* FindIn(engine::GameObject* g, const std::string& name) {
 std::string MapHarness::Layout() { return BoardHarness::LevelJson({.floor = "X X\nX X", .targets = R"([{"A": 5}])"}); }
 
 BoardHarness::Setup MapHarness::Pack(const Setup& setup) {
-    BoardHarness::Setup s{.seed = setup.seed, .screen = setup.screen};
+    BoardHarness::Setup s{.rows = setup.rows, .seed = setup.seed, .screen = setup.screen};
     for (int level : setup.levels) s.layouts[level] = Layout();
     // Through the loading screen the map is entered from an empty scene, as from a board.
     s.firstScene = setup.throughLoading ? kEmptyScene : setup.mapB ? game::MapBScene::kSceneName : game::SceneName(game::SceneType::velmoraditu);

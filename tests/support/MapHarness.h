@@ -27,6 +27,8 @@ public:
         game::GameEndState endState = game::GameEndState::No;
         // The levels that ship a layout (a level without one stays locked on the maps).
         std::vector<int> levels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        // Extra table rows {table, "key|cell|..."}, as the board harness takes them.
+        std::vector<std::pair<std::string, std::string>> rows = {};
         // Further stored values, written just before the scene loads.
         std::function<void()> store = {};
         bool mapB = false;  // the page map's own scene instead of the map scene
