@@ -181,6 +181,7 @@ void BoxPanelBase::DrawFailed(const std::string& cause) {
     isOpenRewardIng = false;
     drawn = false;
     SetShown(btObj, true);
+    SetShown(closeObj, true);  // the player can leave a chest that cannot open
 }
 
 engine::Routine BoxPanelBase::GetRewardAnim(std::vector<BoxPrize> prizes) {

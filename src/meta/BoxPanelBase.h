@@ -94,7 +94,8 @@ protected:
     // Starts a draw of three prizes: credits them in this frame (so the chest's reset and its rewards
     // are stored together), then lets them fly out; the coins count up when the third one leaves.
     void StartDraw(const std::vector<BoxPrize>& prizes);
-    // The draw could not be made (a table without a prize for a place): logged, the open view again.
+    // The draw could not be made (a table without a prize for a place): logged, the open button again
+    // and the close button.
     void DrawFailed(const std::string& cause);
     // One prize for each place "1" to "3": `pick` draws a row key of a place by weight, `read` reads its
     // prize; a table error propagates.

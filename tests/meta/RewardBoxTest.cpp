@@ -324,6 +324,7 @@ TEST(RewardBoxes, AChestWhoseTableCannotGiveAPrizeStaysClosedAndKeepsItsStars) {
     EXPECT_EQ(UserData::DB_Coin(), coins);
     EXPECT_FALSE(panel->isOpenRewardIng);
     EXPECT_TRUE(Shown(panel->btObj));
+    ASSERT_TRUE(Shown(panel->closeObj));
     panel->Close();
     b.map.RunFor(0.6f);
     EXPECT_EQ(b.map.OpenPanel(), "");

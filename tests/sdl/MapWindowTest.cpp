@@ -64,9 +64,11 @@ TEST(MapWindow, TheStartPageOfAFreshPlayerShowsTheMeadowTheCurrentLevelAndTheBar
     SDL_Surface* shot = Picture("start", "velmoraditu", 120, {});
     ASSERT_NE(shot, nullptr);
     const auto at = [&](int x, int y) { return sdltest::PixelAt(shot, x, y); };
-    // Level 1's red stone at (406, 605), the meadow's green beside the path, the strip's sea blue, the
-    // bottom bar's purple and the top bar's dark pill.
-    const sdltest::Rgb red = at(390, 620), grass = at(500, 250), strip = at(4, 800), bar = at(4, 950), pill = at(120, 60);
+    // Level 1's red stone at (406, 605), the meadow's green beside the path (below the chests), the
+    // star chest's pink, the strip's sea blue, the bottom bar's purple and the top bar's dark pill.
+    const sdltest::Rgb red = at(390, 620), grass = at(505, 430), strip = at(4, 800), bar = at(4, 950), pill = at(120, 60);
+    const sdltest::Rgb chest = at(476, 135);
+    EXPECT_TRUE(chest.r > 180 && chest.g < 150 && chest.b > 90) << chest.r << "," << chest.g << "," << chest.b;
     EXPECT_TRUE(red.r > 180 && red.g < 90 && red.b < 100) << red.r << "," << red.g << "," << red.b;
     EXPECT_TRUE(grass.g > 150 && grass.r < 170 && grass.b < 120) << grass.r << "," << grass.g << "," << grass.b;
     EXPECT_TRUE(strip.b > 200 && strip.r < 130) << strip.r << "," << strip.g << "," << strip.b;
