@@ -14,8 +14,10 @@
 #include "meta/StarBox.h"
 #include "meta/StarBoxPanel.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "platform/io/Prefs.h"
 #include "shell/MyUiManager.h"
+#include "shell/SceneType.h"
 #include "support/MapHarness.h"
 #include "support/PhoneSide.h"
 
@@ -282,6 +284,28 @@ TEST(RewardBoxes, WithAVideoTheClaimOffersTheAdvertsSecondDrawOncePerRequestThen
         b.map.RunFor(4.5f);
         EXPECT_EQ(UserData::DB_Coin(), before);
     }
+}
+
+TEST(RewardBoxes, TheMapReloadedDuringADrawLeavesTheDrawToEndAndRedrawsTheNewMapsChest) {
+    Boxes b([] { UserData::DB_BraskStarBoxCount(20); }, false, kFixedStars);
+    const int coins = UserData::DB_Coin();
+    game::StarBoxPanel* panel = b.Open<game::StarBoxPanel>("StarBox_openBt");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(b.map.ClickUi("btObj"));
+    b.map.RunFor(1.0f);
+    const engine::Ref<game::StarBox> before = game::StarBox::instance;
+    engine::SceneManager::LoadScene(game::SceneName(game::SceneType::velmoraditu));  // as a frame ends
+    b.map.RunFor(0.3f);
+    EXPECT_FALSE(before);
+    ASSERT_TRUE(game::StarBox::instance);
+    EXPECT_EQ(game::StarBox::instance->countText->text(), "0/20");
+    b.map.RunFor(1.0f);
+    EXPECT_EQ(panel->objs.size(), 3u);  // the panel lives on the root, across the load
+    EXPECT_TRUE(panel->isOpenRewardIng);
+    b.map.RunFor(2.3f);
+    EXPECT_EQ(b.map.OpenPanel(), "");
+    EXPECT_EQ(UserData::DB_Coin(), coins + 50);
+    EXPECT_EQ(b.map.Text("coinText"), std::to_string(coins + 50));
 }
 
 TEST(RewardBoxes, TheDrawIsSeededAndEachPrizesShareFollowsItsWeight) {
