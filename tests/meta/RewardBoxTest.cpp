@@ -118,6 +118,9 @@ TEST(RewardBoxes, TheOpenButtonsFrameStoresTheResetAndTheRewardsTogetherAndTheCo
     const int coins = UserData::DB_Coin(), hammers = Hammers();
     game::StarBoxPanel* panel = b.Open<game::StarBoxPanel>("StarBox_openBt");
     ASSERT_TRUE(panel);
+    // The chest the panel handed itself drops in and rests; each prize lifts its lid.
+    ASSERT_TRUE(panel->skeleton && panel->skeleton.Get() == panel->sk.Get());
+    EXPECT_EQ(panel->skeleton->GetCurrent(0)->animationName(), "idle2");
     ASSERT_TRUE(b.map.ClickUi("btObj"));
     // The frame of the press has ended: both are stored, nothing waits to be written.
     EXPECT_EQ(UserData::DB_BraskStarBoxCount(), 0);
@@ -126,7 +129,9 @@ TEST(RewardBoxes, TheOpenButtonsFrameStoresTheResetAndTheRewardsTogetherAndTheCo
     EXPECT_FALSE(engine::Prefs::HasPendingChanges());
     EXPECT_TRUE(panel->isOpenRewardIng);
 
-    b.map.RunFor(2.1f);
+    b.map.RunFor(0.2f);
+    EXPECT_EQ(panel->skeleton->GetCurrent(0)->animationName(), "openbox");
+    b.map.RunFor(1.9f);
     EXPECT_EQ(panel->objs.size(), 2u);
     EXPECT_EQ(b.map.Text("coinText"), std::to_string(coins));
     b.map.RunFor(0.2f);
