@@ -75,7 +75,6 @@ BoxPanelBase::Built BoxPanelBase::BuildPanel(GameObject& root, BoxPanelBase& pan
     // The open view: the open button, then the claim button, then the advert's button.
     const engine::Ref<BoxPanelBase> ref = &panel;
     GameObject* openView = ui::MakeRect(content, "panel2", {600, 140}, {0, kButtonsY});
-    openView->SetActive(false);
     panel.panel2 = openView;
     engine::Button* open = ui::MakeButton(openView, "btObj", "Open", {300, 110});
     open->AddListener([ref] {
@@ -83,6 +82,7 @@ BoxPanelBase::Built BoxPanelBase::BuildPanel(GameObject& root, BoxPanelBase& pan
     });
     panel.btObj = &open->gameObject();
     engine::Button* claim = ui::MakeButton(openView, "claimBtObj", "Claim", {300, 110});
+    engine::Text* claimLabel = ui::LabelOf(claim);  // while it can be found: the button starts hidden
     claim->AddListener([ref] {
         if (ref) ref->ClickClaim();
     });
@@ -97,6 +97,8 @@ BoxPanelBase::Built BoxPanelBase::BuildPanel(GameObject& root, BoxPanelBase& pan
     });
     ads->gameObject().SetActive(false);
     panel.freeAdsObj = &ads->gameObject();
+    engine::Text* openLabel = ui::LabelOf(open);
+    openView->SetActive(false);
 
     engine::Button* close = ui::MakeCloseButton(content, kSize, [ref] {
         if (!ref) return;
@@ -104,7 +106,7 @@ BoxPanelBase::Built BoxPanelBase::BuildPanel(GameObject& root, BoxPanelBase& pan
         ref->Close();
     });
     panel.closeObj = &close->gameObject();
-    return {content, sk, fill, {heading, ui::LabelOf(open), ui::LabelOf(claim), more}};
+    return {content, sk, fill, {heading, openLabel, claimLabel, more}};
 }
 
 engine::Text* BoxPanelBase::MakeMessage(GameObject& fillView) {

@@ -3,8 +3,11 @@
 // second draw, and the panel closing itself when no video can follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
+#include "data/DataMathLangauge.h"
 #include "data/PropsSkillType.h"
 #include "data/UserData.h"
 #include "meta/KeyBox.h"
@@ -16,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/Prefs.h"
+#include "shell/LanguagePanel.h"
 #include "shell/MyUiManager.h"
 #include "shell/SceneType.h"
 #include "support/MapHarness.h"
@@ -311,6 +315,31 @@ TEST(RewardBoxes, TheMapReloadedDuringADrawLeavesTheDrawToEndAndRedrawsTheNewMap
     EXPECT_EQ(b.map.OpenPanel(), "");
     EXPECT_EQ(UserData::DB_Coin(), coins + 50);
     EXPECT_EQ(b.map.Text("coinText"), std::to_string(coins + 50));
+}
+
+TEST(RewardBoxes, EveryLabelOfTheChestsIsTranslatedInEveryLanguage) {
+    Boxes b([] { UserData::DB_BraskStarBoxCount(20); });
+    std::vector<engine::GameObject*> roots = {&game::StarBox::instance->gameObject(), &game::KeyBox::instance->gameObject(),
+                                              &game::LevelBox::instance->gameObject()};
+    roots.push_back(&game::MyUiManager::OpenUI<game::StarBoxPanel>()->gameObject());
+    roots.push_back(&game::MyUiManager::OpenUI<game::KeyBoxPanel>()->gameObject());
+    roots.push_back(&game::MyUiManager::OpenUI<game::LevelBoxPanel>()->gameObject());
+    b.map.RunFor(0.1f);
+    const game::DataMathLangauge& lang = game::DataMathLangauge::Instance();
+    std::set<std::string> keys;
+    for (size_t i = 3; i < roots.size(); ++i) {  // each panel: its title and its four buttons' labels
+        const auto& str = roots[i]->GetComponent<game::languagetext>()->str;
+        EXPECT_EQ(std::set<std::string>(str.begin(), str.end()).size(), 4u);
+        EXPECT_EQ(std::count(str.begin(), str.end(), "Claim"), 1);
+        EXPECT_EQ(std::count(str.begin(), str.end(), "Open"), 1);
+    }
+    for (engine::GameObject* root : roots)
+        for (const std::string& key : root->GetComponent<game::languagetext>()->str) keys.insert(key);
+    EXPECT_EQ(keys, (std::set<std::string>{"Claim", "Key Chest", "Level Chest", "More rewards", "Open", "Star Chest"}));
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(lang.dDataObj->ContainsKey(key)) << key;
+        for (int c = 1; c <= 12; ++c) EXPECT_NE(lang.GetKeyAndType(key, game::DataLangaugeType(c)), "") << key << " in " << c;
+    }
 }
 
 TEST(RewardBoxes, TheDrawIsSeededAndEachPrizesShareFollowsItsWeight) {
