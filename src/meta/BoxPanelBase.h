@@ -56,7 +56,7 @@ public:
 
     // The reward object's template, and a chest panel's template on `root`: the dialog with its title
     // key, the chest of skeleton `chest`, the two views and the buttons, which call the handlers above.
-    // Answers the dialog's content and the chest; the panel's own texts are its own to add.
+    // Answers the dialog's content, the chest and the fill view's bar, and the texts to translate.
     struct Built {
         engine::GameObject* content;
         engine::SkeletonGraphic* chest;
