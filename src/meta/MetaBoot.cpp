@@ -6,6 +6,7 @@
 #include "meta/BuyGoldPanel.h"
 #include "meta/CrownPanel.h"
 #include "meta/BuyLovePanelUI.h"
+#include "meta/DebugPanel.h"
 #include "meta/DogrenwuManager.h"
 #include "meta/FreeRewardPanel.h"
 #include "meta/HaoPing1Pane.h"
@@ -58,6 +59,7 @@ void Boot() {
     MyUiManager::RegisterTemplate<SignDayPanel>();
     MyUiManager::RegisterTemplate<CrownPanel>();
     MyUiManager::RegisterTemplate<FreeRewardPanel>();
+    MyUiManager::RegisterTemplate<DebugPanel>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
     velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
     // A watched advert reaches the panel that asked for it while that panel is open.
