@@ -131,6 +131,8 @@ void velmorasdk::googleeventone(const std::string& name) {
     Call(name);
 }
 
+bool velmorasdk::SendsLines() { return CurrentPlatform() == Platform::Editor || Host() != nullptr; }
+
 void velmorasdk::UpdataALY(const std::string& line) {
     if (CurrentPlatform() == Platform::Editor) engine::Log::Info("UpdataALY " + line);
     else Call("braskaliylumo", {line});

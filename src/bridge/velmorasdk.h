@@ -69,7 +69,11 @@ public:
     // Sends one line: the editor logs it, Android with its activity hands it to "braskaliylumo",
     // elsewhere it is dropped.
     static void UpdataALY(const std::string& line);
-    // The base block of a line; building one numbers it (the counter advances on every platform).
+    // Whether lines leave the game here: the editor's log, or Android with its host activity.
+    static bool SendsLines();
+    // The base block of a line; building one numbers it (the counter advances on every platform). The
+    // first-use second and day are stored only where lines leave the game: elsewhere a line is
+    // dropped, and nothing of it is kept.
     static std::string BaseData();
 
     // The run's analytics state, read once and kept for the run: the line counter, whether its stored

@@ -1,6 +1,7 @@
 // The bridge's analytics lines: each a kind prefix, its "name:value|" fields and the base block that
 // names the install, the run and the moment, handed to the phone side one line at a time.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "bridge/velmorasdk.h"
@@ -17,9 +18,12 @@ std::string Field(const std::string& name, const std::string& value) { return na
 std::string Field(const std::string& name, int value) { return Field(name, std::to_string(value)); }
 
 // The run tag: four draws of 0..10, 0..21, 0..32 and 0..43, their digits joined (4 to 8 of them).
+// They come from a generator of their own, seeded by the UTC millisecond of the run's first line, so
+// that a line never moves the board's draws: one seed still deals the same game everywhere.
 std::string DrawRunTag() {
+    engine::SystemRandom draws(int32_t(int64_t(Ulti::gethaomiao()) & 0x7FFFFFFF));
     std::string tag;
-    for (int top : {10, 21, 32, 43}) tag += std::to_string(engine::Random::Range(0, top + 1));
+    for (int top : {10, 21, 32, 43}) tag += std::to_string(draws.Next(0, top + 1));
     return tag;
 }
 
@@ -44,7 +48,7 @@ std::string velmorasdk::BaseData() {
         ritime = engine::Prefs::GetInt("Velmorainitime", 0);
         if (ritime == 0) {
             ritime = int(std::floor(Ulti::gethaomiao() / 1000.0));
-            engine::Prefs::SetInt("Velmorainitime", ritime);
+            if (SendsLines()) engine::Prefs::SetInt("Velmorainitime", ritime);
         }
     }
     if (stimetemp.empty()) stimetemp = Ulti::GetNowTime_Day();
@@ -52,7 +56,7 @@ std::string velmorasdk::BaseData() {
         nrtime = engine::Prefs::GetString("Velmorartime", "");
         if (nrtime.empty()) {
             nrtime = Ulti::GetNowTime_Day();
-            engine::Prefs::SetString("Velmorartime", nrtime);
+            if (SendsLines()) engine::Prefs::SetString("Velmorartime", nrtime);
         }
     }
     const int offset = UserData::PassLevelOld1();

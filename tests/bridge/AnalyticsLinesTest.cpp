@@ -102,7 +102,7 @@ TEST(AnalyticsLines, EachBuilderSendsItsLineByteForByte) {
                   "Type1:Customize|names:ins|" + base(5) + "values:Win|",
                   "Type1:ExitCustomize|level:12.5|names:3|" + base(6) + "values:17|",
               }));
-    EXPECT_EQ(tag, "84616");  // seed 7's four draws: 8, 4, 6, 16
+    EXPECT_EQ(tag, "471839");  // the draws 4, 7, 18, 39 of the first line's millisecond
     EXPECT_EQ(engine::Prefs::GetInt("Velmorainitime", 0), 1773576000);
     EXPECT_EQ(engine::Prefs::GetString("Velmorartime", ""), "20260315");
 }
@@ -142,22 +142,26 @@ TEST(AnalyticsLines, ARunKeepsItsDayAcrossMidnightAndCountsOnFromTheStoredStart)
     EXPECT_EQ(engine::Prefs::GetString("Velmorartime", ""), "20260313");
 }
 
-TEST(AnalyticsLines, TheRunTagHasFourToEightDigitsAndASeedGivesOneTag) {
-    Install install;
-    velmorasdk::BaseData();  // the day's first read of the store draws the pet's tasks
+TEST(AnalyticsLines, TheRunTagHasFourToEightDigitsAndMovesNoneOfTheBoardsDraws) {
     std::set<size_t> lengths;
     std::set<std::string> tags;
-    for (uint32_t seed = 1; seed <= 400; ++seed) {
-        engine::Random::InitState(seed);
-        velmorasdk::bgetwyid2 = true;  // as a new run
-        const std::string tag = RunTag("|ifid:" + velmorasdk::BaseData().substr(5));
+    for (int run = 0; run < 400; ++run) {
+        // Each run starts at another millisecond.
+        Install install(kUtcMs + run * 7919LL);
+        UserData::DB_PassLevel();  // the day's first read of the store draws the pet's tasks
+        engine::Random::InitState(11);
+        velmorasdk::clog("a", "1");
+        const uint32_t next = engine::Random::NextUInt();
+        engine::Random::InitState(11);
+        EXPECT_EQ(next, engine::Random::NextUInt());  // the line drew nothing of the engine's
+        const std::string tag = RunTag(install.phone.Lines().at(0));
+        velmorasdk::bgetwyid2 = true;  // the same millisecond gives the same tag
+        velmorasdk::clog("a", "2");
+        EXPECT_EQ(RunTag(install.phone.Lines().at(1)), tag);
         EXPECT_GE(tag.size(), 4u);
         EXPECT_LE(tag.size(), 8u);
         lengths.insert(tag.size());
         tags.insert(tag);
-        engine::Random::InitState(seed);
-        velmorasdk::bgetwyid2 = true;
-        EXPECT_EQ(RunTag("|ifid:" + velmorasdk::BaseData().substr(5)), tag);
     }
     EXPECT_TRUE(lengths.count(4) && lengths.count(8));
     EXPECT_GT(tags.size(), 300u);  // two runs almost always differ
@@ -166,10 +170,13 @@ TEST(AnalyticsLines, TheRunTagHasFourToEightDigitsAndASeedGivesOneTag) {
 TEST(AnalyticsLines, OffThePhoneLinesAreDroppedYetCountedAndTheEditorLogsThem) {
     {
         Install desktop(kUtcMs, engine::Application::kDesktop);
+        UserData::DB_PassLevel();  // the day's first read of the store
+        const auto stored = engine::Prefs::All();
         velmorasdk::clog("x", "1");
         velmorasdk::GAengterlevel(2);
         EXPECT_EQ(desktop.phone.host().calls().size(), 0u);
         EXPECT_EQ(velmorasdk::wyid, 2);
+        EXPECT_EQ(engine::Prefs::All(), stored);  // a dropped line keeps no first use
     }
     {
         Install android(kUtcMs, engine::Application::kAndroid, false);  // no host activity
