@@ -8,6 +8,7 @@
 #include "board_ui/BuySkillPanel.h"
 #include "board_ui/ExitGamePanel.h"
 #include "board_ui/ExitPanel.h"
+#include "board_ui/GameDebug.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/GameUIHud.h"
 #include "board_ui/LoseBuyStepPanel.h"
@@ -20,6 +21,7 @@
 #include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
 #include "play/PlayEvents.h"
+#include "platform/core/Templates.h"
 #include "shell/GameBoot.h"
 #include "shell/MyUiManager.h"
 #include "shell/ShellScenes.h"
@@ -58,6 +60,7 @@ void Boot() {
     MyUiManager::RegisterTemplate<ExitPanel>();
     MyUiManager::RegisterTemplate<braskWarnUI>();
     ShellScenes::boardDisplay = GameUI::Build;
+    engine::Templates::Register(ShellScenes::kDebugBarPath, GameDebug::BuildTemplate);
     MyUiManager::boardBackKey = [] {
         if (GameUI::instance) GameUI::instance->ClickPaused();
     };

@@ -1,6 +1,6 @@
 #include "board_ui/PlayPanel.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "board_ui/HandBtClickGuide.h"
 #include "board_ui/PlayPropsItem.h"
@@ -28,11 +28,12 @@ void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
-// A number of the level's counters as the analytics line writes it ("0", "12", "3.5").
+// The play time as the analytics line writes it: the shortest decimal that reads back as the same
+// float, without exponent ("12.5", "3", "0.25").
 std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", double(value));
-    return text;
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+    return std::string(text, end);
 }
 
 constexpr engine::Vec2 kContent{620, 820};

@@ -29,6 +29,7 @@ engine::StaticReset reset_("velmorapaymanagers", [] {
     velmorapaymanagers::instance.Reset();
     velmorapaymanagers::tiptype = 2;
     velmorapaymanagers::tiptimes = 2.0f;
+    velmorapaymanagers::interstitialAdOpenNumber = 12;
     velmorapaymanagers::pendingVideo.clear();
 });
 
@@ -65,9 +66,15 @@ void RunPurchaseStep(const std::string& key) {
     if (it != PurchaseSteps().end() && it->second) it->second();
 }
 
-void Record(const char* event) {
-    velmorapaymanagers::Ensure().analytics.push_back(std::string(event) + " " +
-                                                     std::to_string(UserData::DB_SelectLevel()));
+// The place of an interstitial advert by the end state that asks for it ("" none).
+const char* InterstitialPlace(GameEndState state) {
+    switch (state) {
+    case GameEndState::Win: return "Win";
+    case GameEndState::Lose: return "Lose";
+    case GameEndState::Restart: return "ReStart";
+    case GameEndState::Exit: return "Exit";
+    default: return "";
+    }
 }
 } // namespace
 
@@ -91,14 +98,16 @@ velmorapaymanagers& velmorapaymanagers::Ensure() {
 }
 
 void velmorapaymanagers::ShowInterstitialAd(GameEndState state) {
-    if (state == GameEndState::No) return;
+    const std::string place = InterstitialPlace(state);
+    if (place.empty()) return;
     interstitialRequests.push_back(state);
+    velmorasdk::showinscandy2(place);
 }
 
-void velmorapaymanagers::EnterGame() { Record("EnterGame"); }
-void velmorapaymanagers::GameWin() { Record("GameWin"); }
+void velmorapaymanagers::EnterGame() { velmorasdk::GAengterlevel(UserData::DB_SelectLevel()); }
+void velmorapaymanagers::GameWin() { velmorasdk::GACompletelevel(UserData::DB_SelectLevel()); }
 void velmorapaymanagers::GameLose() {
-    Record("GameLose");
+    velmorasdk::GAFaillevel(UserData::DB_SelectLevel());
     velmorasdk::ExitAndLose("Lose");
 }
 

@@ -4,8 +4,7 @@
 // advert's key to the panel that asked for it, grants reward bundles into the stored values, takes
 // the interstitial requests of scene changes and holds the hint's settings. The panels and displays
 // live above the bridge, so what a grant does to them is registered by key (SetVideoGrant,
-// SetPurchaseStep) and the bundle's display and the top bar's count-up by hook. STAND-IN in part: the
-// level analytics and the interstitial requests are recorded rather than sent.
+// SetPurchaseStep) and the bundle's display and the top bar's count-up by hook.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,18 +23,16 @@ public:
     // tiptimes seconds after the last move or drop pass.
     static inline int tiptype = 2;
     static inline float tiptimes = 2.0f;
-    // Every request made, in order (read by tests and the debug tools).
+    // No interstitial advert while the pass level is at or below it.
+    static inline int interstitialAdOpenNumber = 12;
+    // Every interstitial request of a scene change, in order (No asks nothing and is not kept).
     std::vector<GameEndState> interstitialRequests;
 
-    // Every analytics event, in order: "EnterGame 3", "GameWin 3", "GameLose 3" (the selected level),
-    // "clog loseclose_1 7", "clog payok Packa", "candylogs 3 0 0", "ExitAndLose Exit".
-    std::vector<std::string> analytics;
-
-    // Asks for an interstitial advert for the given end state; No asks nothing.
+    // An interstitial advert for the given end state, at its place ("Win", "Lose", "ReStart",
+    // "Exit"), paced by the bridge; No asks nothing.
     void ShowInterstitialAd(GameEndState state);
 
-    // Analytics of a level started, won or lost (the loss adds its exit line). STAND-IN: recorded
-    // until the bridge sends them.
+    // The analytics lines of the selected level started, won or lost (the loss adds its exit line).
     static void EnterGame();
     static void GameWin();
     static void GameLose();

@@ -21,6 +21,13 @@ engine::StaticReset reset_("velmorasdk", [] {
     velmorasdk::Instance.Reset();
     velmorasdk::hostActivity = false;
     velmorasdk::lastid = "a";
+    velmorasdk::wyid = 1;
+    velmorasdk::bgetwyid = true;
+    velmorasdk::bgetwyid2 = true;
+    velmorasdk::ra1.clear();
+    velmorasdk::ritime = 0;
+    velmorasdk::nrtime.clear();
+    velmorasdk::stimetemp.clear();
 });
 
 using Platform = velmorasdk::Platform;
@@ -35,8 +42,6 @@ engine::PhoneHost* Host() {
 void Call(const std::string& method, const engine::PhoneHost::Args& args = {}) {
     if (engine::PhoneHost* host = Host()) host->CallVoid(method, args);
 }
-
-void Record(const std::string& line) { velmorapaymanagers::Ensure().analytics.push_back(line); }
 
 // The stored count of purchases of a shop key that the phone was asked for and has not confirmed.
 std::string PendingKey(const std::string& ID) { return "Velmorapaywait_" + ID; }
@@ -126,13 +131,12 @@ void velmorasdk::googleeventone(const std::string& name) {
     Call(name);
 }
 
-void velmorasdk::clog(const std::string& name, const std::string& value) { Record("clog " + name + " " + value); }
+bool velmorasdk::SendsLines() { return CurrentPlatform() == Platform::Editor || Host() != nullptr; }
 
-void velmorasdk::candylogs(const std::string& used, const std::string& left, const std::string& time) {
-    Record("candylogs " + used + " " + left + " " + time);
+void velmorasdk::UpdataALY(const std::string& line) {
+    if (CurrentPlatform() == Platform::Editor) engine::Log::Info("UpdataALY " + line);
+    else Call("braskaliylumo", {line});
 }
-
-void velmorasdk::ExitAndLose(const std::string& reason) { Record("ExitAndLose " + reason); }
 
 // ---- rewarded videos
 

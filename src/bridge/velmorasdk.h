@@ -4,8 +4,7 @@
 // the root object "velmorasdk" by name, delivered between frames. The platform is read at every
 // decision: Android is the phone (every host call is made there, and only when the activity was
 // obtained), the iPhone makes no host call, the editor answers as a developer's tool, and the window
-// and headless runs are the desktop player. STAND-IN in part: the analytics lines (clog, candylogs,
-// ExitAndLose) are recorded in the advert manager's `analytics` rather than built and sent.
+// and headless runs are the desktop player. Its analytics lines are built in velmorasdkLines.cpp.
 #include <functional>
 #include <string>
 
@@ -56,11 +55,45 @@ public:
     // host method of that name is called when the activity exists.
     static void googleeventone(const std::string& name);
 
-    // Analytics lines, recorded: a named value, the line of a level left (moves used, moves left,
-    // time) and the line of a level left or lost with its reason ("Exit", "Lose").
+    // ---- analytics lines: "name:value|" fields after a kind prefix, with the base block of the
+    // install, the run and the moment. A level started, won or failed (the selected level):
+    static void GAengterlevel(int level);
+    static void GACompletelevel(int level);
+    static void GAFaillevel(int level);
+    // A level left or lost, with its reason ("Exit", "Lose"), the coins and the four booster stocks.
+    static void ExitAndLose(const std::string& type);
+    // A named value of the game's own.
     static void clog(const std::string& name, const std::string& value);
-    static void candylogs(const std::string& used, const std::string& left, const std::string& time);
-    static void ExitAndLose(const std::string& reason);
+    // The start panel's way back from the board: moves used, moves left and the play time.
+    static void candylogs(const std::string& count, const std::string& over, const std::string& usetime);
+    // Sends one line: the editor logs it, Android with its activity hands it to "braskaliylumo",
+    // elsewhere it is dropped.
+    static void UpdataALY(const std::string& line);
+    // Whether lines leave the game here: the editor's log, or Android with its host activity.
+    static bool SendsLines();
+    // The base block of a line; building one numbers it (the counter advances on every platform). The
+    // first-use second and day are stored only where lines leave the game: elsewhere a line is
+    // dropped, and nothing of it is kept.
+    static std::string BaseData();
+
+    // The run's analytics state, read once and kept for the run: the line counter, whether its stored
+    // start was read, whether the run tag was drawn, the tag, the cached first-use UTC second and day,
+    // and the run's day.
+    static inline int wyid = 1;
+    static inline bool bgetwyid = true;
+    static inline bool bgetwyid2 = true;
+    static inline std::string ra1;
+    static inline int ritime = 0;
+    static inline std::string nrtime;
+    static inline std::string stimetemp;
+
+    // ---- interstitial adverts, paced here on every platform (only Android then shows one).
+    // showinscandy2: a request at a place ("Win", "Lose", "ReStart", "Exit"); not for a new player,
+    // not within the gap since the last one, and the map's entry ("Exit") at most four times a day.
+    static void showinscandy2(const std::string& local);
+    // The gap test: true when at least `miao` seconds passed since the stored last time, which then
+    // becomes now.
+    static bool adtime(int miao);
 
     // ---- rewarded videos. checkad: can one be shown now (the editor: yes; off Android: no; Android:
     // a remembered ready answer, else the phone is asked). ShowVideoAd remembers the key and, on

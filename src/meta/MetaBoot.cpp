@@ -6,6 +6,7 @@
 #include "meta/BuyGoldPanel.h"
 #include "meta/CrownPanel.h"
 #include "meta/BuyLovePanelUI.h"
+#include "meta/DebugPanel.h"
 #include "meta/DogrenwuManager.h"
 #include "meta/FreeRewardPanel.h"
 #include "meta/KeyBoxPanel.h"
@@ -66,6 +67,7 @@ void Boot() {
     MyUiManager::RegisterTemplate<KeyBoxPanel>();
     MyUiManager::RegisterTemplate<LevelBoxPanel>();
     engine::Templates::Register(BoxPanelBase::kRewardObjPath, BoxPanelBase::BuildRewardObjTemplate);
+    MyUiManager::RegisterTemplate<DebugPanel>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
     velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
     // A watched advert reaches the panel that asked for it while that panel is open.

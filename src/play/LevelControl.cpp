@@ -90,6 +90,17 @@ void LevelControl::winclearLose() { GameManager::winclearLose(); }
 
 void LevelControl::PlayCrown(bool due) { GameManager::playCrown = due; }
 
+// ---- the developer tools
+
+void LevelControl::DebugMove(bool on) {
+    if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->debugMove = on;
+}
+
+void LevelControl::DebugJumpLevel(int step) { GameManager::DebugJumpLevel(step); }
+void LevelControl::DebugOneMoveLeft() { GameManager::DebugOneMoveLeft(); }
+void LevelControl::DebugWinToMap() { GameManager::DebugWinToMap(); }
+void LevelControl::LowerAssistMeter(float by) { GameManager::LowerAssistMeter(by); }
+
 // ---- piece kinds and the targets
 
 engine::SpriteRef LevelControl::TargetIcon(const std::string& key) { return PieceKinds::TargetIcon(key); }

@@ -59,6 +59,19 @@ public:
     // The crown streak's specials are due on the level about to start (the start panel's hand-over).
     static void PlayCrown(bool due);
 
+    // ---- the developer tools (the developer keys and the debug bar)
+    // Swaps need no match while on (the controller's free-swap mode).
+    static void DebugMove(bool on);
+    // The selected level moves by `step` (down only from above 1), then the board loads again at once.
+    static void DebugJumpLevel(int step);
+    // One move left, and the move count redrawn.
+    static void DebugOneMoveLeft();
+    // A win for the map alone: the win record of 30 coins, 30 fish, 3 stars and 1 key, the pass level
+    // one higher, and the map loaded at once (it credits nothing of the record).
+    static void DebugWinToMap();
+    // The assist meter lowered by `by`, and its text redrawn where the display shows one.
+    static void LowerAssistMeter(float by);
+
     // ---- piece kinds and the targets
     // The icon of a multi-target key.
     static engine::SpriteRef TargetIcon(const std::string& key);

@@ -27,6 +27,9 @@ public:
     // Puts the board's display on the board scene's canvas (the level flow builds that scene); the
     // board interface sets it at boot.
     static inline void (*boardDisplay)(engine::GameObject& canvas) = nullptr;
+    // The developer's debug bar, put on the board's canvas by its template path (the board interface
+    // registers the template; the bar decides at its first frame whether it stays).
+    static constexpr const char* kDebugBarPath = "velmoraPrefabrasks/GameDebug";
 
 private:
     static void BuildStartScene();

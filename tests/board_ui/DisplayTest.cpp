@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/BoardHarness.h"
 #include "support/SoundFiles.h"
+#include "support/PhoneSide.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ std::string Playing(const GameUI& ui, int track = 0) {
 }
 
 TEST(Display, ALevelShowsItsNumberAndMovesAndTheAnalyticsCountItsStart) {
-    BoardHarness board(BoardHarness::Setup{.level = Level(9, R"([{"A": 15}])", 22), .number = 3});
+    testsupport::PhoneSide phone;
+    BoardHarness board(phone.Before(BoardHarness::Setup{.level = Level(9, R"([{"A": 15}])", 22), .number = 3}));
     GameUI& ui = board.ui();
     EXPECT_EQ(ui.levelText->text(), "Lv.3");
     EXPECT_EQ(ui.stepText->text(), "22");
@@ -57,7 +59,8 @@ TEST(Display, ALevelShowsItsNumberAndMovesAndTheAnalyticsCountItsStart) {
     game::DatavelmoraManager::moveStep(7);
     ui.RefreshMoveStep();
     EXPECT_EQ(ui.stepText->text(), "7");
-    EXPECT_EQ(game::velmorapaymanagers::instance->analytics, std::vector<std::string>{"EnterGame 3"});
+    ASSERT_EQ(phone.Lines().size(), 1u);
+    EXPECT_TRUE(phone.Sent("Type1:LevelData|State:进|level:3|ifid:1_"));
     EXPECT_FALSE(ui.NewTargetWin->activeSelf());
     EXPECT_EQ(ui.NewTargetWinText->text(), "10");
 }
@@ -250,11 +253,12 @@ TEST(Display, OnlyTheButtonsTakeThePointer) {
 TEST(Display, ALevelWithMoreTargetsThanIconsOrWithoutATargetDoesNotStart) {
     const std::string six = R"([{"A": 1}, {"B": 1}, {"C": 1}, {"D": 1}, {"E": 1}, {"F": 1}])";
     {
-        BoardHarness board(Level(9, six));
+        testsupport::PhoneSide phone;
+        BoardHarness board(phone.Before(BoardHarness::Setup{.level = Level(9, six)}));
         board.ExpectError("the level does not start: clevels/c_21.lumo: settings.target: has 6 targets");
         EXPECT_EQ(board.LoadErrorText(), "clevels/c_21.lumo: settings.target: has 6 targets, the board shows 5");
         EXPECT_TRUE(board.Targets().empty());
-        EXPECT_TRUE(game::velmorapaymanagers::instance->analytics.empty());
+        EXPECT_TRUE(phone.Lines().empty());
         EXPECT_EQ(board.ui().nowplaylevel, 0);  // its first frame did nothing
         EXPECT_TRUE(Logged("the board's display shows no level"));
     }

@@ -15,6 +15,7 @@
 #include "play/flow/GameManager.h"
 #include "platform/core/SceneManager.h"
 #include "shell/MyUiManager.h"
+#include "support/PhoneSide.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ std::string Nine(int moves, const std::string& targets) {
 }
 
 std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
-
-bool Logged(const std::string& line) {
-    const auto& lines = game::velmorapaymanagers::instance->analytics;
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 TEST(LevelPanels, FromTheMapALevelIsStartedForALifeWonAndTheNextFollowsAtOnceWithoutOne) {
     BoardHarness board(BoardHarness::Setup{.level = Nine(30, R"([{"A": 6}])"), .seed = 4, .layouts = {{2, Nine(30, R"([{"A": 6}])")}}});
@@ -59,8 +55,9 @@ TEST(LevelPanels, FromTheMapALevelIsStartedForALifeWonAndTheNextFollowsAtOnceWit
 }
 
 TEST(LevelPanels, AWinReachingPassLevelEightIntroducesTheHammerThenLevelEightsStartPanelLeadsBackToTheMap) {
-    BoardHarness board(BoardHarness::Setup{.level = Nine(30, R"([{"A": 6}])"), .number = 7, .seed = 4,
-                                           .layouts = {{8, Nine(30, R"([{"A": 6}])")}}});
+    testsupport::PhoneSide phone;
+    BoardHarness board(phone.Before(BoardHarness::Setup{.level = Nine(30, R"([{"A": 6}])"), .number = 7, .seed = 4,
+                                                        .layouts = {{8, Nine(30, R"([{"A": 6}])")}}}));
     UserData::DB_PassLevel(7);
     ASSERT_TRUE(board.PlayToEnd());
     ASSERT_EQ(board.OpenPanel(), "WinPanel");
@@ -75,7 +72,8 @@ TEST(LevelPanels, AWinReachingPassLevelEightIntroducesTheHammerThenLevelEightsSt
     ASSERT_EQ(board.OpenPanel(), "PlayPanel");
     EXPECT_EQ(Scene(), "velmoragamein");
     ASSERT_TRUE(board.ClickUi("Close"));  // the start panel's back: the map, and the line of the moves used
-    EXPECT_TRUE(Logged("candylogs " + std::to_string(game::DatavelmoraManager::alreadyMoveStep) + " 0 0"));
+    EXPECT_TRUE(phone.Sent("Type1:ExitCustomize|level:0|names:" + std::to_string(game::DatavelmoraManager::alreadyMoveStep) + "|",
+                           "|values:0|"));
     ASSERT_TRUE(board.game().RunUntil([] { return Scene() == "velmoraditu" && !engine::SceneManager::LoadRequested(); }, 5));
     EXPECT_EQ(UserData::DB_SelectLevel(), 8);
 }

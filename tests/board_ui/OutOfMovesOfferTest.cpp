@@ -17,6 +17,7 @@
 #include "data/Ulti.h"
 #include "platform/io/Prefs.h"
 #include "support/BoardHarness.h"
+#include "support/PhoneSide.h"
 
 namespace {
 
@@ -34,23 +35,28 @@ bool Open(const char* panel) {
     return shown && shown->gameObject().activeInHierarchy();
 }
 
-bool Logged(const std::string& line) {
-    const auto& lines = game::velmorapaymanagers::instance->analytics;
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 // The board at the moment its moves ran out: no moves left and the board paused.
+// On the phone (`phoneLines`), its analytics lines can be read.
 struct OutOfMoves {
+    testsupport::PhoneSide phone;
     BoardHarness board;
-    OutOfMoves(int coins, int passLevel, int level = 1)
-        : board(BoardHarness::Setup{.level = BoardHarness::LevelJson({.floor = "X X X\nX X X\nX X X", .moves = 1}),
-                                    .number = level}) {
+    OutOfMoves(int coins, int passLevel, int level = 1, bool phoneLines = false)
+        : board(Board(phone, level, phoneLines)) {
         EXPECT_TRUE(board.Settle());
         UserData::DB_Coin(coins);
         UserData::DB_PassLevel(passLevel);
         DatavelmoraManager::moveStep(0);
         board.ui().RefreshMoveStep();
         board.manager().gamePaused = true;
+    }
+    static BoardHarness::Setup Board(testsupport::PhoneSide& phone, int level, bool phoneLines) {
+        BoardHarness::Setup setup{.level = BoardHarness::LevelJson({.floor = "X X X\nX X X\nX X X", .moves = 1}),
+                                  .number = level};
+        return phoneLines ? phone.Before(setup) : setup;
+    }
+    // Whether the custom line of that name and value was sent.
+    bool Logged(const std::string& name, const std::string& value) const {
+        return phone.Sent("Type1:Customize|names:" + name + "|", "|values:" + value + "|");
     }
     LoseBuyStepPanel* Offer() {
         LoseBuyStepPanel* panel = MyUiManager::OpenUI<LoseBuyStepPanel>();
@@ -194,12 +200,12 @@ TEST(OutOfMovesOffer, GivingUpIsCountedPerLevelAndAboveLevelTwentyShowsAnActiveS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", offer " + std::to_string(c.offer));
-        OutOfMoves level(0, 30, c.level);
+        OutOfMoves level(0, 30, c.level, true);
         if (c.offer == 1) UserData::StartHot1();
         if (c.offer == 2) UserData::StartHot2();
         ASSERT_TRUE(level.Offer());
         ASSERT_TRUE(level.board.ClickUi("GiveUp"));
-        EXPECT_TRUE(Logged("clog loseclose_1 " + std::to_string(c.level)));
+        EXPECT_TRUE(level.Logged("loseclose_1", std::to_string(c.level)));
         EXPECT_EQ(level.board.OpenPanel(), c.first);
         EXPECT_EQ(level.board.ui().loseshowbuy, c.offer != 0 && c.level > 20);
         EXPECT_EQ(GameManager::gameEndState, game::GameEndState::Lose);
@@ -212,11 +218,11 @@ TEST(OutOfMovesOffer, GivingUpIsCountedPerLevelAndAboveLevelTwentyShowsAnActiveS
         EXPECT_EQ(engine::Prefs::GetInt(GameManager::kLoseGameKey, 0), 1);
     }
     // The same level declined in two plays in a row: the counts go on.
-    OutOfMoves level(0, 30, 7);
+    OutOfMoves level(0, 30, 7, true);
     GameUI::level_Lose5Count[7] = 1;
     ASSERT_TRUE(level.Offer());
     ASSERT_TRUE(level.board.ClickUi("GiveUp"));
-    EXPECT_TRUE(Logged("clog loseclose_2 7"));
+    EXPECT_TRUE(level.Logged("loseclose_2", "7"));
 }
 
 TEST(OutOfMovesOffer, ATimedLevelLostUnderTheOfferEndsItAndTheRetriedLevelPlays) {

@@ -12,6 +12,7 @@
 #include "platform/io/Prefs.h"
 #include "shell/MyUiManager.h"
 #include "support/BoardHarness.h"
+#include "support/PhoneSide.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST(Panels, ThePauseButtonTogglesTheMenuUnlessTheBoardIsBusyWonOrInTheTutorial)
 }
 
 TEST(Panels, LeavingThroughThePauseMenuCountsOneLossAndTheLossPanelsExitGoesToTheMap) {
-    BoardHarness board(Level());
+    testsupport::PhoneSide phone;
+    BoardHarness board(phone.Before(BoardHarness::Setup{.level = Level()}));
     ASSERT_TRUE(board.WaitUntilPlayable());  // the pause button waits for the level's start
     UserData::DB_BraskCrownNumber(4);
     UserData::DB_BraskLastCrownNumber(2);
@@ -61,7 +63,7 @@ TEST(Panels, LeavingThroughThePauseMenuCountsOneLossAndTheLossPanelsExitGoesToTh
     EXPECT_FALSE(Open("LosePanel"));
     board.RunFor(0.5f);
     ASSERT_TRUE(board.ClickUi("Leave"));
-    EXPECT_EQ(game::velmorapaymanagers::instance->analytics.back(), "ExitAndLose Exit");
+    EXPECT_TRUE(phone.Lines().back().starts_with("Type1:ExitAndLose|State:Exit|"));
     EXPECT_TRUE(Open("LosePanel"));
     EXPECT_FALSE(board.ui().isPaused);
     EXPECT_EQ(UserData::DB_BraskCrownNumber(), 0);
@@ -82,12 +84,16 @@ TEST(Panels, LeavingThroughThePauseMenuCountsOneLossAndTheLossPanelsExitGoesToTh
 }
 
 TEST(Panels, ALostLevelOpensTheLossPanelWhoseRetryPlaysTheLevelAgain) {
-    BoardHarness board(Level());
+    testsupport::PhoneSide phone;
+    BoardHarness board(phone.Before(BoardHarness::Setup{.level = Level()}));
     board.ui().Lose();
     EXPECT_TRUE(Open("LosePanel"));
     EXPECT_EQ(LossesInARow(), 1);
-    EXPECT_EQ(game::velmorapaymanagers::instance->analytics,
-              (std::vector<std::string>{"EnterGame 1", "GameLose 1", "ExitAndLose Lose"}));
+    const std::vector<std::string> lines = phone.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("Type1:LevelData|State:进|level:1|"));
+    EXPECT_TRUE(lines[1].starts_with("Type1:LevelData|State:失|level:1|"));
+    EXPECT_TRUE(lines[2].starts_with("Type1:ExitAndLose|State:Lose|"));
     board.RunFor(0.5f);
     const int lives = UserData::BraskLoveCount();
     const engine::Ref<GameUI> old = &board.ui();

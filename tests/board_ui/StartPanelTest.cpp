@@ -22,6 +22,7 @@
 #include "platform/io/Prefs.h"
 #include "shell/MyUiManager.h"
 #include "shell/Transition.h"
+#include "support/PhoneSide.h"
 
 namespace {
 
@@ -250,11 +251,12 @@ TEST(StartPanel, TheCloseButtonClosesOnTheMapAndLeavesTheBoardForIt) {
         EXPECT_FALSE(engine::SceneManager::LoadRequested());
         EXPECT_EQ(Scene(), "velmoraditu");
     }
-    BoardHarness board(At(1));
+    testsupport::PhoneSide phone;
+    BoardHarness board(phone.Before(At(1)));
     ASSERT_TRUE(board.Settle());
     OpenStart(board);
     ASSERT_TRUE(board.ClickUi("Close"));
-    EXPECT_EQ(game::velmorapaymanagers::instance->analytics.back(), "candylogs 0 20 0");
+    EXPECT_TRUE(phone.Sent("Type1:ExitCustomize|level:0|names:0|", "|values:20|"));
     ASSERT_TRUE(board.game().RunUntil([] { return Scene() == "velmoraditu"; }, 5));
     EXPECT_EQ(board.OpenPanel(), "");
 }

@@ -12,6 +12,7 @@
 #include "platform/io/Prefs.h"
 #include "shell/AudioManage.h"
 #include "support/BoardHarness.h"
+#include "support/PhoneSide.h"
 
 namespace {
 
@@ -42,9 +43,10 @@ bool RunUntilWinPanel(BoardHarness& board, float seconds = 20) {
 }
 
 TEST(Win, ADeliveryStartsTheWinOnceAndTheNextCheckOnlySelectsTheNextLevel) {
-    BoardHarness board(BoardHarness::Setup{
+    testsupport::PhoneSide phone;
+    BoardHarness board(phone.Before(BoardHarness::Setup{
         .level = BoardHarness::KeysLevel(BoardHarness::Roofed("A B C\nB C A"), {.floor = "", .targets = R"([{"A": 1}])"}),
-        .number = 3});
+        .number = 3}));
     UserData::DB_PassLevel(3);
     ASSERT_TRUE(board.Settle());
     board.ui().RefreshTargetNumber_FlyEnd("A");  // the last one lands
@@ -53,7 +55,10 @@ TEST(Win, ADeliveryStartsTheWinOnceAndTheNextCheckOnlySelectsTheNextLevel) {
     const List sounds = board.AllSounds();
     EXPECT_EQ(Count(sounds, "rw1"), 1);
     EXPECT_EQ(Count(sounds, "win1"), 1);
-    EXPECT_EQ(Count(game::velmorapaymanagers::instance->analytics, "GameWin 3"), 1);
+    const auto lines = phone.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("Type1:LevelData|State:过|level:3|"); }),
+              1);
     EXPECT_FALSE(board.ui().bwins);  // the check saw the win and ended
     EXPECT_EQ(UserData::DB_SelectLevel(), 4);
 }

@@ -174,7 +174,8 @@ TEST(Adverts, TheKeyedCallbackAndTheDebugVideoGrantOnlyTheAdvertTheGameWaitsFor)
     EXPECT_EQ(a.host().CountOf("ShowAdVideo"), 2);
     a.Watched();
     EXPECT_EQ(a.granted, std::vector<std::string>{"LoseBuyStep"});
-    EXPECT_EQ(velmorapaymanagers::instance->analytics.back(), "clog VideoAdCallBack a");
+    EXPECT_TRUE(a.phone->Lines().back().starts_with("Type1:Customize|names:VideoAdCallBack|"));
+    EXPECT_TRUE(a.phone->Lines().back().ends_with("|values:a|"));
 }
 
 } // namespace

@@ -71,7 +71,8 @@ TEST(PhoneBridge, EachPlatformCallsTheHostOnlyOnAndroidWithItsActivityAndAnswers
         std::vector<std::string> calls;
     } expected[] = {
         {true, "video", true, "$0.99", true,
-         {"velmoragetcycode", "velmorackv", "ShowAdVideo", "wulfpayclick", "androidpay", "prynd3", "candyreads"}},
+         {"velmoragetcycode", "velmorackv", "ShowAdVideo", "wulfpayclick", "braskaliylumo", "androidpay", "prynd3",
+          "candyreads"}},
         {false, "toast", false, "$0.99", true, {}},
         {false, "nothing", false, "...", false, {}},
         {true, "granted", false, "...", false, {}},

@@ -88,9 +88,14 @@ TEST(PhoneScenario, AConfirmationThatComesTwiceGrantsOnceAndTheBarsCoinsCountUp)
     EXPECT_EQ(bar.coinText->text(), "1100");
     EXPECT_EQ(engine::Prefs::GetInt("wulfpay", 0), 1);
     EXPECT_EQ(p.phone.Calls("wulfpay"), 1);
-    const auto& lines = velmorapaymanagers::instance->analytics;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "clog payok Packa"), 1);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "clog click_pay Packa"), 1);
+    const auto lines = p.phone.Lines();
+    const auto count = [&lines](const std::string& name) {
+        return std::count_if(lines.begin(), lines.end(), [&name](const std::string& line) {
+            return line.starts_with("Type1:Customize|names:" + name + "|") && line.ends_with("|values:Packa|");
+        });
+    };
+    EXPECT_EQ(count("payok"), 1);
+    EXPECT_EQ(count("click_pay"), 1);
 }
 
 TEST(PhoneScenario, CallbacksWithoutARequestChangeNothingStoredButTheVideoCount) {

@@ -36,6 +36,20 @@ engine::RecordingPhoneHost& PhoneSide::host() const {
 
 int PhoneSide::Calls(const std::string& method) const { return host().CountOf(method); }
 
+std::vector<std::string> PhoneSide::Lines() const {
+    std::vector<std::string> lines;
+    for (const auto& call : host().calls())
+        if (call.method == "braskaliylumo" && !call.args.empty()) lines.push_back(call.args[0]);
+    return lines;
+}
+
+bool PhoneSide::Sent(const std::string& prefix, const std::string& suffix) const {
+    for (const std::string& line : Lines())
+        if (line.starts_with(prefix) && line.ends_with(suffix) && line.size() >= prefix.size() + suffix.size())
+            return true;
+    return false;
+}
+
 void PhoneSide::Videos(bool ready) {
     videos_ = ready;
     if (host_) host_->SetBoolResult("velmorackv", ready);

@@ -12,6 +12,7 @@
 //   game::velmorapaymanagers::Pay("Packa");
 //   phone.Paid("Packa");
 #include <string>
+#include <vector>
 
 #include "platform/host/Application.h"
 #include "platform/host/RecordingPhoneHost.h"
@@ -32,6 +33,10 @@ public:
     engine::RecordingPhoneHost& host() const;
     // How many times the game called a host method.
     int Calls(const std::string& method) const;
+    // The analytics lines the game sent, in order ("braskaliylumo"), and whether one of them starts
+    // with `prefix` and ends with `suffix`.
+    std::vector<std::string> Lines() const;
+    bool Sent(const std::string& prefix, const std::string& suffix = "") const;
     // Whether the phone answers that a rewarded video is ready.
     void Videos(bool ready);
 

@@ -126,7 +126,9 @@ void BoardScene::Register() {
 
 void BoardScene::Build() {
     GameManager* manager = BuildBoard();
-    Wire(manager, BuildDisplay());
+    GameObject* display = BuildDisplay();
+    Wire(manager, display);
+    if (display && Templates::Find(ShellScenes::kDebugBarPath)) Templates::Instantiate(ShellScenes::kDebugBarPath, display);
 }
 
 GameObject* BoardScene::BuildDisplay() {

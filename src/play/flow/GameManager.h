@@ -130,6 +130,12 @@ public:
     // An accepted pick under an editing mode: destroy mode takes the piece away (its cell stays empty),
     // a special mode makes it that special; true when a mode acted.
     bool DebugEdit(Obj& piece);
+    // The debug bar's tools, also the keys' (LevelControl reaches them): a level jump by `step`, one
+    // move left, a win for the map alone, the assist meter lowered by `by`.
+    static void DebugJumpLevel(int step);
+    static void DebugOneMoveLeft();
+    static void DebugWinToMap();
+    static void LowerAssistMeter(float by);
 
     // ---- set in the scene
     engine::Ref<engine::Text> targetCountText;   // the single target's count

@@ -16,19 +16,29 @@ namespace game {
 
 namespace {
 bool Pressed(const char* key) { return engine::Input::KeyDown(key); }
+} // namespace
 
 // The selected level moves by `step` (down only from above 1), then the board loads again at once.
-void JumpLevel(int step) {
+void GameManager::DebugJumpLevel(int step) {
     const int level = levelmanagersCandy::level();
     if (step > 0 || level > 1) levelmanagersCandy::level(level + step);
     engine::SceneManager::LoadScene(SceneName(SceneType::velmoragamein));
 }
 
-void OneMoveLeft() {
+void GameManager::DebugOneMoveLeft() {
     DatavelmoraManager::moveStep(1);
     BoardHud::Get().RefreshMoveStep();
 }
-} // namespace
+
+void GameManager::DebugWinToMap() {
+    gameEndState = GameEndState::Win;
+    gameEndData.coin = 30;
+    gameEndData.fish = 30;
+    gameEndData.star = 3;
+    gameEndData.key = 1;
+    UserData::DB_PassLevel(UserData::DB_PassLevel() + 1);
+    engine::SceneManager::LoadScene(SceneName(SceneType::velmoraditu));
+}
 
 void GameManager::DebugModesOff() {
     debugMove = debugDes = debugC_Skill = debugH_Skill = debugV_Skill = debugL_Skill = debugT_Skill = debugX_Skill = false;
@@ -45,17 +55,9 @@ void GameManager::updatedebug() {
         int step;
     } kJumps[] = {{"1", 1}, {"2", -1}, {"4", 10}, {"5", -10}, {"7", 100}, {"8", -100}};
     for (const auto& jump : kJumps)
-        if (Pressed(jump.key)) JumpLevel(jump.step);
-    if (Pressed("0")) OneMoveLeft();
-    if (Pressed("w")) {
-        gameEndState = GameEndState::Win;
-        gameEndData.coin = 30;
-        gameEndData.fish = 30;
-        gameEndData.star = 3;
-        gameEndData.key = 1;
-        UserData::DB_PassLevel(UserData::DB_PassLevel() + 1);
-        engine::SceneManager::LoadScene(SceneName(SceneType::velmoraditu));
-    }
+        if (Pressed(jump.key)) DebugJumpLevel(jump.step);
+    if (Pressed("0")) DebugOneMoveLeft();
+    if (Pressed("w")) DebugWinToMap();
     // A mode key turns the others off and its own on; pressed while its mode is on it does nothing.
     const struct {
         const char* key;
@@ -67,7 +69,7 @@ void GameManager::updatedebug() {
             DebugModesOff();
             m.mode = true;
         }
-    if (Pressed("m")) OneMoveLeft();
+    if (Pressed("m")) DebugOneMoveLeft();
 }
 
 bool GameManager::DebugEdit(Obj& piece) {

@@ -64,6 +64,11 @@ bool CascadeOver() {
 }
 } // namespace
 
+void GameManager::LowerAssistMeter(float by) {
+    levelmanagersCandy::DropCreateSkill -= by;
+    BoardHud::Get().ShowAssistMeter(FloatText(levelmanagersCandy::DropCreateSkill));
+}
+
 void GameManager::ObjWait() {
     ClearWarn();
     if (TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__)) covers->Clear();
