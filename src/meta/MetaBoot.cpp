@@ -4,6 +4,8 @@
 // without including this layer.
 #include "bridge/velmorapaymanagers.h"
 #include "meta/BuyGoldPanel.h"
+#include "meta/CatPanel.h"
+#include "meta/CatWarnPanel.h"
 #include "meta/CrownPanel.h"
 #include "meta/BuyLovePanelUI.h"
 #include "meta/DogrenwuManager.h"
@@ -14,6 +16,7 @@
 #include "meta/MapBScene.h"
 #include "meta/MapScene.h"
 #include "meta/RewardManager.h"
+#include "meta/SettingPanel.h"
 #include "meta/SignDayPanel.h"
 #include "meta/TopUIPanel.h"
 #include "meta/UnlockPanel.h"
@@ -58,6 +61,9 @@ void Boot() {
     MyUiManager::RegisterTemplate<SignDayPanel>();
     MyUiManager::RegisterTemplate<CrownPanel>();
     MyUiManager::RegisterTemplate<FreeRewardPanel>();
+    MyUiManager::RegisterTemplate<CatPanel>();
+    MyUiManager::RegisterTemplate<CatWarnPanel>();
+    MyUiManager::RegisterTemplate<SettingPanel>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
     velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
     // A watched advert reaches the panel that asked for it while that panel is open.
