@@ -38,9 +38,7 @@ void HaoPing1Pane::BuildTemplate(engine::GameObject& root) {
     constexpr engine::Vec2 kSize{600, 600};
     const auto [panel, content] = ui::MakeDialogPanel<HaoPing1Pane>(root, kSize);
     const engine::Ref<HaoPing1Pane> ref = panel;
-    ui::MakeImage(content, "ribbon", "panel_ribbon", {500, 126}, {0, kSize.y / 2 - 6})->SetRaycastTarget(false);
-    engine::Text* title = ui::MakeText(content, "Title", "Do you like the game?", {420, 76}, {0, kSize.y / 2 + 4}, 40);
-    title->SetBestFit(true);
+    engine::Text* title = ui::MakeRibbonTitle(content, kSize, "Do you like the game?");
     ui::MakeImage(content, "Stars", "rate_stars", {420, 150}, {0, 120})->SetRaycastTarget(false);
     engine::Text* about = ui::MakeText(content, "About", "Tell us with a rating: it helps us make the game better!",
                                        {500, 130}, {0, -40}, 30, ui::kPanelInk);

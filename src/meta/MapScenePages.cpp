@@ -10,6 +10,9 @@
 #include "meta/adsmapbtn.h"
 #include "meta/newmapobj.h"
 #include "meta/qiandvelmoramap.h"
+#include "meta/HotIcon.h"
+#include "meta/JingZhuIcon.h"
+#include "meta/PhbUI.h"
 #include "meta/showdogpanel.h"
 #include "data/UserData.h"
 #include "platform/anim/Animator.h"
@@ -109,12 +112,17 @@ void MapScene::BuildStartPage(GameObject* page, LevelSceneUI& controller, LevelS
         }
     });
 
-    // The places left for the chests, the piggy bank and the two offers.
-    for (int i = 0; i < int(std::size(kPlaces)); ++i)
-        ui::MakeRect(page, kPlaces[i], kSideButton, {kRight, 470 - 120 * float(i)});
+    // The places of the chests, the piggy bank and the two offers.
+    for (int i = 0; i < int(std::size(kPlaces)); ++i) {
+        GameObject* place = ui::MakeRect(page, kPlaces[i], kSideButton, {kRight, 470 - 120 * float(i)});
+        const std::string name = kPlaces[i];
+        if (name == "JingZhuIcon") JingZhuIcon::Build(*place);
+        else if (name == "HotIcon1") HotIcon::Build(*place, 1);
+        else if (name == "HotIcon2") HotIcon::Build(*place, 2);
+    }
 }
 
-void MapScene::BuildTownPage(GameObject* page) {
+void MapScene::BuildTownPage(GameObject* page, LevelScrollView& pager) {
     engine::Text* title = ui::MakeText(page, "Title", "MapTown", {560, 80}, {0, 430}, 52);
     title->SetBestFit(true);
     ui::Translate(*page, {title});
@@ -125,8 +133,8 @@ void MapScene::BuildTownPage(GameObject* page) {
         GameObject* stage = ui::MakeRect(page, "Stage" + std::to_string(i + 1), {220, 220}, kStages[i]);
         town->mapani.emplace_back(AnimSkeleton::AddToObject_UI(*stage, "mapstage" + std::to_string(i + 1)));
     }
-    // The leaderboard's place.
-    ui::MakeRect(page, kLeaderboardPlace, {660, 470}, {0, -275});
+    // The leaderboard.
+    PhbUI::BuildIn(*ui::MakeRect(page, kLeaderboardPlace, {660, 470}, {0, -275}), pager);
 }
 
 } // namespace game

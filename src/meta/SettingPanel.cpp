@@ -107,9 +107,7 @@ void SettingPanel::BuildTemplate(engine::GameObject& root) {
             if (ref) (ref.Get()->*fn)();
         };
     };
-    ui::MakeImage(content, "ribbon", "panel_ribbon", {500, 126}, {0, kSize.y / 2 - 6})->SetRaycastTarget(false);
-    engine::Text* title = ui::MakeText(content, "Title", "Settings", {400, 76}, {0, kSize.y / 2 + 4}, 44);
-    title->SetBestFit(true);
+    engine::Text* title = ui::MakeRibbonTitle(content, kSize, "Settings");
     std::vector<engine::Text*> translated{title};
 
     // The two switches, each with its off mark.
@@ -155,11 +153,7 @@ void SettingPanel::BuildTemplate(engine::GameObject& root) {
                                         engine::Color(1, 1, 1, 0));
     down->gameObject().AddComponent<engine::Button>()->AddListener(on(&SettingPanel::clickgm100close));
 
-    ui::MakeCloseButton(content, kSize, [ref] {
-        if (!ref) return;
-        AudioManage::Bt();
-        ref->Close();
-    });
+    ui::MakePanelCloseButton(content, kSize, *panel);
     ui::Translate(root, translated);
 }
 

@@ -52,9 +52,7 @@ void UnlockPanel::BuildTemplate(engine::GameObject& root) {
     constexpr engine::Vec2 kSize{600, 640};
     const auto [panel, content] = ui::MakeDialogPanel<UnlockPanel>(root, kSize);
     const engine::Ref<UnlockPanel> ref = panel;
-    ui::MakeImage(content, "ribbon", "panel_ribbon", {500, 126}, {0, kSize.y / 2 - 6})->SetRaycastTarget(false);
-    engine::Text* title = ui::MakeText(content, "Title", "New booster!", {400, 76}, {0, kSize.y / 2 + 4}, 44);
-    title->SetBestFit(true);
+    engine::Text* title = ui::MakeRibbonTitle(content, kSize, "New booster!");
     ui::MakeImage(content, "Burst", "unlock_burst", {320, 320}, {0, 110})->SetRaycastTarget(false);
     engine::Image* icon = ui::MakeImage(content, "image", "", {170, 170}, {0, 110});
     icon->SetRaycastTarget(false);

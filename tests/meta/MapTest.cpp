@@ -124,8 +124,11 @@ TEST(MapPager, ADragTurnsThePageOnceItCoversAQuarterOfAPageAndThePagerComesToRes
     }
 }
 
+// A player with a leaderboard name: the town's button opens no name panel over the map.
+void Named() { game::UserData::DB_PhbName("Me"); }
+
 TEST(MapPager, ThePageButtonsGlideToTheirPageEvenMidGlide) {
-    MapHarness map;
+    MapHarness map({.store = Named});
     map.RunFor(0.5f);
     ASSERT_TRUE(map.ClickUi("DownBt0"));
     map.RunFor(0.06f);
@@ -140,7 +143,7 @@ TEST(MapPager, ThePageButtonsGlideToTheirPageEvenMidGlide) {
 }
 
 TEST(MapPager, AVerticalDragOnTheLevelMapStopsAGlideBetweenPagesUntilTheNextDragOrPageButton) {
-    MapHarness map({.passLevel = 30});
+    MapHarness map({.passLevel = 30, .store = Named});
     map.RunFor(0.5f);
     ASSERT_TRUE(map.ClickUi("DownBt2"));
     map.RunFor(0.05f);
@@ -352,7 +355,7 @@ TEST(MapController, TheFreeRewardsButtonIsHiddenForTheVisitWhenNoVideoCanBeShown
 TEST(MapController, TheGuideMaskBlocksTheCrownFreeRewardsAndPageButtonsButNotTheSettings) {
     for (const bool masked : {false, true}) {
         SCOPED_TRACE(masked);
-        MapHarness map;
+        MapHarness map({.store = Named});
         map.board().ExpectError("FreeRewardPanel");
         map.RunFor(0.5f);
         if (masked) game::LevelSceneUI::instance->OpenMask();
