@@ -76,6 +76,19 @@ TEST(Shop, FiveLivesForNineHundredCoinsAddToFourMakingNine) {
     EXPECT_EQ(UserData::DB_Coin(), 100);
 }
 
+TEST(Shop, AWatchedLivesAdvertFillsTheLivesAndClosesTheShop) {
+    MapHarness map;  // the desktop player: an advert is granted at once
+    map.RunFor(0.5f);
+    UserData::DelLoveCount(3);
+    auto& shop = Open<game::BuyLovePanelUI>(map);
+    EXPECT_FALSE(shop.adsbtb->activeSelf());  // no video can be shown off the phone
+    shop.BuyLovePanelsss->ClickBuyLive3();
+    EXPECT_EQ(map.Lives(), 5);
+    EXPECT_FALSE(game::BuyLovePanelUI::instance);
+    map.RunFor(0.5f);
+    EXPECT_EQ(map.OpenPanel(), "");
+}
+
 TEST(Shop, AtFullLivesOrWhileLivesAreInfiniteTheShopReadsFullWithItsButtonsOff) {
     for (const bool infinite : {false, true}) {
         SCOPED_TRACE(infinite);
