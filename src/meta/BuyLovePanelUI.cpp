@@ -2,6 +2,7 @@
 
 #include "bridge/velmorapaymanagers.h"
 #include "bridge/velmorasdk.h"
+#include "data/DataMathLangauge.h"
 #include "data/UserData.h"
 #include "meta/TopUIPanel.h"
 #include "platform/core/Statics.h"
@@ -56,7 +57,8 @@ engine::Routine BuyLovePanel::enumerator() {
         if (timeText) {
             const TopUIPanel* top = TopUIPanel::instance.TryGet();
             const bool counting = below && UserData::GetLoveInfinite() <= 0;
-            timeText->SetText(counting && top && top->LiveTime ? top->LiveTime->text() : "Full");
+            timeText->SetText(counting && top && top->LiveTime ? top->LiveTime->text()
+                                                               : DataMathLangauge::Instance().GetKeyAndType("Full"));
         }
         if (below != o) SetButtons(below);
         co_await engine::WaitSeconds(1);
