@@ -8,8 +8,6 @@
 
 namespace game {
 
-engine::Ref<DogrenwuManager> DogrenwuManager::instance;
-
 namespace {
 engine::StaticReset reset_("DogrenwuManager", [] { DogrenwuManager::instance.Reset(); });
 }

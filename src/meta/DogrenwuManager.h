@@ -14,7 +14,7 @@ namespace game {
 // The pet-task tracker of the board scene.
 class DogrenwuManager : public engine::Component {
 public:
-    static engine::Ref<DogrenwuManager> instance;  // defined beside its reset
+    static inline engine::Ref<DogrenwuManager> instance;
 
     // Today's task ids by their kind ("1" to "9"), in the order of today's list, each id once a kind.
     static std::map<std::string, std::vector<std::string>> TodayByKind();
