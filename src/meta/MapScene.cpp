@@ -3,6 +3,7 @@
 #include "meta/LevelSceneUI.h"
 #include "meta/LevelScrollView.h"
 #include "meta/MapOpenPanel.h"
+#include "meta/PhbUI.h"
 #include "meta/RewardManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
@@ -89,7 +90,7 @@ void MapScene::Build() {
 
     MapOpenPanel::Build(page[0]);
     BuildStartPage(page[1], *controller, *pager);
-    BuildTownPage(page[2]);
+    BuildTownPage(page[2], *pager);
     BuildBottomBar(canvas, *controller);
     top->SetAsLastSibling();
 
@@ -123,6 +124,7 @@ void MapScene::BuildBottomBar(GameObject* canvas, LevelSceneUI& controller) {
         labels.push_back(label);
         b->AddListener([ref, i] {
             if (ref) ref->DownBtClick(i);
+            if (PhbUI* phb = PhbUI::instance.TryGet(); phb && i == 2) phb->ClickInPhb();  // the town's leaderboard
         });
     }
     ui::Translate(bar->gameObject(), labels);

@@ -27,7 +27,7 @@ public:
 
 private:
     static void BuildStartPage(engine::GameObject* page, LevelSceneUI& controller, LevelScrollView& pager);
-    static void BuildTownPage(engine::GameObject* page);
+    static void BuildTownPage(engine::GameObject* page, LevelScrollView& pager);
     static void BuildBottomBar(engine::GameObject* canvas, LevelSceneUI& controller);
     static void BuildPropObj(engine::GameObject& root);
 };

@@ -12,6 +12,9 @@
 #include "meta/adsmapbtn.h"
 #include "meta/newmapobj.h"
 #include "meta/qiandvelmoramap.h"
+#include "meta/HotIcon.h"
+#include "meta/JingZhuIcon.h"
+#include "meta/PhbUI.h"
 #include "meta/showdogpanel.h"
 #include "meta/StarBox.h"
 #include "data/UserData.h"
@@ -114,8 +117,14 @@ void MapScene::BuildStartPage(GameObject* page, LevelSceneUI& controller, LevelS
 
     // The places of the chests, the piggy bank and the two offers; the three chests in the first.
     std::vector<GameObject*> places;
-    for (int i = 0; i < int(std::size(kPlaces)); ++i)
-        places.push_back(ui::MakeRect(page, kPlaces[i], kSideButton, {kRight, 470 - 120 * float(i)}));
+    for (int i = 0; i < int(std::size(kPlaces)); ++i) {
+        GameObject* place = ui::MakeRect(page, kPlaces[i], kSideButton, {kRight, 470 - 120 * float(i)});
+        places.push_back(place);
+        const std::string name = kPlaces[i];
+        if (name == "JingZhuIcon") JingZhuIcon::Build(*place);
+        else if (name == "HotIcon1") HotIcon::Build(*place, 1);
+        else if (name == "HotIcon2") HotIcon::Build(*place, 2);
+    }
     StarBox::Build(*places[0]);
     KeyBox::Build(*places[1]);
     LevelBox::Build(*places[2]);
@@ -127,7 +136,7 @@ void MapScene::BuildStartPage(GameObject* page, LevelSceneUI& controller, LevelS
         }
 }
 
-void MapScene::BuildTownPage(GameObject* page) {
+void MapScene::BuildTownPage(GameObject* page, LevelScrollView& pager) {
     engine::Text* title = ui::MakeText(page, "Title", "MapTown", {560, 80}, {0, 430}, 52);
     title->SetBestFit(true);
     ui::Translate(*page, {title});
@@ -138,8 +147,8 @@ void MapScene::BuildTownPage(GameObject* page) {
         GameObject* stage = ui::MakeRect(page, "Stage" + std::to_string(i + 1), {220, 220}, kStages[i]);
         town->mapani.emplace_back(AnimSkeleton::AddToObject_UI(*stage, "mapstage" + std::to_string(i + 1)));
     }
-    // The leaderboard's place.
-    ui::MakeRect(page, kLeaderboardPlace, {660, 470}, {0, -275});
+    // The leaderboard.
+    PhbUI::BuildIn(*ui::MakeRect(page, kLeaderboardPlace, {660, 470}, {0, -275}), pager);
 }
 
 } // namespace game

@@ -4,6 +4,9 @@
 // without including this layer.
 #include "bridge/velmorapaymanagers.h"
 #include "meta/BuyGoldPanel.h"
+#include "meta/BuyJingZhuPanel.h"
+#include "meta/CatPanel.h"
+#include "meta/CatWarnPanel.h"
 #include "meta/CrownPanel.h"
 #include "meta/BuyLovePanelUI.h"
 #include "meta/DebugPanel.h"
@@ -14,9 +17,12 @@
 #include "meta/HaoPing1Pane.h"
 #include "meta/HotGift1Pane.h"
 #include "meta/HotGift2Pane.h"
+#include "meta/LevelSceneUI.h"
 #include "meta/MapBScene.h"
 #include "meta/MapScene.h"
+#include "meta/PhbUI.h"
 #include "meta/RewardManager.h"
+#include "meta/SettingPanel.h"
 #include "meta/SignDayPanel.h"
 #include "meta/StarBoxPanel.h"
 #include "meta/TopUIPanel.h"
@@ -50,12 +56,19 @@ public:
 
 PetTasks petTasks;
 
+// The panel of that name while it is shown and not closing.
+MyUIBase* OpenPanel(const std::string& name) {
+    MyUIBase* panel = MyUiManager::GetUI(name);
+    return panel && panel->gameObject().activeInHierarchy() && !panel->isClosing() ? panel : nullptr;
+}
+
 void Boot() {
     MapScene::Register();
     MapBScene::Register();
     MyUiManager::RegisterTemplate<TopUIPanel>();
     MyUiManager::RegisterTemplate<BuyGoldPanel>();
     MyUiManager::RegisterTemplate<BuyLovePanelUI>();
+    MyUiManager::RegisterTemplate<BuyJingZhuPanel>();
     MyUiManager::RegisterTemplate<HotGift1Pane>();
     MyUiManager::RegisterTemplate<HotGift2Pane>();
     MyUiManager::RegisterTemplate<UnlockPanel>();
@@ -68,6 +81,10 @@ void Boot() {
     MyUiManager::RegisterTemplate<LevelBoxPanel>();
     engine::Templates::Register(BoxPanelBase::kRewardObjPath, BoxPanelBase::BuildRewardObjTemplate);
     MyUiManager::RegisterTemplate<DebugPanel>();
+    MyUiManager::RegisterTemplate<CatPanel>();
+    MyUiManager::RegisterTemplate<CatWarnPanel>();
+    MyUiManager::RegisterTemplate<SettingPanel>();
+    MyUiManager::RegisterTemplate<PhbNamePanel>();
     PlayEvents::Listen(petTasks, PlayEvents::kPet);
     velmorapaymanagers::rewardDisplay = [](RewardControl bundle) { RewardManager::RewardShow(bundle); };
     // A watched advert reaches the panel that asked for it while that panel is open.
@@ -86,6 +103,21 @@ void Boot() {
     });
     velmorapaymanagers::SetVideoGrant(LevelBoxPanel::kVideoKey, [](const std::string&) {
         if (LevelBoxPanel* panel = LevelBoxPanel::instance.TryGet()) panel->FreeReward();
+    });
+    // Lives refilled by an advert close the lives shop; a bought offer closes its panel; a bought piggy
+    // bank hands over to its panel, once the bridge has paid out and emptied it.
+    velmorapaymanagers::SetVideoGrant("FreeLive", [](const std::string&) {
+        if (BuyLovePanelUI* shop = BuyLovePanelUI::instance.TryGet()) shop->Close();
+    });
+    for (const char* offer : {HotGift1Pane::kShopKey, HotGift2Pane::kShopKey}) {
+        const std::string panel = offer == std::string(HotGift1Pane::kShopKey) ? HotGift1Pane::kUIName : HotGift2Pane::kUIName;
+        velmorapaymanagers::SetPurchaseStep(offer, [panel] {
+            if (MyUIBase* open = OpenPanel(panel)) open->Close();
+            if (LevelSceneUI* map = LevelSceneUI::instance.TryGet()) map->RefreshBox();
+        });
+    }
+    velmorapaymanagers::SetPurchaseStep(BuyJingZhuPanel::kShopKey, [] {
+        if (auto* piggy = dynamic_cast<BuyJingZhuPanel*>(OpenPanel(BuyJingZhuPanel::kUIName))) piggy->Reward();
     });
 }
 

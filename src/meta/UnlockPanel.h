@@ -1,9 +1,9 @@
 #pragma once
 // The introduction of an in-level booster at its unlock level: it marks the booster unlocked and adds
-// five of it; closed on the board, the level start panel follows. STAND-IN of its layout: the
-// booster's icon under a title, and the close button.
+// five of it each time it shows; closed on the board, the level start panel follows.
 #include "data/PropsSkillType.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "shell/MyUIBase.h"
 
 namespace game {
@@ -21,6 +21,7 @@ public:
 
     PropsSkillType currentPropsSkillType = PropsSkillType::PropsSkill_0;
     engine::Ref<engine::Image> image;
+    engine::Ref<engine::Text> titletext;
 };
 
 } // namespace game

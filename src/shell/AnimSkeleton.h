@@ -31,10 +31,11 @@ public:
     // The skeletons the game ships, each described in assets/anim/<name>.json: the target icons of
     // level types 2 ("heiqie") and 4 ("diaoluoyu"), the board's mascot ("dog"), the start panel's
     // stars ("playstar"), the page map's cloud cover ("mapcloud"), the town's five stages
-    // ("mapstage1" to "mapstage5") and the three reward chests ("starbox", "keybox", "levelbox").
+    // ("mapstage1" to "mapstage5"), the three reward chests ("starbox", "keybox", "levelbox"), the pet
+    // ("pet") and the piggy bank ("jinzhu").
     static constexpr const char* kShipped[] = {"heiqie",    "diaoluoyu", "dog",       "playstar",  "mapcloud",
                                                "mapstage1", "mapstage2", "mapstage3", "mapstage4", "mapstage5",
-                                               "starbox",   "keybox",    "levelbox"};
+                                               "starbox",   "keybox",    "levelbox",  "pet",       "jinzhu"};
     // Registers both templates of every shipped skeleton.
     static void RegisterTemplates();
     static void BuildTemplate(engine::GameObject& root, const std::string& name);

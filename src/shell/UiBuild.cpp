@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Camera.h"
+#include "shell/AudioManage.h"
 #include "shell/LanguagePanel.h"
 #include "shell/MyUIBase.h"
 #include "shell/MyUiManager.h"
@@ -86,6 +87,21 @@ engine::Button* MakeCloseButton(GameObject* content, Vec2 size, std::function<vo
     engine::Button* close = MakeButton(content, "Close", "", {84, 84}, {size.x / 2 - 34, size.y / 2 - 34}, "button_close");
     close->AddListener(std::move(onClick));
     return close;
+}
+
+engine::Button* MakePanelCloseButton(GameObject* content, Vec2 size, MyUIBase& panel) {
+    return MakeCloseButton(content, size, [ref = engine::Ref<MyUIBase>(&panel)] {
+        if (!ref) return;
+        AudioManage::Bt();
+        ref->Close();
+    });
+}
+
+engine::Text* MakeRibbonTitle(GameObject* content, Vec2 size, const std::string& title) {
+    MakeImage(content, "ribbon", "panel_ribbon", {500, 126}, {0, size.y / 2 - 6})->SetRaycastTarget(false);
+    engine::Text* text = MakeText(content, "Title", title, {400, 76}, {0, size.y / 2 + 4}, 44);
+    text->SetBestFit(true);
+    return text;
 }
 
 engine::Text* LabelOf(engine::Button* button) { return button->gameObject().GetComponentInChildren<engine::Text>(); }

@@ -62,6 +62,10 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
                            engine::Vec2 size, engine::Vec2 position = {}, const std::string& sprite = "button");
 // A dialog's round close button ("Close") on the top right corner of a content rect of `size`.
 engine::Button* MakeCloseButton(engine::GameObject* content, engine::Vec2 size, std::function<void()> onClick);
+// The panel's close button: the button sound, then the panel's Close.
+engine::Button* MakePanelCloseButton(engine::GameObject* content, engine::Vec2 size, MyUIBase& panel);
+// A dialog's title on its ribbon, at the top of a content rect of `size`.
+engine::Text* MakeRibbonTitle(engine::GameObject* content, engine::Vec2 size, const std::string& title);
 // The label of a button made by MakeButton.
 engine::Text* LabelOf(engine::Button* button);
 // Texts whose first strings are keys of the language table: they show in the player's language

@@ -124,8 +124,11 @@ TEST(MapPager, ADragTurnsThePageOnceItCoversAQuarterOfAPageAndThePagerComesToRes
     }
 }
 
+// A player with a leaderboard name: the town's button opens no name panel over the map.
+void Named() { game::UserData::DB_PhbName("Me"); }
+
 TEST(MapPager, ThePageButtonsGlideToTheirPageEvenMidGlide) {
-    MapHarness map;
+    MapHarness map({.store = Named});
     map.RunFor(0.5f);
     ASSERT_TRUE(map.ClickUi("DownBt0"));
     map.RunFor(0.06f);
@@ -140,7 +143,7 @@ TEST(MapPager, ThePageButtonsGlideToTheirPageEvenMidGlide) {
 }
 
 TEST(MapPager, AVerticalDragOnTheLevelMapStopsAGlideBetweenPagesUntilTheNextDragOrPageButton) {
-    MapHarness map({.passLevel = 30});
+    MapHarness map({.passLevel = 30, .store = Named});
     map.RunFor(0.5f);
     ASSERT_TRUE(map.ClickUi("DownBt2"));
     map.RunFor(0.05f);
@@ -329,13 +332,7 @@ namespace {
 
 // ---- the controller
 
-// The lines logged for a panel the game has no template for yet ("no panel template for CrownPanel").
-int Logged(MapHarness& map, const std::string& panel) {
-    int n = 0;
-    for (const std::string& e : map.game().Errors()) n += e.find("no panel template for " + panel) != std::string::npos;
-    return n;
-}
-
+// How often a clip was played.
 int SoundsOf(MapHarness& map, const std::string& clip) {
     int n = 0;
     for (const std::string& s : map.board().AllSounds()) n += s.find(clip) != std::string::npos;
@@ -358,15 +355,18 @@ TEST(MapController, TheFreeRewardsButtonIsHiddenForTheVisitWhenNoVideoCanBeShown
 TEST(MapController, TheGuideMaskBlocksTheCrownFreeRewardsAndPageButtonsButNotTheSettings) {
     for (const bool masked : {false, true}) {
         SCOPED_TRACE(masked);
-        MapHarness map;
-        for (const char* p : {"SettingPanel", "FreeRewardPanel"}) map.board().ExpectError(p);
+        MapHarness map({.store = Named});
+        map.board().ExpectError("FreeRewardPanel");
         map.RunFor(0.5f);
         if (masked) game::LevelSceneUI::instance->OpenMask();
         EXPECT_EQ(TopBarShows(), !masked);
         ASSERT_TRUE(map.ClickUi("SettingBt"));
+        map.RunFor(0.5f);
+        EXPECT_EQ(map.OpenPanel(), "SettingPanel");
+        game::MyUiManager::CloseUI("SettingPanel");
+        map.RunFor(0.5f);
         ASSERT_TRUE(map.ClickUi("DownBt2"));
         map.RunFor(1);
-        EXPECT_EQ(Logged(map, "SettingPanel"), 1);
         EXPECT_EQ(map.Page(), masked ? 1 : 2);
         ASSERT_TRUE(map.ClickUi("CrownBt"));
         map.RunFor(0.5f);
@@ -380,11 +380,10 @@ TEST(MapController, ThePetButtonWarnsBelowThePetsLevelAndOpensThePetFromIt) {
     for (const int pass : {20, 21}) {
         SCOPED_TRACE(pass);
         MapHarness map({.passLevel = pass});
-        map.board().ExpectError("Cat");
         map.RunFor(0.5f);
         ASSERT_TRUE(map.ClickUi("PetBt"));
-        EXPECT_EQ(Logged(map, "CatWarnPanel"), pass < 21 ? 1 : 0);
-        EXPECT_EQ(Logged(map, "CatPanel"), pass < 21 ? 0 : 1);
+        map.RunFor(0.5f);
+        EXPECT_EQ(map.OpenPanel(), pass < 21 ? "CatWarnPanel" : "CatPanel");
     }
 }
 

@@ -26,6 +26,8 @@ public:
     float drawDepth() const override;
     bool ShouldDraw() const override { return Showing(); }
     void AppendDrawCommands(const Camera& camera, std::vector<DrawCommand>& out) const override;
+    // In a canvas: 100 figure units to a canvas unit of its transform's scale.
+    void AppendCanvasCommands(std::vector<DrawCommand>& out) const override;
 
 private:
     int sortingOrder_ = 0;

@@ -34,7 +34,7 @@ void Renderer::AppendWorld(DrawList& list) {
     };
     std::vector<Item> items;
     for (auto& [seq, d] : WorldDrawable::All())  // creation order
-        if (d->ShouldDraw()) items.push_back({d, d->sortingOrder(), d->drawDepth()});
+        if (d->ShouldDraw() && !d->InCanvasNow()) items.push_back({d, d->sortingOrder(), d->drawDepth()});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.depth > b.depth;

@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace engine {
 
@@ -26,6 +27,12 @@ const std::map<int64_t, WorldDrawable*>& WorldDrawable::All() { return R().live;
 
 bool WorldDrawable::Showing() const {
     return self_->IsActiveAndEnabled() && !self_->IsDestroyPending() && !self_->gameObject().IsDestroyPending();
+}
+
+bool WorldDrawable::InCanvasNow() const {
+    if (!drawInCanvas_) return false;
+    const Canvas* canvas = self_->gameObject().GetComponentInParent<Canvas>();
+    return canvas && canvas->IsActiveAndEnabled();
 }
 
 DrawCommand WorldDrawable::SpriteCommand(const Camera& camera, const Transform& at, const SpriteRef& sprite,

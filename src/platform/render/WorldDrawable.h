@@ -1,6 +1,11 @@
 #pragma once
 // Mixin of every component drawn in the world through the main camera (sprites, particles, skeletons,
 // lines). Each one registers itself while it exists, so the renderer can walk them in creation order.
+//
+// One that draws in its canvas (SetDrawInCanvas) and lies under an enabled canvas is left out of the
+// world pass: the canvas pass draws it in that canvas's layer at its place in the hierarchy (over what
+// comes before it, under what comes after and under later canvases), its position read in the UI's world
+// space (window pixels, y up). Only drawables with a canvas form (AppendCanvasCommands) show there.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -31,6 +36,15 @@ public:
     // Appends its commands, in window pixels, as seen through the camera.
     virtual void AppendDrawCommands(const Camera& camera, std::vector<DrawCommand>& out) const = 0;
 
+    // Drawn in the order of the canvas above it rather than with the world.
+    bool drawsInCanvas() const { return drawInCanvas_; }
+    void SetDrawInCanvas(bool on) { drawInCanvas_ = on; }
+    // It draws in its canvas now: asked to, with an enabled canvas above its object.
+    bool InCanvasNow() const;
+    // Appends its commands in window pixels, its transform read in the UI's world space (one unit a
+    // pixel, y up). Nothing by default.
+    virtual void AppendCanvasCommands(std::vector<DrawCommand>& out) const {}
+
     // Every live world drawable, by creation order.
     static const std::map<int64_t, WorldDrawable*>& All();
 
@@ -46,6 +60,7 @@ protected:
 private:
     Component* self_ = nullptr;
     int64_t sequence_ = 0;
+    bool drawInCanvas_ = false;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/render/WorldDrawable.h"
 
 namespace engine {
 
@@ -27,10 +28,11 @@ struct Parts {
     RectTransform* rect = nullptr;
     std::vector<Graphic*> graphics;
     std::vector<CanvasGroup*> groups;
+    std::vector<const WorldDrawable*> figures;  // world drawables drawn in the canvas's order
     bool mask = false, maskHidesGraphic = false, overrideCanvas = false;
 };
 
-Parts PartsOf(const GameObject& g) {
+Parts PartsOf(const GameObject& g, bool withFigures = false) {
     Parts p;
     for (auto& owned : g.components()) {
         Component* c = owned.get();
@@ -49,6 +51,9 @@ Parts PartsOf(const GameObject& g) {
             p.maskHidesGraphic = p.maskHidesGraphic || !m->showMaskGraphic();
         } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
             p.overrideCanvas = p.overrideCanvas || cv->overrideSorting();
+        } else if (withFigures) {
+            if (auto* d = dynamic_cast<const WorldDrawable*>(c); d && d->drawsInCanvas() && d->ShouldDraw())
+                p.figures.push_back(d);
         }
     }
     return p;
@@ -97,9 +102,18 @@ Context AncestorContext(const GameObject& g) {
     return ctx;
 }
 
-void Walk(const GameObject& g, Context ctx, const GameObject& layerRoot, std::vector<UiElement>& out) {
+// In-canvas world drawables, each after the UI elements collected before it (hierarchy order).
+struct Figure {
+    const WorldDrawable* drawable = nullptr;
+    size_t afterElements = 0;
+    float alpha = 1;
+    PixelRect clip;
+};
+
+void Walk(const GameObject& g, Context ctx, const GameObject& layerRoot, std::vector<UiElement>& out,
+          std::vector<Figure>* figures = nullptr) {
     if (!g.activeInHierarchy()) return;
-    Parts parts = PartsOf(g);
+    Parts parts = PartsOf(g, figures != nullptr);
     if (&g != &layerRoot && parts.overrideCanvas) return;  // drawn as a layer of its own
     ApplyGroups(parts, ctx);
     if (!parts.graphics.empty()) {
@@ -108,8 +122,10 @@ void Walk(const GameObject& g, Context ctx, const GameObject& layerRoot, std::ve
         for (auto* graphic : parts.graphics)
             out.push_back({graphic, ctx.alpha, ctx.clip, ctx.blocks, outside, !parts.maskHidesGraphic});
     }
+    if (figures && !ctx.culled)
+        for (const WorldDrawable* d : parts.figures) figures->push_back({d, out.size(), ctx.alpha, ctx.clip});
     ApplyMask(parts, ctx);
-    for (const GameObject* child : g.children()) Walk(*child, ctx, layerRoot, out);
+    for (const GameObject* child : g.children()) Walk(*child, ctx, layerRoot, out, figures);
 }
 } // namespace
 
@@ -126,16 +142,34 @@ std::vector<UiElement> CanvasRenderer::Collect() {
 void CanvasRenderer::AppendUi(DrawList& list) {
     Canvas::ForceUpdateCanvases();
     std::vector<UiElement> elements;
+    std::vector<Figure> figures;
     for (Canvas* layer : Canvas::Layers()) {
         const GameObject& root = layer->gameObject();
         elements.clear();
-        Walk(root, AncestorContext(root), root, elements);
+        figures.clear();
+        Walk(root, AncestorContext(root), root, elements, &figures);
         list.StartLayer();
-        for (auto& e : elements) {
+        size_t nextFigure = 0;
+        auto appendFiguresUpTo = [&](size_t elementCount) {
+            for (; nextFigure < figures.size() && figures[nextFigure].afterElements <= elementCount; ++nextFigure) {
+                const Figure& f = figures[nextFigure];
+                if (f.alpha <= 0) continue;
+                const size_t first = list.commands.size();
+                f.drawable->AppendCanvasCommands(list.commands);
+                for (size_t i = first; i < list.commands.size(); ++i) {
+                    list.commands[i].color.a *= f.alpha;
+                    if (f.clip.w > 0) list.commands[i].clip = f.clip;
+                }
+            }
+        };
+        for (size_t i = 0; i < elements.size(); ++i) {
+            appendFiguresUpTo(i);
+            const UiElement& e = elements[i];
             if (!e.drawn || e.culled) continue;
             if (e.graphic->color().a * e.alpha <= 0) continue;  // fully transparent: nothing to paint
             e.graphic->AppendDraw(list.commands, {e.alpha, e.clip});
         }
+        appendFiguresUpTo(elements.size());
     }
 }
 

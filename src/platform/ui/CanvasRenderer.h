@@ -1,8 +1,9 @@
 #pragma once
 // Turns the UI canvases into draw commands, after the world: canvas layers by sorting order, then
 // each layer's elements in hierarchy order (parents before children, earlier siblings first, so later
-// siblings are on top). Rectangles are in window pixels with the canvas scale applied, colours carry
-// the canvas-group alpha, masks give clip rectangles. Also the element list the pointer raycast uses.
+// siblings are on top); a world drawable that draws in its canvas takes its place among them.
+// Rectangles are in window pixels with the canvas scale applied, colours carry the canvas-group
+// alpha, masks give clip rectangles. Also the element list the pointer raycast uses.
 #include <vector>
 
 #include "platform/render/DrawList.h"
