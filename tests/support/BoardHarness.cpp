@@ -30,6 +30,7 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_WJJ.h"
+#include "play/pieces/Obj_BP.h"
 #include "play/pieces/Obj_CX.h"
 #include "play/pieces/Obj_TM.h"
 #include "play/pieces/Obj_panzi.h"
@@ -346,6 +347,13 @@ int BoardHarness::LayersLeft(int row, int col) const {
     return -1;
 }
 
+int BoardHarness::SlotsLeft(int row, int col) const {
+    const game::Obj* piece = PieceAt(row, col);
+    if (!piece) return -1;
+    if (const game::Obj_BP* bottle = piece->_Obj_BP.TryGet()) return bottle->SlotsLeft();
+    return -1;
+}
+
 bool BoardHarness::HitAt(int row, int col, game::SkilltarvinType kind, const std::string& skillid) {
     game::Obj* piece = PieceAt(row, col);
     if (!piece) return false;
@@ -451,6 +459,8 @@ bool BoardHarness::Still() const {
             const game::ObjState state = piece->data.objState();
             if (state == game::ObjState::MoveIng || state == game::ObjState::Drop || state == game::ObjState::ReMoveIng)
                 return false;
+            // An obstacle's own routine: a bottle waiting for its burst.
+            if (piece->_Obj_BP && piece->_Obj_BP->Bursting()) return false;
             if (piece->data.portalDropIng || !piece->dropPath.empty() || piece->dropEndWait.Running() ||
                 engine::Tweens::IsTweening(&piece->gameObject()) ||
                 (piece->imgTr && engine::Tweens::IsTweening(piece->imgTr.Get())) || piece->IsInvoking("TriggerH") ||

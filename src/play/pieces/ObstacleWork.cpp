@@ -16,6 +16,7 @@
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/flow/FxGeneration.h"
 #include "play/pieces/Obj.h"
+#include "play/pieces/Obj_BP.h"
 #include "play/pieces/Obj_CX.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
@@ -88,6 +89,8 @@ void RegisterTemplates() {
     engine::Templates::Register(Obj_CX::kTemplatePath, Obj_CX::BuildTemplate);
     engine::Templates::Register(obj_tgh::kTemplatePath, obj_tgh::BuildTemplate);
     engine::Templates::Register(Obj_Strawberry::kTemplatePath, Obj_Strawberry::BuildTemplate);
+    engine::Templates::Register(Obj_BP::kBurstPath, Obj_BP::BuildBurstTemplate);
+    engine::Templates::Register(Obj_BP::kTemplatePath, Obj_BP::BuildTemplate);
 }
 
 void FillTemplates(MyResources& res) {
@@ -97,6 +100,7 @@ void FillTemplates(MyResources& res) {
     res.obj_CX = engine::Templates::Find(Obj_CX::kTemplatePath);
     res.obj_TGH = engine::Templates::Find(obj_tgh::kTemplatePath);
     res.obj_Strawberry = engine::Templates::Find(Obj_Strawberry::kTemplatePath);
+    res.obj_BP = engine::Templates::Find(Obj_BP::kTemplatePath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {
@@ -137,6 +141,15 @@ engine::GameObject* Effect(const engine::Template* tpl, engine::Vec3 at, float l
 }
 
 void SoundVariant(const std::string& name) { AudioManage::Play3DME(name + std::to_string(Ulti::RandomInt(1, 3))); }
+
+engine::Color CandyColour(const std::string& letter) {
+    if (letter == "A") return {0.93f, 0.25f, 0.27f};
+    if (letter == "B") return {1.0f, 0.58f, 0.16f};
+    if (letter == "C") return {1.0f, 0.85f, 0.2f};
+    if (letter == "D") return {0.35f, 0.8f, 0.3f};
+    if (letter == "E") return {0.26f, 0.55f, 0.95f};
+    return engine::Color::White();
+}
 
 } // namespace obstacle
 

@@ -55,6 +55,9 @@ void Credit(const std::string& key, engine::Vec2 from);
 engine::GameObject* Effect(const engine::Template* tpl, engine::Vec3 at, float lasts);
 // The sound with the digit 1 or 2 appended, at even odds.
 void SoundVariant(const std::string& name);
+// The colour of the candies of a letter ("A" red to "E" blue), to tint a slot waiting for them; white
+// for any other text.
+engine::Color CandyColour(const std::string& letter);
 
 } // namespace obstacle
 
