@@ -33,6 +33,7 @@
 #include "play/pieces/Obj_BP.h"
 #include "play/pieces/Obj_CX.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_YS.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
 #include "data/DataGameDown.h"
@@ -351,6 +352,7 @@ int BoardHarness::SlotsLeft(int row, int col) const {
     const game::Obj* piece = PieceAt(row, col);
     if (!piece) return -1;
     if (const game::Obj_BP* bottle = piece->_Obj_BP.TryGet()) return bottle->SlotsLeft();
+    if (const game::Obj_YS* box = piece->_Obj_YS.TryGet()) return box->SlotsLeft();
     return -1;
 }
 
@@ -459,8 +461,9 @@ bool BoardHarness::Still() const {
             const game::ObjState state = piece->data.objState();
             if (state == game::ObjState::MoveIng || state == game::ObjState::Drop || state == game::ObjState::ReMoveIng)
                 return false;
-            // An obstacle's own routine: a bottle waiting for its burst.
+            // An obstacle's own routine: a bottle waiting for its burst, a four-colour box's lid.
             if (piece->_Obj_BP && piece->_Obj_BP->Bursting()) return false;
+            if (piece->_Obj_YS && piece->_Obj_YS->LidOpen()) return false;
             if (piece->data.portalDropIng || !piece->dropPath.empty() || piece->dropEndWait.Running() ||
                 engine::Tweens::IsTweening(&piece->gameObject()) ||
                 (piece->imgTr && engine::Tweens::IsTweening(piece->imgTr.Get())) || piece->IsInvoking("TriggerH") ||

@@ -154,7 +154,8 @@ public:
     int LauncherMax(int row, int col) const;
     // A layered obstacle (plate, blocker, piggy bank, grass box) on its anchor cell: the layers it has left (-1 for none there).
     int LayersLeft(int row, int col) const;
-    // A slot obstacle on its anchor cell: the colour bottle's waiting slots (-1 for none there).
+    // A slot obstacle on its anchor cell: the colour bottle's waiting slots, the four-colour box's open
+    // ones (-1 for none there).
     int SlotsLeft(int row, int col) const;
     // A special's hit on a cell as its routine makes it (SkillManager::RemoveObj), of the kind and id;
     // false when the cell holds no piece.

@@ -107,7 +107,6 @@ void Obj::ClearObstacle(int side) {
 void Obj::RemoveNW(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveNW", skillRemove, skillid);
 }
-void Obj::RemoveYS(const std::string&, bool skillRemove, const std::string& skillid) { Relay("RemoveYS", skillRemove, skillid); }
 void Obj::RemoveDeng(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveDeng", skillRemove, skillid);
 }
@@ -188,15 +187,6 @@ extern const PieceKind kLamp{
         [](const MyResources& res, const std::string& key) {
             return OneOf(key, {"NCD1", "NCD2", "NCD3", "NCD4", "NCD5"}) ? GoalIcon(res, 13) : std::nullopt;
         },
-};
-
-extern const PieceKind kFourColourBox{
-    .name = "four-colour box",
-    .keys = {"NYS"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveYS(h.mainKey, h.skillRemove, h.skillid); },
-    .anchor = PanziAnchor,
-    .footprint = 2,
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 3); },
 };
 
 // The nest drops tokens: a level that counts nests counts tokens too.

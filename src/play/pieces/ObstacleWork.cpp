@@ -20,6 +20,7 @@
 #include "play/pieces/Obj_CX.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_YS.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
 #include "play/pieces/obj_tgh.h"
@@ -91,6 +92,7 @@ void RegisterTemplates() {
     engine::Templates::Register(Obj_Strawberry::kTemplatePath, Obj_Strawberry::BuildTemplate);
     engine::Templates::Register(Obj_BP::kBurstPath, Obj_BP::BuildBurstTemplate);
     engine::Templates::Register(Obj_BP::kTemplatePath, Obj_BP::BuildTemplate);
+    Obj_YS::RegisterTemplates();
 }
 
 void FillTemplates(MyResources& res) {
@@ -101,6 +103,7 @@ void FillTemplates(MyResources& res) {
     res.obj_TGH = engine::Templates::Find(obj_tgh::kTemplatePath);
     res.obj_Strawberry = engine::Templates::Find(Obj_Strawberry::kTemplatePath);
     res.obj_BP = engine::Templates::Find(Obj_BP::kTemplatePath);
+    res.obj_YS = engine::Templates::Find(Obj_YS::kTemplatePath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {

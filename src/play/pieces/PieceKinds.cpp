@@ -9,6 +9,7 @@
 #include "play/pieces/Obj_CX.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_YS.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
 #include "play/pieces/obj_tgh.h"
@@ -25,7 +26,7 @@ extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, 
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
 extern const PieceKind kTokenBox, kEmitter, kBlockGroup, kLamp, kChainBlock,
-    kFourColourBox, kNest, kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
+    kNest, kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
     kTwoStage, kMagicBall, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
 
 namespace {
@@ -34,7 +35,7 @@ namespace {
 const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
         &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &kTokenBox, &obj_tgh::kind, &kEmitter, &obj_blq::kind,
-        &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &kFourColourBox, &Obj_BP::kind, &kNest, &Obj_CX::kind, &kDrill,
+        &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &Obj_YS::kind, &Obj_BP::kind, &kNest, &Obj_CX::kind, &kDrill,
         &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &obj_maozi::kind, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,
         &kWidePiece, &kNYZ, &kTargetCovers, &kJamTile, &kTargetTiles,

@@ -3,11 +3,10 @@
 // and leaves its four cells empty.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "play/match/RemoveManager.h"
+#include "SlotScenes.h"
 #include "play/pieces/Obj.h"
 #include "support/BoardHarness.h"
 
@@ -15,12 +14,11 @@ namespace {
 
 using game::SkilltarvinType;
 using testsupport::BoardHarness;
-using List = std::vector<std::string>;
+using slotscene::Count;
+using slotscene::MatchBelow;
 
 constexpr auto H = SkilltarvinType::H_SKILL;
 constexpr const char* kCredit = "9 NBP NBP 0";
-
-int Count(const List& list, const std::string& item) { return int(std::count(list.begin(), list.end(), item)); }
 
 // A bottle with its anchor at (2, 0) on a roofed 3 x 5 board: what a match takes is not refilled.
 BoardHarness Bottle() {
@@ -29,12 +27,6 @@ BoardHarness Bottle() {
                                                                      "NBP#3#@#@# NBP#4#@#@# C B D\n"
                                                                      "D E D E B"),
                                                 testsupport::Level(9, 20, R"([{"NBP": 8}, {"A": 9}])"))});
-}
-
-// A plain match of the colour along the bottom row, under the bottle's two lower cells.
-void MatchBelow(BoardHarness& board, const std::string& colour) {
-    for (int col = 0; col < 3; ++col) board.PutPiece(0, col, colour);
-    board.removal().CheckObj(board.PieceAt(0, 0));
 }
 
 TEST(ColourBottle, PlainMatchesFillTheSlotsOfTheirColourButNeverForE) {
@@ -109,10 +101,7 @@ TEST(ColourBottle, ALaunchersLineFillsEverySlotLeftAtOnce) {
     board.HitAt(1, 1, SkilltarvinType::WJJ_SKILL, "WJJ1");
     EXPECT_EQ(board.SlotsLeft(2, 0), 0);
     EXPECT_EQ(Count(board.Credits(), kCredit), 5);
-    List breaks;
-    for (const std::string& s : board.Sounds())
-        if (s.rfind("potion_bottle_break", 0) == 0) breaks.push_back(s);
-    EXPECT_EQ(breaks.size(), 5u);
+    EXPECT_EQ(slotscene::SoundsStarting(board, "potion_bottle_break"), 5);
     board.RunFor(2.1f);
     EXPECT_EQ(board.PieceAt(2, 0), nullptr);
 }
