@@ -104,9 +104,6 @@ void Obj::ClearObstacle(int side) {
         if (grid->objArray.Has(r, c)) grid->objArray.at(r, c).Reset();
 }
 
-void Obj::RemoveNW(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
-    Relay("RemoveNW", skillRemove, skillid);
-}
 void Obj::RemoveDeng(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveDeng", skillRemove, skillid);
 }
@@ -187,17 +184,6 @@ extern const PieceKind kLamp{
         [](const MyResources& res, const std::string& key) {
             return OneOf(key, {"NCD1", "NCD2", "NCD3", "NCD4", "NCD5"}) ? GoalIcon(res, 13) : std::nullopt;
         },
-};
-
-// The nest drops tokens: a level that counts nests counts tokens too.
-extern const PieceKind kNest{
-    .name = "nest",
-    .keys = {"NNW"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveNW(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
-    .anchor = PanziAnchor,
-    .footprint = 2,
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 16); },
-    .flags = {{FlagFrom::LevelTarget, "NNW", &levelmanagersCandy::isXN}},
 };
 
 // Drills: the heads "NDJ1" to "NDJ4" and their body "NDJ0".

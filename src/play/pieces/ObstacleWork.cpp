@@ -18,6 +18,7 @@
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_BP.h"
 #include "play/pieces/Obj_CX.h"
+#include "play/pieces/Obj_NW.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
 #include "play/pieces/Obj_YS.h"
@@ -93,6 +94,8 @@ void RegisterTemplates() {
     engine::Templates::Register(Obj_BP::kBurstPath, Obj_BP::BuildBurstTemplate);
     engine::Templates::Register(Obj_BP::kTemplatePath, Obj_BP::BuildTemplate);
     Obj_YS::RegisterTemplates();
+    engine::Templates::Register(Obj_NW::kTemplatePath, Obj_NW::BuildTemplate);
+    engine::Templates::Register(Obj_NW::kFlyerPath, Obj_NW::BuildFlyerTemplate);
 }
 
 void FillTemplates(MyResources& res) {
@@ -104,6 +107,7 @@ void FillTemplates(MyResources& res) {
     res.obj_Strawberry = engine::Templates::Find(Obj_Strawberry::kTemplatePath);
     res.obj_BP = engine::Templates::Find(Obj_BP::kTemplatePath);
     res.obj_YS = engine::Templates::Find(Obj_YS::kTemplatePath);
+    res.obj_NW = engine::Templates::Find(Obj_NW::kTemplatePath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {
