@@ -179,7 +179,7 @@ public:
     void ClearObstacle(int side = 2);
     // The hits handed to the obstacles' components, and the clear-down of an obstacle its component
     // reports finished. STAND-IN for the obstacles still to come: their relays only record the hit in
-    // relayLog ("RemoveNW 3,4 skill id"), in order.
+    // relayLog ("RemoveNT 3,4 skill id"), in order.
     void RemovePANZI(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveBQL(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveTM(bool skillRemove, const std::string& skillid, SkilltarvinType kind);

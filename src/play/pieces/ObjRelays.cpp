@@ -12,7 +12,6 @@
 #include "play/pieces/Obj_YC.h"
 #include "play/pieces/PieceKinds.h"
 #include "play/pieces/ob_feid.h"
-#include "play/pieces/obj_deng.h"
 #include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 
@@ -34,11 +33,6 @@ engine::Vec2 Anchor(engine::Vec2 cell) {
     return cell;
 }
 
-bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
-    for (const char* k : keys)
-        if (key == k) return true;
-    return false;
-}
 } // namespace
 
 engine::Vec2 Obj::GetPanziObjPos() const { return Anchor(data.pos); }
@@ -104,9 +98,6 @@ void Obj::ClearObstacle(int side) {
         if (grid->objArray.Has(r, c)) grid->objArray.at(r, c).Reset();
 }
 
-void Obj::RemoveDeng(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
-    Relay("RemoveDeng", skillRemove, skillid);
-}
 void Obj::RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveNT", skillRemove, skillid); }
 void Obj::RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveNT2", skillRemove, skillid); }
 void Obj::RemoveBZ(bool skillRemove, const std::string& skillid) { Relay("RemoveBZ", skillRemove, skillid); }
@@ -165,25 +156,6 @@ extern const PieceKind kChainBlock{
     .anchor = [](const Obj& piece) { return piece.data.key == "NNT" ? PanziAnchor(piece) : std::nullopt; },  // "NNT2" is hit itself
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 14); },
     .flags = {{FlagFrom::TargetShown, "NNT", &levelmanagersCandy::isNT}},
-};
-
-// The lamps ("NCD1" to "NCD4"): every key holding "NCD" takes its hits; one colour step per move.
-extern const PieceKind kLamp{
-    .name = "lamp",
-    .keys = {"NCD"},
-    .byPart = true,
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveDeng(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
-    .footprint = 3,
-    .turnFlag = &levelmanagersCandy::isdeng,
-    .turn =
-        [](GameManager& manager) {
-            for (const engine::Ref<obj_deng>& lamp : manager.alldeng)
-                if (obj_deng* l = lamp.TryGet()) l->changecolor();
-        },
-    .icon =
-        [](const MyResources& res, const std::string& key) {
-            return OneOf(key, {"NCD1", "NCD2", "NCD3", "NCD4", "NCD5"}) ? GoalIcon(res, 13) : std::nullopt;
-        },
 };
 
 // Drills: the heads "NDJ1" to "NDJ4" and their body "NDJ0".

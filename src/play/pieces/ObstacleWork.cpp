@@ -24,6 +24,7 @@
 #include "play/pieces/Obj_YS.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
+#include "play/pieces/obj_deng.h"
 #include "play/pieces/obj_tgh.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
@@ -96,6 +97,8 @@ void RegisterTemplates() {
     Obj_YS::RegisterTemplates();
     engine::Templates::Register(Obj_NW::kTemplatePath, Obj_NW::BuildTemplate);
     engine::Templates::Register(Obj_NW::kFlyerPath, Obj_NW::BuildFlyerTemplate);
+    engine::Templates::Register(obj_deng::kEndPath, obj_deng::BuildEndTemplate);
+    engine::Templates::Register(obj_deng::kTemplatePath, obj_deng::BuildTemplate);
 }
 
 void FillTemplates(MyResources& res) {
@@ -108,6 +111,7 @@ void FillTemplates(MyResources& res) {
     res.obj_BP = engine::Templates::Find(Obj_BP::kTemplatePath);
     res.obj_YS = engine::Templates::Find(Obj_YS::kTemplatePath);
     res.obj_NW = engine::Templates::Find(Obj_NW::kTemplatePath);
+    res.obj_D = engine::Templates::Find(obj_deng::kTemplatePath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {

@@ -13,6 +13,7 @@
 #include "play/pieces/Obj_YS.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
+#include "play/pieces/obj_deng.h"
 #include "play/pieces/obj_tgh.h"
 #include "play/pieces/Obj_WJJ.h"
 #include "play/pieces/obj_maozi.h"
@@ -26,7 +27,7 @@ namespace game {
 extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, kFish, kToken, kFrog, kColourTemplate,
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
-extern const PieceKind kTokenBox, kEmitter, kBlockGroup, kLamp, kChainBlock,
+extern const PieceKind kTokenBox, kEmitter, kBlockGroup, kChainBlock,
     kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
     kTwoStage, kMagicBall, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
 
@@ -36,7 +37,7 @@ namespace {
 const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
         &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &kTokenBox, &obj_tgh::kind, &kEmitter, &obj_blq::kind,
-        &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &Obj_YS::kind, &Obj_BP::kind, &Obj_NW::kind, &Obj_CX::kind, &kDrill,
+        &kBlockGroup, &Obj_TM::kind, &obj_deng::kind, &kChainBlock, &Obj_YS::kind, &Obj_BP::kind, &Obj_NW::kind, &Obj_CX::kind, &kDrill,
         &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &obj_maozi::kind, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,
         &kWidePiece, &kNYZ, &kTargetCovers, &kJamTile, &kTargetTiles,
