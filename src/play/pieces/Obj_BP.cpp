@@ -17,7 +17,7 @@
 namespace game {
 
 namespace {
-constexpr float kWaitingAlpha = 0.3f;  // a slot still waiting shows its colour faintly
+constexpr float kWaitingAlpha = 0.45f;  // a slot still waiting shows its colour faintly
 }
 
 void Obj_BP::BuildTemplate(engine::GameObject& g) {
