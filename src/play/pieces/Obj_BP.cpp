@@ -59,12 +59,7 @@ void Obj_BP::BuildTemplate(engine::GameObject& g) {
     bottle->SetHightLayer(Obj::kRestOrder);
 }
 
-void Obj_BP::BuildBurstTemplate(engine::GameObject& g) {
-    auto* picture = g.AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::Resources::LoadSprite("bottle_burst"));
-    picture->SetSortingOrder(40);
-    FitSpriteToCell(*picture, 3);
-}
+void Obj_BP::BuildBurstTemplate(engine::GameObject& g) { obstacle::EffectPicture(g, "bottle_burst", 3); }
 
 void Obj_BP::SetHightLayer(int order) {
     // The bottle, the waiting slots over it, the filled ones over those, the glow on top.
@@ -94,10 +89,7 @@ void Obj_BP::Remove(const std::string& mainkey, bool skillRemove, const std::str
     }
     if (skillRemove && !removeIDstr.Take(skillid)) return;
     if (max <= 0) return;
-    const double now = double(engine::Clock::GameMs());
-    const bool soonAfter = now - lasttime <= kGapMs;
-    if (!soonAfter) lasttime = now;
-    if (soonAfter && !skillRemove) return;
+    if (!obstacle::PassGap(lasttime, kGapMs) && !skillRemove) return;
     for (int i = 0; i < int(dKey.size()); ++i) {
         const std::string& waits = dKey[size_t(i)];
         if (!waits.empty() && (waits == mainkey || skillRemove)) {

@@ -62,10 +62,7 @@ int Obj_NW::BottlesLeft() const {
 void Obj_NW::Remove(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     if (skillRemove && !removeIDstr.Take(skillid)) return;
     if (max <= 0) return;
-    const double now = double(engine::Clock::GameMs());
-    const bool soonAfter = now - lasttime <= kGapMs;
-    if (!soonAfter) lasttime = now;
-    if (soonAfter && !skillRemove) return;
+    if (!obstacle::PassGap(lasttime, kGapMs) && !skillRemove) return;
     max -= 1;
     obstacle::SoundVariant("quoltpotion_bottle_break");
     if (max > 0 && max - 1 < int(posSPR.size()))

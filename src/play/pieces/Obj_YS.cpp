@@ -50,19 +50,10 @@ void Obj_YS::BuildTemplate(engine::GameObject& g) {
 }
 
 void Obj_YS::BuildSlotEffectTemplate(engine::GameObject& g, int colour) {
-    auto* picture = g.AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::Resources::LoadSprite("foursbox_pop"));
-    picture->SetColor(obstacle::CandyColour(kLetters[colour]));
-    picture->SetSortingOrder(40);
-    FitSpriteToCell(*picture, 1.2f);
+    obstacle::EffectPicture(g, "foursbox_pop", 1.2f, obstacle::CandyColour(kLetters[colour]));
 }
 
-void Obj_YS::BuildEndTemplate(engine::GameObject& g) {
-    auto* picture = g.AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::Resources::LoadSprite("foursbox_end"));
-    picture->SetSortingOrder(40);
-    FitSpriteToCell(*picture, 2.6f);
-}
+void Obj_YS::BuildEndTemplate(engine::GameObject& g) { obstacle::EffectPicture(g, "foursbox_end", 2.6f); }
 
 void Obj_YS::SetHightLayer(int order) {
     if (r) r->SetSortingOrder(order);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/Ulti.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -77,12 +78,15 @@ void ShowMark(const std::vector<engine::Ref<engine::GameObject>>& marks, int i) 
     if (i >= 0 && i < int(marks.size()) && marks[size_t(i)]) marks[size_t(i)]->SetActive(true);
 }
 
-void BuildBreakTemplate(engine::GameObject& g) {
+void EffectPicture(engine::GameObject& g, const std::string& sprite, float cells, engine::Color tint) {
     auto* picture = g.AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::Resources::LoadSprite("obstacle_break"));
+    picture->SetSprite(engine::Resources::LoadSprite(sprite));
+    picture->SetColor(tint);
     picture->SetSortingOrder(40);
-    FitSpriteToCell(*picture, 1.4f);
+    FitSpriteToCell(*picture, cells);
 }
+
+void BuildBreakTemplate(engine::GameObject& g) { EffectPicture(g, "obstacle_break", 1.4f); }
 
 void RegisterTemplates() {
     engine::Templates::Register(kBreakPath, BuildBreakTemplate);
@@ -149,6 +153,13 @@ engine::GameObject* Effect(const engine::Template* tpl, engine::Vec3 at, float l
     if (auto* picture = copy->GetComponent<engine::SpriteRenderer>()) engine::Tweens::Fade(picture, 0, lasts);
     engine::GameObject::Destroy(copy, lasts);
     return copy;
+}
+
+bool PassGap(double& lasttime, double gapMs) {
+    const double now = double(engine::Clock::GameMs());
+    if (now - lasttime <= gapMs) return false;
+    lasttime = now;
+    return true;
 }
 
 void SoundVariant(const std::string& name) { AudioManage::Play3DME(name + std::to_string(Ulti::RandomInt(1, 3))); }

@@ -60,12 +60,7 @@ void obj_deng::BuildTemplate(engine::GameObject& g) {
     lamp->YSREMOVE = engine::Templates::Find(kEndPath);
 }
 
-void obj_deng::BuildEndTemplate(engine::GameObject& g) {
-    auto* picture = g.AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::Resources::LoadSprite("lamp_end"));
-    picture->SetSortingOrder(40);
-    FitSpriteToCell(*picture, 3.4f);
-}
+void obj_deng::BuildEndTemplate(engine::GameObject& g) { obstacle::EffectPicture(g, "lamp_end", 3.4f); }
 
 engine::RoutineHandle obj_deng::Keep(engine::RoutineHandle handle) {
     std::erase_if(routines_, [](const engine::RoutineHandle& h) { return !h.Running(); });

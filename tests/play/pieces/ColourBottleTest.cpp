@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SlotScenes.h"
+#include "ObstacleScenes.h"
 #include "play/pieces/Obj.h"
 #include "support/BoardHarness.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 using game::SkilltarvinType;
 using testsupport::BoardHarness;
-using slotscene::Count;
-using slotscene::MatchBelow;
+using obstaclescene::Count;
+using obstaclescene::MatchBelow;
 
 constexpr auto H = SkilltarvinType::H_SKILL;
 constexpr const char* kCredit = "9 NBP NBP 0";
@@ -101,7 +101,7 @@ TEST(ColourBottle, ALaunchersLineFillsEverySlotLeftAtOnce) {
     board.HitAt(1, 1, SkilltarvinType::WJJ_SKILL, "WJJ1");
     EXPECT_EQ(board.SlotsLeft(2, 0), 0);
     EXPECT_EQ(Count(board.Credits(), kCredit), 5);
-    EXPECT_EQ(slotscene::SoundsStarting(board, "potion_bottle_break"), 5);
+    EXPECT_EQ(obstaclescene::SoundsStarting(board, "potion_bottle_break"), 5);
     board.RunFor(2.1f);
     EXPECT_EQ(board.PieceAt(2, 0), nullptr);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SlotScenes.h"
+#include "ObstacleScenes.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_YS.h"
 #include "platform/anim/Animator.h"
@@ -15,8 +15,8 @@
 namespace {
 
 using game::SkilltarvinType;
-using slotscene::Count;
-using slotscene::MatchBelow;
+using obstaclescene::Count;
+using obstaclescene::MatchBelow;
 using testsupport::BoardHarness;
 
 constexpr auto H = SkilltarvinType::H_SKILL;

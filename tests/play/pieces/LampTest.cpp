@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PieceFixtures.h"
-#include "SlotScenes.h"
+#include "ObstacleScenes.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/obj_deng.h"
@@ -18,8 +18,8 @@
 namespace {
 
 using game::SkilltarvinType;
-using slotscene::Count;
-using slotscene::MatchBelow;
+using obstaclescene::Count;
+using obstaclescene::MatchBelow;
 using testsupport::BoardHarness;
 
 constexpr auto H = SkilltarvinType::H_SKILL;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SlotScenes.h"
+#include "ObstacleScenes.h"
 #include "play/board/DropManager.h"
 #include "play/flow/ProjectileFlight.h"
 #include "play/match/SkillManager.h"
@@ -18,7 +18,7 @@
 namespace {
 
 using game::SkilltarvinType;
-using slotscene::Count;
+using obstaclescene::Count;
 using testsupport::BoardHarness;
 
 constexpr auto H = SkilltarvinType::H_SKILL;
@@ -96,7 +96,7 @@ TEST(Nest, OfPlainHitsWithinATenthOfASecondOnlyTheFirstCounts) {
     board.removal().CheckObj(board.PieceAt(2, 2));
     ASSERT_TRUE(board.RunUntilStill());
     EXPECT_EQ(board.PieceAt(2, 0)->_Obj_NW->HitsLeft(), 4);
-    slotscene::MatchBelow(board, "D");
+    obstaclescene::MatchBelow(board, "D");
     ASSERT_TRUE(board.RunUntilStill());
     EXPECT_EQ(board.PieceAt(2, 0)->_Obj_NW->HitsLeft(), 3);
 }

@@ -5,52 +5,13 @@
 
 #include <string>
 
-#include "play/pieces/Obj.h"
-#include "play/pieces/Obj_BP.h"
-#include "play/pieces/Obj_NW.h"
-#include "play/pieces/Obj_YS.h"
-#include "play/pieces/obj_deng.h"
-#include "play/pieces/obj_tgh.h"
+#include "ObstacleScenes.h"
 #include "support/BoardHarness.h"
 
 namespace {
 
-using game::Obj;
+using obstaclescene::Orphans;
 using testsupport::BoardHarness;
-
-bool HoldsComponent(const Obj* anchor, const std::string& key) {
-    if (!anchor) return false;
-    if (key == "NYS") return bool(anchor->_Obj_YS);
-    if (key == "NBP") return bool(anchor->_Obj_BP);
-    if (key == "NNW") return bool(anchor->_Obj_NW);
-    if (key == "NTGH") return bool(anchor->_Obj_TGH);
-    return bool(anchor->_obj_deng);
-}
-
-// Every piece of an obstacle still on the board has its anchor, with the component, on the board: a
-// 2x2's by its cell's mark, a lamp's within two cells up and left.
-std::string Orphans(const BoardHarness& board) {
-    std::string out;
-    const auto& grid = board.objArray();
-    for (int row = 0; row < grid.rows(); ++row)
-        for (int col = 0; col < grid.cols(); ++col) {
-            const Obj* piece = board.PieceAt(row, col);
-            if (!piece) continue;
-            const std::string& key = piece->data.key;
-            bool found = false;
-            if (key == "NYS" || key == "NBP" || key == "NNW" || key == "NTGH") {
-                const engine::Vec2 at = piece->GetPanziObjPos();
-                found = HoldsComponent(board.PieceAt(int(at.x), int(at.y)), key);
-            } else if (key.rfind("NCD", 0) == 0) {
-                for (int dr = 0; dr <= 2; ++dr)
-                    for (int dc = 0; dc <= 2; ++dc) found |= HoldsComponent(board.PieceAt(row + dr, col - dc), key);
-            } else {
-                continue;
-            }
-            if (!found) out += " " + key + "@" + std::to_string(row) + "," + std::to_string(col);
-        }
-    return out;
-}
 
 TEST(SlotObstacleLevels, TheyPlayThirtyMovesWithoutAPieceOutlivingItsObstacle) {
     const struct {
