@@ -24,6 +24,7 @@ namespace {
 const char* const kLetters[obj_deng::kColours] = {"A", "B", "C", "D", "E"};
 constexpr float kFlash = 0.2f;
 constexpr float kFadeLow = 0.7f;
+constexpr float kBulbCells = 0.84f;  // a bulb spans this much of its cell
 } // namespace
 
 void obj_deng::BuildTemplate(engine::GameObject& g) {
@@ -46,14 +47,14 @@ void obj_deng::BuildTemplate(engine::GameObject& g) {
         auto* outPicture = out->AddComponent<engine::SpriteRenderer>();
         outPicture->SetSprite(off);
         outPicture->SetSortingOrder(Obj::kRestOrder + 1);
-        FitSpriteToCell(*outPicture, 0.7f);
+        FitSpriteToCell(*outPicture, kBulbCells);
         out->transform().SetLocalPosition(at);
         out->SetActive(false);
         lamp->Removeme.push_back(out);
         auto* bulb = engine::GameObject::Create("bulb" + std::to_string(i), &g)->AddComponent<engine::SpriteRenderer>();
         bulb->SetSprite(lamp->dengspA[size_t(i)]);
         bulb->SetSortingOrder(Obj::kRestOrder + 1);
-        FitSpriteToCell(*bulb, 0.7f);
+        FitSpriteToCell(*bulb, kBulbCells);
         bulb->transform().SetLocalPosition(at);
         lamp->denglist.push_back(bulb);
     }

@@ -17,7 +17,7 @@ TEST(SlotObstacleLevels, TheyPlayThirtyMovesWithoutAPieceOutlivingItsObstacle) {
     const struct {
         int level;
         int row, col;  // an obstacle's anchor
-    } levels[] = {{21, 6, 1}, {22, 3, 1}, {24, 7, 0}};
+    } levels[] = {{21, 6, 1}, {22, 3, 1}, {24, 2, 0}};
     for (const auto& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.level));
         BoardHarness board(BoardHarness::Shipped(l.level));
