@@ -1,5 +1,7 @@
 #include "play/pieces/Obj_YS.h"
 
+#include <algorithm>
+
 #include "data/DataGameObj.h"
 #include "play/board/CellSprite.h"
 #include "play/board/levelmanagersCandy.h"
@@ -151,9 +153,16 @@ const PieceKind Obj_YS::kind{
             piece._Obj_YS = made->GetComponent<Obj_YS>();
             const int row = int(piece.data.pos.x), col = int(piece.data.pos.y);
             const std::pair<int, int> cells[kSlots] = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
-            // The load has checked that each of them holds 0 to 4.
-            for (int i = 0; i < kSlots; ++i)
-                piece._Obj_YS->InitSetKey(i, std::stoi(levelmanagersCandy::GetObjKey_3(cells[i].first, cells[i].second)));
+            // The load has checked the box's own cells for 0 to 4; a cell of its square that is no cell
+            // of a box gives a slot that is closed from the start.
+            for (int i = 0; i < kSlots; ++i) {
+                const std::string field = levelmanagersCandy::GetObjKey_3(cells[i].first, cells[i].second);
+                piece._Obj_YS->InitSetKey(i, field.size() == 1 && field[0] >= '0' && field[0] <= '9' ? field[0] - '0' : -1);
+            }
+            Obj_YS& box = *piece._Obj_YS;
+            box.max = box.removeingmax = int(std::count_if(box.posSPR.begin(), box.posSPR.end(), [](const auto& slot) {
+                return slot && slot->sprite();
+            }));
         },
     .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveYS(h.mainKey, h.skillRemove, h.skillid); },
     .anchor = PanziAnchor,

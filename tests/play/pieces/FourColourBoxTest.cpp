@@ -96,4 +96,19 @@ TEST(FourColourBox, PlanesReserveOpenSlotsUntilTheNextHitGivesThemBack) {
     EXPECT_FALSE(box.CheckFind());
 }
 
+TEST(FourColourBox, ACellOfItsSquareThatIsNoBoxCellGivesASlotClosedFromTheStart) {
+    // The box's bottom-right cell holds a candy: the box has three slots, and three specials clear it.
+    BoardHarness board(BoardHarness::Setup{.level = BoardHarness::KeysLevel(
+                                               BoardHarness::Roofed("NYS#1#@#2# NYS#2#@#0# B E\n"
+                                                                    "NYS#3#@#2# D E B\n"
+                                                                    "D E B E"),
+                                               testsupport::Level(9, 20, R"([{"NYS": 8}, {"A": 9}])"))});
+    ASSERT_EQ(board.LoadErrorText(), "");
+    ASSERT_TRUE(board.Settle());
+    EXPECT_EQ(Slots(board), "C A C -");
+    EXPECT_EQ(board.SlotsLeft(2, 0), 3);
+    for (const char* id : {"a", "b", "c"}) board.HitAt(2, 0, H, id);
+    EXPECT_EQ(board.PieceAt(2, 0), nullptr);
+}
+
 } // namespace
