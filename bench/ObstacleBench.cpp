@@ -1,6 +1,6 @@
 // The hit step of wrapped + wrapped on a full 12 x 12 board holding nine 2x2 obstacles (plates,
-// blockers, piggy banks, grass boxes, strawberry bushes): every cell of its area is hit in one frame,
-// each obstacle cell's hit walking to its anchor: under 2 ms.
+// blockers, piggy banks, grass boxes, strawberry bushes) and a 3x3 lamp: every cell of its area is hit
+// in one frame, each obstacle cell's hit walking to its anchor: under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,15 +20,17 @@ constexpr int kCentre = 5;
 struct Obstacle {
     int row, col;  // the anchor, the top-left cell
     const char* key;
+    int side = 2;
 };
-constexpr Obstacle kObstacles[] = {{9, 1, "NPANZI"}, {9, 4, "NBQL"}, {9, 7, "NTM"},  {6, 1, "NCX"},   {6, 8, "CM"},
-                                   {3, 1, "NPANZI"}, {3, 4, "NBQL"}, {3, 7, "NTM"},  {11, 10, "NCX"}};
+constexpr Obstacle kObstacles[] = {{1, 1, "NPANZI"}, {9, 4, "NBQL"}, {9, 7, "NTM"},  {6, 1, "NCX"},   {6, 8, "CM"},
+                                   {3, 1, "NPANZI"}, {3, 4, "NBQL"}, {3, 7, "NTM"},  {11, 10, "NCX"}, {11, 0, "NCD1", 3}};
 
-// The obstacle over a cell and the cell's mark in it ("1" the anchor to "4" its bottom-right cell).
+// The obstacle over a cell and the cell's mark in it ("1" the anchor; "2" to "4" the other cells of a
+// 2x2 from its top-right one, "2" every other cell of the lamp).
 const Obstacle* Over(int row, int col, std::string& mark) {
     for (const Obstacle& o : kObstacles)
-        if ((row == o.row || row == o.row - 1) && (col == o.col || col == o.col + 1)) {
-            mark = std::to_string(1 + (col - o.col) + 2 * (o.row - row));
+        if (row <= o.row && row > o.row - o.side && col >= o.col && col < o.col + o.side) {
+            mark = o.side == 2 ? std::to_string(1 + (col - o.col) + 2 * (o.row - row)) : row == o.row && col == o.col ? "1" : "2";
             return &o;
         }
     return nullptr;
@@ -50,7 +52,7 @@ void Lay(testsupport::BoardHarness& board) {
     board.game().RunFrames(1);  // the replaced pieces' objects go
 }
 
-void BM_WrappedPairHitStepAmongNineObstacles(benchmark::State& state) {
+void BM_WrappedPairHitStepAmongNineObstaclesAndALamp(benchmark::State& state) {
     std::string picture;
     for (int row = kSize - 1; row >= 0; --row)
         for (int col = 0; col < kSize; ++col) {
@@ -78,6 +80,6 @@ void BM_WrappedPairHitStepAmongNineObstacles(benchmark::State& state) {
     }
     state.counters["cells hit"] = benchmark::Counter(double(hits), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WrappedPairHitStepAmongNineObstacles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WrappedPairHitStepAmongNineObstaclesAndALamp)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -160,6 +160,11 @@ public:
     // floor, with no cover and no tile. The cells are gathered from the bottom row up, the whole list
     // shuffled, and the first c taken.
     static std::vector<engine::Vec2> GetMaoziObj(int c);
+    // The landing cell of a nest's flyer, reserved in the specials' XNArray: one of the top row's seven
+    // rightmost free cells that hold no piece or a plain piece of colour 0 to 5 without a special
+    // (not a falling token), else one of the rightmost such cells of the rows below; none when no
+    // cell qualifies.
+    static std::optional<engine::Vec2> GetListTopObj();
 };
 
 template <class T>

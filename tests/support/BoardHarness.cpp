@@ -30,10 +30,14 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_WJJ.h"
+#include "play/pieces/Obj_BP.h"
 #include "play/pieces/Obj_CX.h"
+#include "play/pieces/Obj_NW.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_YS.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
+#include "play/pieces/obj_deng.h"
 #include "data/DataGameDown.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
@@ -346,6 +350,22 @@ int BoardHarness::LayersLeft(int row, int col) const {
     return -1;
 }
 
+int BoardHarness::SlotsLeft(int row, int col) const {
+    const game::Obj* piece = PieceAt(row, col);
+    if (!piece) return -1;
+    if (const game::Obj_BP* bottle = piece->_Obj_BP.TryGet()) return bottle->SlotsLeft();
+    if (const game::Obj_YS* box = piece->_Obj_YS.TryGet()) return box->SlotsLeft();
+    if (const game::Obj_NW* nest = piece->_Obj_NW.TryGet()) return nest->HitsLeft();
+    if (const game::obj_deng* lamp = piece->_obj_deng.TryGet()) return lamp->HitsLeft();
+    return -1;
+}
+
+std::string BoardHarness::Lamp(int row, int col) const {
+    const game::Obj* piece = PieceAt(row, col);
+    const game::obj_deng* lamp = piece ? piece->_obj_deng.TryGet() : nullptr;
+    return lamp ? std::to_string(lamp->mycolor) + " " + lamp->mykey : "";
+}
+
 bool BoardHarness::HitAt(int row, int col, game::SkilltarvinType kind, const std::string& skillid) {
     game::Obj* piece = PieceAt(row, col);
     if (!piece) return false;
@@ -451,6 +471,11 @@ bool BoardHarness::Still() const {
             const game::ObjState state = piece->data.objState();
             if (state == game::ObjState::MoveIng || state == game::ObjState::Drop || state == game::ObjState::ReMoveIng)
                 return false;
+            // An obstacle's own routine: a bottle waiting for its burst, a four-colour box's lid, a lamp's
+            // flash, colour step or fade.
+            if (piece->_Obj_BP && piece->_Obj_BP->Bursting()) return false;
+            if (piece->_Obj_YS && piece->_Obj_YS->LidOpen()) return false;
+            if (piece->_obj_deng && piece->_obj_deng->Busy()) return false;
             if (piece->data.portalDropIng || !piece->dropPath.empty() || piece->dropEndWait.Running() ||
                 engine::Tweens::IsTweening(&piece->gameObject()) ||
                 (piece->imgTr && engine::Tweens::IsTweening(piece->imgTr.Get())) || piece->IsInvoking("TriggerH") ||

@@ -154,6 +154,11 @@ public:
     int LauncherMax(int row, int col) const;
     // A layered obstacle (plate, blocker, piggy bank, grass box) on its anchor cell: the layers it has left (-1 for none there).
     int LayersLeft(int row, int col) const;
+    // A slot obstacle on its anchor cell: the colour bottle's waiting slots, the four-colour box's open
+    // ones, the hits the nest and the lamp still take (-1 for none there).
+    int SlotsLeft(int row, int col) const;
+    // The lamp on its anchor cell: its colour number and the candy letter it takes ("3 C"); "" for none.
+    std::string Lamp(int row, int col) const;
     // A special's hit on a cell as its routine makes it (SkillManager::RemoveObj), of the kind and id;
     // false when the cell holds no piece.
     bool HitAt(int row, int col, game::SkilltarvinType kind, const std::string& skillid);
@@ -302,7 +307,8 @@ public:
     // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
     // pending or a tween running, and no piece waits for its collection test; no routine of spreading
     // tiles, pots or groups runs, no tile grows in, no hat clears the board, and no token is in the air
-    // (a projectile waiting for a cell is still).
+    // (a projectile waiting for a cell is still); no bottle waits for its burst, no four-colour box's
+    // lid is up, and no lamp flashes, steps to its next colour or fades.
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
     // Runs the level's start and its first drop passes until the board is still, then forgets the

@@ -178,6 +178,14 @@ void levelmanagersCandy::CheckLayerCells() const {
                                  "the anchor of a " + std::to_string(side) + "x" + std::to_string(side) +
                                      " obstacle: its cells leave the board");
                 }
+                // A four-colour box's cell names the colour its slot waits for: 0 "A" to 4 "E".
+                if (pieceKey == "NYS") {
+                    const std::string mark = CellField(LevelLayer::obj, r, c, 1);
+                    const std::string slot = CellField(LevelLayer::obj, r, c, 3);
+                    if ((mark == "1" || mark == "2" || mark == "3" || mark == "4") &&
+                        (slot.size() != 1 || slot[0] < '0' || slot[0] > '4'))
+                        FailCell(LevelLayer::obj, r, c, "field 3 of a four-colour box is no slot colour 0 to 4");
+                }
                 const std::string createId = CellField(LevelLayer::obj, r, c, 2);
                 if (pieceKey != "@" && createId != "@") {
                     try {

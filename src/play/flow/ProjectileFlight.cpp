@@ -32,14 +32,6 @@ constexpr float kThrowGap = 0.1f;  // between the tokens of a volley
 constexpr float kHover = 0.1f;     // a token without a cell looks again
 constexpr float kTokenSize = 0.6f;  // of a cell
 
-Vec2 FloorPoint(Vec2 cell) {
-    const GridvelmoraGeneration* grid = engine::Expect(GridvelmoraGeneration::instance, __func__);
-    const FloorObj* floor = grid && grid->floorObjArray.Has(int(cell.x), int(cell.y))
-                                ? grid->floorObjArray.at(int(cell.x), int(cell.y)).TryGet()
-                                : nullptr;
-    if (floor) return floor->transform().position().xy();
-    return DatavelmoraManager::GetPositionByRowCol(int(cell.x), int(cell.y)).xy();
-}
 } // namespace
 
 void ProjectileFlight::BuildTemplate(GameObject& g) {
@@ -51,6 +43,15 @@ void ProjectileFlight::BuildTemplate(GameObject& g) {
         const float s = DatavelmoraManager::gridSize * kTokenSize / r->sprite()->SizeUnits().x;
         img->transform().SetLocalScale({s, s, 1});
     }
+}
+
+Vec2 ProjectileFlight::FloorPoint(Vec2 cell) {
+    const GridvelmoraGeneration* grid = engine::Expect(GridvelmoraGeneration::instance, __func__);
+    const FloorObj* floor = grid && grid->floorObjArray.Has(int(cell.x), int(cell.y))
+                                ? grid->floorObjArray.at(int(cell.x), int(cell.y)).TryGet()
+                                : nullptr;
+    if (floor) return floor->transform().position().xy();
+    return DatavelmoraManager::GetPositionByRowCol(int(cell.x), int(cell.y)).xy();
 }
 
 float ProjectileFlight::FlightTime(int height) { return (0.2f * float(height) + 0.3f) * 0.45f; }
@@ -79,24 +80,29 @@ engine::Routine ProjectileFlight::MaoziSKill(engine::Ref<engine::Component> owne
 void ProjectileFlight::moveto(engine::Ref<engine::Component> owner, Volley volley, GameObject* flyTr, Vec2 cell) {
     if (!flyTr) return;
     const Vec2 end = FloorPoint(cell);
-    const Vec2 start = flyTr->transform().position().xy();
+    const engine::Ref<GameObject> token = flyTr;
+    Fly(flyTr, flyTr->transform().position().xy(), end, {-0.2f, -1.0f}, "quoltcoin_appear",
+        [owner, volley, token, cell, end] { Land(owner, volley, token, cell, end); });
+}
+
+void ProjectileFlight::Fly(GameObject* flyTr, Vec2 start, Vec2 end, Vec2 lead, const char* secondSound,
+                           std::function<void()> landed) {
     flyTr->transform().SetPosition({start.x, start.y, 0});
     AudioManage::Play3DME("quolttarget_fly");
     const Vec2 m = (start + end) * 0.5f;
-    const std::vector<Vec3> path = {{start.x - 0.2f, start.y - 1.0f, -3},
+    const std::vector<Vec3> path = {{start.x + lead.x, start.y + lead.y, -3},
                                     {m.x - (m.y - start.y) * 0.25f, m.y + (m.x - start.x) * 0.25f, -1},
                                     {end.x, end.y, 0}};
     const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
     const float seconds = FlightTime(level ? level->GribVisibleSize.height : 0);
     BoardHud::Get().SetWinflytime(int(seconds * 1000));
-    AudioManage::Play3DME("quoltcoin_appear");
+    AudioManage::Play3DME(secondSound);
     ++inAir;
-    const engine::Ref<GameObject> token = flyTr;
     engine::Tweens::Path(flyTr, path, seconds, engine::PathType::CatmullRom, engine::PathMode::Full3D, 1)
         .SetEase(engine::Ease::OutSine)
-        .OnComplete([owner, volley, token, cell, end] {
+        .OnComplete([landed = std::move(landed)] {
             --inAir;
-            Land(owner, volley, token, cell, end);
+            landed();
         });
 }
 

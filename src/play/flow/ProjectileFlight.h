@@ -3,6 +3,7 @@
 // a token flies a curve from the thrower to a candy and, when it lands on a candy that still qualifies
 // (idle, colour 0 to 3), changes it; a token whose candy no longer qualifies waits where it landed for
 // another and flies on. What a volley draws and what a landing does are the thrower's.
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -39,6 +40,13 @@ public:
                                      engine::Ref<engine::GameObject> flyTr);
     // The time of one flight on a board of that height.
     static float FlightTime(int height);
+    // One curved flight of a token from start to end (board positions) in FlightTime, counted in InAir:
+    // the path leaves from start shifted by lead, with the sound "quolttarget_fly" and then
+    // secondSound; the end-of-level bonus waits for it. landed runs as it arrives.
+    static void Fly(engine::GameObject* flyTr, engine::Vec2 start, engine::Vec2 end, engine::Vec2 lead,
+                    const char* secondSound, std::function<void()> landed);
+    // Where a token for a cell lands: its floor tile, else the cell's centre.
+    static engine::Vec2 FloorPoint(engine::Vec2 cell);
     // Tokens on their way to a cell (a token waiting for a cell is not).
     static int InAir();
 

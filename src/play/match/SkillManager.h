@@ -152,6 +152,15 @@ public:
     void TriggerSkill_XH(Obj* obj1, Obj* obj2);
     void TriggerSkill_XV(Obj* obj1, Obj* obj2);
 
+    // ---- the bottle nest's flyers (SkillManagerNest.cpp)
+    // The nest broke: three flyers leave this component's object, each for a cell near the top
+    // (Ulti::GetListTopObj; none starts when no cell qualifies), and one nest token flies to the
+    // nest's target when the level has one with a count left.
+    void XNFlyTOp();
+    // One flight of a flyer from start (world) to a cell's floor; as it lands it turns the cell's idle
+    // plain piece into a falling token, or flies on to a newly chosen cell.
+    void moveto(engine::GameObject* flyer, engine::Vec3 start, engine::Vec2 cell);
+
     // ---- what the board waits for
     // A routine of this component still runs (a clear, a combination, the bomb loop and its tail).
     bool RoutinesRunning() const;
@@ -193,6 +202,8 @@ private:
     engine::Routine LineWalk(engine::Vec3 from, engine::Vec2 cell, Cells cells, AllSkillvelmoraType kind, std::string id,
                              Special own);
     engine::Routine SquareBlast(Special obj, Cells cells, AllSkillvelmoraType kind);
+    // A nest's flyer arrives at a cell, P the cell's floor point.
+    void XNLand(engine::Ref<engine::GameObject> flyer, engine::Vec2 cell, engine::Vec2 P);
     // A fresh skill id: the prefix, the millisecond, and "-" with a number from 10 to 99 unless bare.
     static std::string NewSkillId(const std::string& prefix, bool withNumber = true);
     // A plane pair's stand-in.

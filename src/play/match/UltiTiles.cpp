@@ -1,5 +1,5 @@
 // The board's questions about tiles laid during play: the cells grass spreads to around a cell, the cell
-// tests a spread takes, and the plain candies that a projectile may land on.
+// tests a spread takes, and the plain candies that a projectile or a nest's flyer may land on.
 #include "play/board/DownGeneration.h"
 #include "play/board/FloorObj.h"
 #include "play/board/GridvelmoraGeneration.h"
@@ -7,6 +7,7 @@
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "data/Ulti.h"
+#include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "platform/core/Expect.h"
 
@@ -100,6 +101,34 @@ Cells Ulti::GetMaoziObj(int c) {
     RObjV(cells);
     if (c >= 0 && int(cells.size()) > c) cells.resize(size_t(c));
     return cells;
+}
+
+std::optional<engine::Vec2> Ulti::GetListTopObj() {
+    constexpr size_t kEnough = 7;  // a list this long ends the scan of its row
+    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
+    if (!level || !grid || !skills) return std::nullopt;
+    const int height = level->GribVisibleSize.height, width = level->GribVisibleSize.width;
+    Cells top, lower;
+    // From the top row down, each row from the right.
+    for (int row = height - 1; row >= 0; --row)
+        for (int col = width - 1; col >= 0; --col) {
+            if (skills->XNArray.Has(row, col) && skills->XNArray.at(row, col)) continue;
+            const FloorObj* floor = FloorAt(row, col);
+            if (!floor || floor->floor.Key != "X") continue;
+            const Obj* piece = grid->PieceAt(row, col);
+            if (piece && (piece->data.key == "NXN" || piece->data.skillType != SkilltarvinType::None || piece->data.type > 5))
+                continue;
+            (row == height - 1 ? top : lower).push_back({float(row), float(col)});
+            if (top.size() >= kEnough || lower.size() >= kEnough) break;
+        }
+    Cells& chosen = top.empty() ? lower : top;
+    if (chosen.empty()) return std::nullopt;
+    UpsetArr(chosen);
+    const engine::Vec2 cell = chosen.front();
+    if (skills->XNArray.Has(int(cell.x), int(cell.y))) skills->XNArray.at(int(cell.x), int(cell.y)) = true;
+    return cell;
 }
 
 } // namespace game

@@ -171,12 +171,15 @@ public:
     // the piece itself, or one step left, up-left or up; none when no cell of the walk holds it (the
     // hit is lost), or when the piece has left the board.
     Obj* Walk2x2(bool (*holds)(const Obj&));
-    // On the anchor: destroys the pieces of the 2x2 obstacle it heads and empties its four cells at
+    // The piece holding the lamp this piece belongs to: the piece itself, or the first of the eight
+    // cells left of and above it (within two cells) that holds it; none as for Walk2x2.
+    Obj* Walk3x3(bool (*holds)(const Obj&));
+    // On the anchor: destroys the pieces of the side x side obstacle it heads and empties its cells at
     // once (the objects go at the end of the frame).
-    void ClearObstacle();
+    void ClearObstacle(int side = 2);
     // The hits handed to the obstacles' components, and the clear-down of an obstacle its component
     // reports finished. STAND-IN for the obstacles still to come: their relays only record the hit in
-    // relayLog ("RemoveNW 3,4 skill id"), in order.
+    // relayLog ("RemoveNT 3,4 skill id"), in order.
     void RemovePANZI(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveBQL(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveTM(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
@@ -193,6 +196,12 @@ public:
     void DP_RemoveTMCount();
     void DP_RemoveCXCount();
     void DP_RemoveTGHCount();
+    void DP_RemoveYSCount();
+    void DP_RemoveBPCount();
+    void DP_RemoveNWCount();
+    void DP_RemoveDengCount();
+    // The colour bottle's burst, on its anchor: once per bottle, 2 s after it filled.
+    engine::Routine IERmoveBP();
     void RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveBZ(bool skillRemove, const std::string& skillid);

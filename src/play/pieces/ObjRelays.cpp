@@ -12,7 +12,6 @@
 #include "play/pieces/Obj_YC.h"
 #include "play/pieces/PieceKinds.h"
 #include "play/pieces/ob_feid.h"
-#include "play/pieces/obj_deng.h"
 #include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
 
@@ -34,11 +33,6 @@ engine::Vec2 Anchor(engine::Vec2 cell) {
     return cell;
 }
 
-bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
-    for (const char* k : keys)
-        if (key == k) return true;
-    return false;
-}
 } // namespace
 
 engine::Vec2 Obj::GetPanziObjPos() const { return Anchor(data.pos); }
@@ -71,11 +65,30 @@ Obj* Obj::Walk2x2(bool (*holds)(const Obj&)) {
     return nullptr;
 }
 
-void Obj::ClearObstacle() {
+Obj* Obj::Walk3x3(bool (*holds)(const Obj&)) {
+    const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
+    if (!grid) return nullptr;
+    const int row = int(data.pos.x), col = int(data.pos.y);
+    if (grid->PieceAt(row, col) != this) return nullptr;
+    if (holds(*this)) return this;
+    const int height = BoardHeight();
+    // From every other cell of a lamp the first cell of this order that holds one is its anchor.
+    const std::pair<int, int> probes[] = {{0, -1}, {1, -1}, {1, 0}, {2, 0}, {2, -1}, {2, -2}, {1, -2}, {0, -2}};
+    for (const auto& [dr, dc] : probes) {
+        const int r = row + dr, c = col + dc;
+        if (c < 0 || r >= height) continue;
+        if (Obj* piece = grid->PieceAt(r, c); piece && holds(*piece)) return piece;
+    }
+    return nullptr;
+}
+
+void Obj::ClearObstacle(int side) {
     ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return;
     const int row = int(data.pos.x), col = int(data.pos.y);
-    const std::pair<int, int> cells[] = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
+    std::vector<std::pair<int, int>> cells = {{row, col}, {row, col + 1}, {row - 1, col}, {row - 1, col + 1}};
+    if (side == 3)
+        cells.insert(cells.end(), {{row - 2, col}, {row - 2, col + 1}, {row - 2, col + 2}, {row - 1, col + 2}, {row, col + 2}});
     for (const auto& [r, c] : cells)
         if (Obj* piece = grid->PieceAt(r, c)) {
             piece->data.objStateDirect(ObjState::RemoveOK);
@@ -85,16 +98,6 @@ void Obj::ClearObstacle() {
         if (grid->objArray.Has(r, c)) grid->objArray.at(r, c).Reset();
 }
 
-void Obj::RemoveBP(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
-    Relay("RemoveBP", skillRemove, skillid);
-}
-void Obj::RemoveNW(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
-    Relay("RemoveNW", skillRemove, skillid);
-}
-void Obj::RemoveYS(const std::string&, bool skillRemove, const std::string& skillid) { Relay("RemoveYS", skillRemove, skillid); }
-void Obj::RemoveDeng(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
-    Relay("RemoveDeng", skillRemove, skillid);
-}
 void Obj::RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveNT", skillRemove, skillid); }
 void Obj::RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveNT2", skillRemove, skillid); }
 void Obj::RemoveBZ(bool skillRemove, const std::string& skillid) { Relay("RemoveBZ", skillRemove, skillid); }
@@ -142,25 +145,6 @@ extern const PieceKind kBlockGroup{
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 11); },
 };
 
-// The lamps ("NCD1" to "NCD4"): every key holding "NCD" takes its hits; one colour step per move.
-extern const PieceKind kLamp{
-    .name = "lamp",
-    .keys = {"NCD"},
-    .byPart = true,
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveDeng(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
-    .footprint = 3,
-    .turnFlag = &levelmanagersCandy::isdeng,
-    .turn =
-        [](GameManager& manager) {
-            for (const engine::Ref<obj_deng>& lamp : manager.alldeng)
-                if (obj_deng* l = lamp.TryGet()) l->changecolor();
-        },
-    .icon =
-        [](const MyResources& res, const std::string& key) {
-            return OneOf(key, {"NCD1", "NCD2", "NCD3", "NCD4", "NCD5"}) ? GoalIcon(res, 13) : std::nullopt;
-        },
-};
-
 extern const PieceKind kChainBlock{
     .name = "chain block",
     .keys = {"NNT", "NNT2"},
@@ -172,35 +156,6 @@ extern const PieceKind kChainBlock{
     .anchor = [](const Obj& piece) { return piece.data.key == "NNT" ? PanziAnchor(piece) : std::nullopt; },  // "NNT2" is hit itself
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 14); },
     .flags = {{FlagFrom::TargetShown, "NNT", &levelmanagersCandy::isNT}},
-};
-
-extern const PieceKind kFourColourBox{
-    .name = "four-colour box",
-    .keys = {"NYS"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveYS(h.mainKey, h.skillRemove, h.skillid); },
-    .anchor = PanziAnchor,
-    .footprint = 2,
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 3); },
-};
-
-extern const PieceKind kBottle{
-    .name = "bottle",
-    .keys = {"NBP"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveBP(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
-    .anchor = PanziAnchor,
-    .footprint = 2,
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 15); },
-};
-
-// The nest drops tokens: a level that counts nests counts tokens too.
-extern const PieceKind kNest{
-    .name = "nest",
-    .keys = {"NNW"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveNW(h.mainKey, h.skillRemove, h.skillid, h.isSkill); },
-    .anchor = PanziAnchor,
-    .footprint = 2,
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 16); },
-    .flags = {{FlagFrom::LevelTarget, "NNW", &levelmanagersCandy::isXN}},
 };
 
 // Drills: the heads "NDJ1" to "NDJ4" and their body "NDJ0".

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/Ulti.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -16,11 +17,15 @@
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/flow/FxGeneration.h"
 #include "play/pieces/Obj.h"
+#include "play/pieces/Obj_BP.h"
 #include "play/pieces/Obj_CX.h"
+#include "play/pieces/Obj_NW.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_YS.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
+#include "play/pieces/obj_deng.h"
 #include "play/pieces/obj_tgh.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
@@ -73,12 +78,15 @@ void ShowMark(const std::vector<engine::Ref<engine::GameObject>>& marks, int i) 
     if (i >= 0 && i < int(marks.size()) && marks[size_t(i)]) marks[size_t(i)]->SetActive(true);
 }
 
-void BuildBreakTemplate(engine::GameObject& g) {
+void EffectPicture(engine::GameObject& g, const std::string& sprite, float cells, engine::Color tint) {
     auto* picture = g.AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::Resources::LoadSprite("obstacle_break"));
+    picture->SetSprite(engine::Resources::LoadSprite(sprite));
+    picture->SetColor(tint);
     picture->SetSortingOrder(40);
-    FitSpriteToCell(*picture, 1.4f);
+    FitSpriteToCell(*picture, cells);
 }
+
+void BuildBreakTemplate(engine::GameObject& g) { EffectPicture(g, "obstacle_break", 1.4f); }
 
 void RegisterTemplates() {
     engine::Templates::Register(kBreakPath, BuildBreakTemplate);
@@ -88,6 +96,13 @@ void RegisterTemplates() {
     engine::Templates::Register(Obj_CX::kTemplatePath, Obj_CX::BuildTemplate);
     engine::Templates::Register(obj_tgh::kTemplatePath, obj_tgh::BuildTemplate);
     engine::Templates::Register(Obj_Strawberry::kTemplatePath, Obj_Strawberry::BuildTemplate);
+    engine::Templates::Register(Obj_BP::kBurstPath, Obj_BP::BuildBurstTemplate);
+    engine::Templates::Register(Obj_BP::kTemplatePath, Obj_BP::BuildTemplate);
+    Obj_YS::RegisterTemplates();
+    engine::Templates::Register(Obj_NW::kTemplatePath, Obj_NW::BuildTemplate);
+    engine::Templates::Register(Obj_NW::kFlyerPath, Obj_NW::BuildFlyerTemplate);
+    engine::Templates::Register(obj_deng::kEndPath, obj_deng::BuildEndTemplate);
+    engine::Templates::Register(obj_deng::kTemplatePath, obj_deng::BuildTemplate);
 }
 
 void FillTemplates(MyResources& res) {
@@ -97,6 +112,10 @@ void FillTemplates(MyResources& res) {
     res.obj_CX = engine::Templates::Find(Obj_CX::kTemplatePath);
     res.obj_TGH = engine::Templates::Find(obj_tgh::kTemplatePath);
     res.obj_Strawberry = engine::Templates::Find(Obj_Strawberry::kTemplatePath);
+    res.obj_BP = engine::Templates::Find(Obj_BP::kTemplatePath);
+    res.obj_YS = engine::Templates::Find(Obj_YS::kTemplatePath);
+    res.obj_NW = engine::Templates::Find(Obj_NW::kTemplatePath);
+    res.obj_D = engine::Templates::Find(obj_deng::kTemplatePath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {
@@ -136,7 +155,23 @@ engine::GameObject* Effect(const engine::Template* tpl, engine::Vec3 at, float l
     return copy;
 }
 
+bool PassGap(double& lasttime, double gapMs) {
+    const double now = double(engine::Clock::GameMs());
+    if (now - lasttime <= gapMs) return false;
+    lasttime = now;
+    return true;
+}
+
 void SoundVariant(const std::string& name) { AudioManage::Play3DME(name + std::to_string(Ulti::RandomInt(1, 3))); }
+
+engine::Color CandyColour(const std::string& letter) {
+    if (letter == "A") return {0.93f, 0.25f, 0.27f};
+    if (letter == "B") return {1.0f, 0.58f, 0.16f};
+    if (letter == "C") return {1.0f, 0.85f, 0.2f};
+    if (letter == "D") return {0.35f, 0.8f, 0.3f};
+    if (letter == "E") return {0.26f, 0.55f, 0.95f};
+    return engine::Color::White();
+}
 
 } // namespace obstacle
 

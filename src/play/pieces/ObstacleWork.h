@@ -40,6 +40,8 @@ void SortStack(int order, engine::SpriteRenderer* base, const std::vector<engine
 void ShowMark(const std::vector<engine::Ref<engine::GameObject>>& marks, int i);
 // The template path of the effect of a layer that breaks (also an obstacle's end).
 inline constexpr const char* kBreakPath = "board/obstacle_break";
+// An effect template's picture: the sprite, `cells` cells wide, tinted, above the pieces.
+void EffectPicture(engine::GameObject& g, const std::string& sprite, float cells, engine::Color tint = engine::Color::White());
 
 // The set-up of a cell of a side x side obstacle: the anchor (layout mark "1") gets a copy of the
 // template, centred on the obstacle's cells, which it answers; its other cells (marks "2" to "4")
@@ -53,8 +55,14 @@ void Credit(const std::string& key, engine::Vec2 from);
 // A copy of the effect at a world point (z 0) on the board's effect layer, destroyed after `lasts`
 // seconds; none when there is no effect or no layer.
 engine::GameObject* Effect(const engine::Template* tpl, engine::Vec3 at, float lasts);
+// The throttle of plain hits: true when more than gapMs of game time passed since lasttime, which
+// then becomes now; false for a hit that came sooner.
+bool PassGap(double& lasttime, double gapMs);
 // The sound with the digit 1 or 2 appended, at even odds.
 void SoundVariant(const std::string& name);
+// The colour of the candies of a letter ("A" red to "E" blue), to tint a slot waiting for them; white
+// for any other text.
+engine::Color CandyColour(const std::string& letter);
 
 } // namespace obstacle
 

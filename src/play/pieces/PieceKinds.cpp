@@ -5,11 +5,15 @@
 
 #include "data/DataGameObj.h"
 #include "play/board/levelmanagersCandy.h"
+#include "play/pieces/Obj_BP.h"
 #include "play/pieces/Obj_CX.h"
+#include "play/pieces/Obj_NW.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_YS.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
+#include "play/pieces/obj_deng.h"
 #include "play/pieces/obj_tgh.h"
 #include "play/pieces/Obj_WJJ.h"
 #include "play/pieces/obj_maozi.h"
@@ -23,8 +27,8 @@ namespace game {
 extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, kFish, kToken, kFrog, kColourTemplate,
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
-extern const PieceKind kTokenBox, kEmitter, kBlockGroup, kLamp, kChainBlock,
-    kFourColourBox, kBottle, kNest, kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
+extern const PieceKind kTokenBox, kEmitter, kBlockGroup, kChainBlock,
+    kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
     kTwoStage, kMagicBall, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
 
 namespace {
@@ -33,7 +37,7 @@ namespace {
 const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
         &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &kTokenBox, &obj_tgh::kind, &kEmitter, &obj_blq::kind,
-        &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &kFourColourBox, &kBottle, &kNest, &Obj_CX::kind, &kDrill,
+        &kBlockGroup, &Obj_TM::kind, &obj_deng::kind, &kChainBlock, &Obj_YS::kind, &Obj_BP::kind, &Obj_NW::kind, &Obj_CX::kind, &kDrill,
         &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &obj_maozi::kind, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,
         &kWidePiece, &kNYZ, &kTargetCovers, &kJamTile, &kTargetTiles,

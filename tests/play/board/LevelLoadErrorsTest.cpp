@@ -110,6 +110,10 @@ TEST(LevelLoadErrors, AnUnsoundLayoutFailsWithItsFileAndPlaceAndBuildsNoBoard) {
          R"(board.pieces[2][0] "NPANZI#1#@#@#" (row 0, column 0): the anchor of a 2x2 obstacle: its cells leave the board)"},
         {"a blocker's anchor in the last column", [](engine::Json& j) { j["board"]["pieces"][0][2] = "NBQL#1#@#@#"; },
          R"(board.pieces[0][2] "NBQL#1#@#@#" (row 2, column 2): the anchor of a 2x2 obstacle: its cells leave the board)"},
+        {"a lamp's anchor two columns from the edge", [](engine::Json& j) { j["board"]["pieces"][0][1] = "NCD1#1#@#@#"; },
+         R"(board.pieces[0][1] "NCD1#1#@#@#" (row 2, column 1): the anchor of a 3x3 obstacle: its cells leave the board)"},
+        {"a four-colour box's slot of no colour", [](engine::Json& j) { j["board"]["pieces"][0][0] = "NYS#1#@#7#"; },
+         R"(board.pieces[0][0] "NYS#1#@#7#" (row 2, column 0): field 3 of a four-colour box is no slot colour 0 to 4)"},
         {"a create-special id that is no number", [](engine::Json& j) { j["board"]["pieces"][0][1] = "A#@#x#@#"; },
          R"(board.pieces[0][1] "A#@#x#@#" (row 2, column 1): field 2 is no create-special id)"},
     };

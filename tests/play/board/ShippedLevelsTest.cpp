@@ -193,7 +193,7 @@ TEST(ShippedLevels, LevelFifteenLeavesNoTreasureBuriedWithoutIce) {
 }
 
 TEST(ShippedLevels, OneSeedBuildsTheSameBoardTwice) {
-    for (int n : {1, 5, 13, 15, 16, 17, 18, 19, 20, 23}) {
+    for (int n : {1, 5, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
         std::string picture;
         uint64_t hash = 0;
         {

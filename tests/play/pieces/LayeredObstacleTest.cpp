@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ObstacleScenes.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DownObj.h"
 #include "play/board/ObjGevelmoraneration.h"
@@ -219,21 +220,7 @@ TEST(LayeredObstacle, AGrassBoxTakesEveryHitAndSpreadsGrassOverItsCellsAndTheRin
     EXPECT_EQ(board.Targets(), (std::vector<std::pair<std::string, int>>{{"NCX", 1}, {"NDC1", 20}}));
 }
 
-// Every piece of an obstacle still on the board has its anchor, with the component, on the board.
-std::string Orphans(const BoardHarness& board) {
-    std::string out;
-    const auto& grid = board.objArray();
-    for (int row = 0; row < grid.rows(); ++row)
-        for (int col = 0; col < grid.cols(); ++col) {
-            const Obj* piece = board.PieceAt(row, col);
-            if (!piece) continue;
-            const std::string& key = piece->data.key;
-            if (key != "NPANZI" && key != "NBQL" && key != "NTM" && key != "NCX") continue;
-            const engine::Vec2 at = piece->GetPanziObjPos();
-            if (board.LayersLeft(int(at.x), int(at.y)) < 0) out += " " + key + "@" + std::to_string(row) + "," + std::to_string(col);
-        }
-    return out;
-}
+using obstaclescene::Orphans;
 
 TEST(LayeredObstacle, TheirLevelsPlayThirtyMovesWithoutAPieceOutlivingItsObstacle) {
     for (const int level : {19, 20}) {
