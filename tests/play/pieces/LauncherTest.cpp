@@ -179,6 +179,17 @@ TEST(Launcher, DirectionsTwoAndFourHitTheirOwnSecondCellWhichStaysUntilTheCleari
     EXPECT_EQ(board.Picture().find("NWJJ"), std::string::npos);
 }
 
+TEST(Launcher, AChainBlockInItsLineLosesEveryLayer) {
+    auto owned = Board("B D B\nNNT B D\n" + Anchor("NWJJC1", "1") + " A E\n" + Second("NWJJC1") + " E A");
+    BoardHarness& board = *owned;
+    ASSERT_TRUE(board.pieces().WJJfly("C", 1, 1));
+    ASSERT_TRUE(RunUntilFiring(board));
+    board.RunFor(0.15f);  // the line's first cell
+    EXPECT_EQ(board.LayersLeft(2, 0), 0);
+    ASSERT_TRUE(board.RunUntilStill());
+    EXPECT_EQ(board.Reports(), List{"velmoraNNT"});
+}
+
 TEST(Launcher, AReservationForAnEmptyCellFliesNothingAndTheLauncherNeverFires) {
     auto owned = Board(UpLauncher("1"));
     BoardHarness& board = *owned;
