@@ -354,7 +354,10 @@ GameObject* FlyGenervelmoraation::BoxToken(Vec3 S, Vec3 T, const std::string& cr
     GameObject* token = Token(flyTemplate3zz, S.xy(), nullptr);
     if (!token) return nullptr;
     token->transform().SetLocalScale({0.8f, 0.8f, 0});
-    if (flyobj3* picture = look ? token->GetComponent<flyobj3>() : nullptr) (picture->*look)();
+    if (flyobj3* picture = look ? token->GetComponent<flyobj3>() : nullptr) {
+        (picture->*look)();
+        if (engine::SpriteRenderer* img = picture->img.TryGet()) FitSpriteToCell(*img, kIconCells);
+    }
     const engine::Ref<GameObject> ref = token;
     engine::Tweens::LocalRotateZ(token, 10, 0.2f).SetEase(engine::Ease::OutSine);
     engine::Tweens::LocalMove(token, {S.x, S.y + 1.5f, 0}, 0.3f).SetEase(engine::Ease::OutSine).OnComplete([ref, S, T, creditKey] {
