@@ -39,6 +39,14 @@ std::vector<engine::RoutineHandle> running_;  // the lines and clearings of this
 engine::StaticReset level_("Obj_WJJ", engine::StaticScope::Level, [] { running_.clear(); });
 
 constexpr const char* kLetters[] = {"A", "B", "C", "D", "E"};
+
+int CellNumber(const std::string& text, int otherwise) {
+    try {
+        return TableText::ParseInt(text);
+    } catch (const CellFormatError&) {
+        return otherwise;
+    }
+}
 constexpr float kDigitCells = 0.34f;
 
 void Run(engine::Routine routine) {
@@ -113,12 +121,13 @@ void Obj_WJJ::SetUp(Obj& anchor, const std::string& key) {
     y = int(anchor.data.pos.y);
     initKey(key);
     levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
-    // The layout was checked as it loaded: the counter is a number of 0 to 999, the order one or "@".
+    // The layout was checked as it loaded (a counter of 0 to 999, an order or "@"); a launcher set up
+    // on a cell the layout gave another piece takes the defaults.
     const bool inLayout = level && level->obj.Has(x, y);
-    const int counter = inLayout ? TableText::ParseInt(levelmanagersCandy::GetObjKey_2(x, y)) : 0;
-    initnumber(counter == 0 ? kEmptyCounter : counter);
+    const int counter = inLayout ? CellNumber(levelmanagersCandy::GetObjKey_2(x, y), 0) : 0;
+    initnumber(counter <= 0 || counter > kMostCounter ? kEmptyCounter : counter);
     const std::string place = inLayout ? levelmanagersCandy::GetObjKey_3(x, y) : "@";
-    order = place == "@" ? 1 : TableText::ParseInt(place);
+    order = place == "@" ? 1 : CellNumber(place, 1);
     if (level) level->isWJJ = true;
     if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->allwjj.push_back(this);
 }
