@@ -103,6 +103,17 @@ TEST(ChainBlock, AnEmptiedBlockTakesItsJoinedBlocksAlongInAWaveAndTheFallsWaitFo
     EXPECT_GE(refilled, gone[3] + 0.5 - frame);
 }
 
+TEST(ChainBlock, AnEmptiedBlockHitAgainBeforeItGoesStillGoesOnce) {
+    auto owned = Board("NNT B\nC D");
+    BoardHarness& board = *owned;
+    board.HitAt(1, 0, WJJ, "HV1-10");
+    board.RunFor(0.2f);
+    board.HitAt(1, 0, H, "row");  // no layer left: a second first removal starts
+    ASSERT_TRUE(board.RunUntilStill());
+    EXPECT_EQ(board.PieceAt(1, 0), nullptr);
+    EXPECT_EQ(board.Reports(), List{"velmoraNNT"});
+}
+
 TEST(ChainBlock, TheWaveOfOneKeyNeverReachesTheOther) {
     auto owned = Board("NNT NNT2 NNT\nA B C");
     BoardHarness& board = *owned;
