@@ -41,6 +41,10 @@ void GameUIHud::TargetAdd(const std::string& key, int count) {
     if (GameUI* ui = Display()) ui->TargetAdd(key, count);
 }
 
+void GameUIHud::rongcuo(const std::string& key) {
+    if (GameUI* ui = Display()) ui->rongcuo(key);
+}
+
 engine::Vec2 GameUIHud::GetTargetPos() {
     GameUI* ui = Display();
     return ui ? ui->GetTargetPos() : engine::Vec2{};

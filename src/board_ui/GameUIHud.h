@@ -13,6 +13,7 @@ public:
     void RefreshMoveStep() override;
     void RefreshTargetNumber_FlyEnd(const std::string& key) override;
     void TargetAdd(const std::string& key, int count) override;
+    void rongcuo(const std::string& key) override;
     engine::Vec2 GetTargetPos() override;
     int TargetCount() const override;
     std::optional<Target> TargetAt(int index) const override;

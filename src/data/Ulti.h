@@ -165,6 +165,9 @@ public:
     // (not a falling token), else one of the rightmost such cells of the rows below; none when no
     // cell qualifies.
     static std::optional<engine::Vec2> GetListTopObj();
+    // The cells a colour launcher's line hits from its anchor (x, y) in its direction (1 up, 2 down, 3
+    // left, 4 right), nearest first: those that hold a piece now, up to the board's edge.
+    static std::vector<engine::Vec2> getwjj(int x, int y, int dir);
 };
 
 template <class T>

@@ -31,6 +31,9 @@
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_WJJ.h"
 #include "play/pieces/Obj_BP.h"
+#include "play/pieces/Obj_NT.h"
+#include "play/pieces/Drill.h"
+#include "play/pieces/TokenBox.h"
 #include "play/pieces/Obj_CX.h"
 #include "play/pieces/Obj_NW.h"
 #include "play/pieces/Obj_TM.h"
@@ -347,6 +350,8 @@ int BoardHarness::LayersLeft(int row, int col) const {
     if (const game::obj_blq* blocker = piece->_Obj_blp.TryGet()) return blocker->LayersLeft();
     if (const game::Obj_TM* bank = piece->_Obj_TM.TryGet()) return bank->LayersLeft();
     if (const game::Obj_CX* box = piece->_Obj_CX.TryGet()) return box->LayersLeft();
+    if (const game::Obj_NT* block = piece->_Obj_NT.TryGet()) return block->LayersLeft();
+    if (const game::Obj_NT* block = piece->_Obj_NT2.TryGet()) return block->LayersLeft();
     return -1;
 }
 
@@ -460,6 +465,9 @@ bool BoardHarness::Still() const {
     if (manager().skillPlayIng || specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
         return false;
     if (removal().SpreadRunning() || downs().Animating() || pieces().SweepRunning() || game::ProjectileFlight::InAir() > 0)
+        return false;
+    if (game::Obj_WJJ::RoutinesRunning() || game::TokenBox::RoutinesRunning() || game::Obj_NT::RoutinesRunning() ||
+        game::Drill::RoutinesRunning())
         return false;
     if (const game::FlyGenervelmoraation* fly = game::FlyGenervelmoraation::instance.TryGet(); fly && fly->Flying() > 0)
         return false;

@@ -108,6 +108,12 @@ public:
     engine::Routine Skill_LittleHV_PropsSkillUse(engine::Ref<Obj> obj, bool isL) { co_return; }
     void ChangeHDJ() {}
     void ChangeDL() {}
+    // The closing sweeps of the token boxes, once their kind's count is used up (SkillManagerBoxes.cpp):
+    // every mailbox closes; every collector box goes with a puff (then falls are asked for); every
+    // skill token box goes with a puff (its cells fill at the next fall).
+    void CloseAllEmail();
+    void CloseAllGT();
+    void CloseAllFEID();
 
     // ---- clearing routines of single specials (SkillManagerLines.cpp); each returns the routine,
     // which the caller starts on this component.

@@ -23,6 +23,15 @@
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
 #include "play/pieces/Obj_YS.h"
+#include "play/pieces/Obj_WJJ.h"
+#include "play/pieces/Obj_BZ.h"
+#include "play/pieces/Obj_DJ.h"
+#include "play/pieces/Obj_EScript.h"
+#include "play/pieces/Obj_XDJ.h"
+#include "play/pieces/Obj_NT.h"
+#include "play/pieces/TokenBox.h"
+#include "play/pieces/ob_feid.h"
+#include "play/pieces/obj_GT.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
 #include "play/pieces/obj_deng.h"
@@ -103,6 +112,15 @@ void RegisterTemplates() {
     engine::Templates::Register(Obj_NW::kFlyerPath, Obj_NW::BuildFlyerTemplate);
     engine::Templates::Register(obj_deng::kEndPath, obj_deng::BuildEndTemplate);
     engine::Templates::Register(obj_deng::kTemplatePath, obj_deng::BuildTemplate);
+    engine::Templates::Register(Obj_WJJ::kTemplatePath, Obj_WJJ::BuildTemplate);
+    engine::Templates::Register(Obj_WJJ::kHitPath, Obj_WJJ::BuildHitTemplate);
+    TokenBox::RegisterTemplates();
+    engine::Templates::Register(Obj_DJ::kTemplatePath, Obj_DJ::BuildTemplate);
+    engine::Templates::Register(Obj_XDJ::kTemplatePath, Obj_XDJ::BuildTemplate);
+    engine::Templates::Register(Obj_BZ::kTemplatePath, [](engine::GameObject& g) { Obj_BZ::BuildTemplate(g, "bz", "NBZ"); });
+    engine::Templates::Register(Obj_BZ::kTemplatePath2, [](engine::GameObject& g) { Obj_BZ::BuildTemplate(g, "bz2", "NBZ2"); });
+    engine::Templates::Register(Obj_NT::kTemplatePath, [](engine::GameObject& g) { Obj_NT::BuildTemplate(g, "nt"); });
+    engine::Templates::Register(Obj_NT::kTemplatePath2, [](engine::GameObject& g) { Obj_NT::BuildTemplate(g, "nt2"); });
 }
 
 void FillTemplates(MyResources& res) {
@@ -116,6 +134,16 @@ void FillTemplates(MyResources& res) {
     res.obj_YS = engine::Templates::Find(Obj_YS::kTemplatePath);
     res.obj_NW = engine::Templates::Find(Obj_NW::kTemplatePath);
     res.obj_D = engine::Templates::Find(obj_deng::kTemplatePath);
+    res.obj_WJJ = engine::Templates::Find(Obj_WJJ::kTemplatePath);
+    res.Obj_E = engine::Templates::Find(Obj_EScript::kTemplatePath);
+    res.obj_DJ = engine::Templates::Find(Obj_DJ::kTemplatePath);
+    res.obj_XDJ = engine::Templates::Find(Obj_XDJ::kTemplatePath);
+    res.obj_BZ = engine::Templates::Find(Obj_BZ::kTemplatePath);
+    res.obj_BZ2 = engine::Templates::Find(Obj_BZ::kTemplatePath2);
+    res.obj_NT = engine::Templates::Find(Obj_NT::kTemplatePath);
+    res.obj_NT2 = engine::Templates::Find(Obj_NT::kTemplatePath2);
+    res.Obj_GT = engine::Templates::Find(obj_GT::kTemplatePath);
+    res.Obj_feid = engine::Templates::Find(ob_feid::kTemplatePath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {

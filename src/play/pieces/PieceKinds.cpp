@@ -6,8 +6,15 @@
 #include "data/DataGameObj.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/pieces/Obj_BP.h"
+#include "play/pieces/Obj_BZ.h"
 #include "play/pieces/Obj_CX.h"
+#include "play/pieces/Obj_DJ.h"
+#include "play/pieces/Obj_EScript.h"
+#include "play/pieces/Obj_NT.h"
 #include "play/pieces/Obj_NW.h"
+#include "play/pieces/Obj_XDJ.h"
+#include "play/pieces/ob_feid.h"
+#include "play/pieces/obj_GT.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
 #include "play/pieces/Obj_YS.h"
@@ -27,8 +34,7 @@ namespace game {
 extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, kFish, kToken, kFrog, kColourTemplate,
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
-extern const PieceKind kTokenBox, kEmitter, kBlockGroup, kChainBlock,
-    kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
+extern const PieceKind kEmitter, kGenerator, kTrap,
     kTwoStage, kMagicBall, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
 
 namespace {
@@ -36,9 +42,9 @@ namespace {
 // frogs, lamps, traps, two-stage pieces.
 const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
-        &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &kTokenBox, &obj_tgh::kind, &kEmitter, &obj_blq::kind,
-        &kBlockGroup, &Obj_TM::kind, &obj_deng::kind, &kChainBlock, &Obj_YS::kind, &Obj_BP::kind, &Obj_NW::kind, &Obj_CX::kind, &kDrill,
-        &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &obj_maozi::kind, &kSjGroup,
+        &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &ob_feid::kind, &obj_tgh::kind, &kEmitter, &obj_blq::kind,
+        &Obj_BZ::kind, &Obj_TM::kind, &obj_deng::kind, &Obj_NT::kind, &Obj_YS::kind, &Obj_BP::kind, &Obj_NW::kind, &Obj_CX::kind, &Obj_DJ::kind,
+        &Obj_XDJ::kind, &Obj_WJJ::kind, &Obj_EScript::kind, &obj_GT::kind, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &obj_maozi::kind, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,
         &kWidePiece, &kNYZ, &kTargetCovers, &kJamTile, &kTargetTiles,
     };
