@@ -437,7 +437,7 @@ bool BoardHarness::Still() const {
         pieces().shuffleRoutine.Running())
         return false;
     const game::SkillManager& specials = skills();
-    if (manager().skillPlayIng || specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
+    if (manager().skillPlayIng || manager().propsSkillIng || specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
         return false;
     if (removal().SpreadRunning() || downs().Animating() || pieces().SweepRunning() || game::ProjectileFlight::InAir() > 0)
         return false;

@@ -37,6 +37,7 @@ class TopvelmoraGeneration;
 class levelmanagersCandy;
 class SkillManager;
 enum class SkilltarvinType : int;
+enum class PropsSkillType : int;
 } // namespace game
 
 namespace testsupport {
@@ -273,6 +274,22 @@ public:
     // Taps the middle of the active UI object of that name (the first found, scene roots in order)
     // through the engine's input and runs the two frames of the tap; false when none is shown.
     bool ClickUi(const std::string& name);
+
+    // The in-level booster buttons under the board (BoardHarnessBoosters.cpp). TapBooster taps the
+    // button of the booster through the engine's input (as ClickUi); false when it is not shown. The
+    // booster's cell is then tapped with Press and Release.
+    bool TapBooster(game::PropsSkillType type);
+    struct BoosterView {
+        bool shown = false;   // the button is on screen
+        bool locked = false;  // the lock, with "Lv." and the unlock level in `level`
+        bool free = false;    // the free tag of the unlock level
+        bool armed = false;   // the glow: the booster waits for its cell
+        bool add = false;     // the add sign of an empty stock
+        bool banner = false;  // the banner over the board shows this booster
+        std::string count = "", level = "";  // the count badge's text ("" hidden), the lock's level text
+        std::string clip = "";  // the clip playing ("" none)
+    };
+    BoosterView BoosterState(game::PropsSkillType type) const;
 
     // The effects playing: every active copy under the effects container, in order, by its name
     // without "(Clone)", with the seconds until it goes (< 0: it takes itself away), its place under

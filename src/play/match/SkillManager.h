@@ -103,9 +103,13 @@ public:
     // The reservation grids, once the level is loaded.
     void InitArrays();
 
-    // ---- boosters and per-move obstacles: empty until their work lands.
-    engine::Routine Skill_PointRemove(engine::Ref<Obj> obj) { co_return; }
-    engine::Routine Skill_LittleHV_PropsSkillUse(engine::Ref<Obj> obj, bool isL) { co_return; }
+    // ---- in-level boosters (SkillManagerBoosters.cpp); each sets GameManager::propsSkillIng while it plays
+    // The hammer: 0.8 s after its swing one skill hit on the piece.
+    engine::Routine Skill_PointRemove(engine::Ref<Obj> obj);
+    // The row (isL) or column through the tapped piece, one hit every 0.075 s, the tapped piece last.
+    engine::Routine Skill_LittleHV_PropsSkillUse(engine::Ref<Obj> obj, bool isL);
+
+    // ---- per-move obstacles: empty until their work lands.
     void ChangeHDJ() {}
     void ChangeDL() {}
 
