@@ -1,6 +1,7 @@
 #pragma once
 // Static helpers used across the game: clocks, random draws, shuffles and booster/reward conversions.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -119,6 +120,36 @@ public:
     // hit and that are not already on their way out, and every piece of type 7 or more whatever its
     // state. Pieces gone since they were listed are left out.
     static std::vector<engine::Ref<Obj>> RemoveState(const std::vector<engine::Ref<Obj>>& objList);
+
+    // Planes (UltiPlanes.cpp). Cells are (row, column); (-1, -1) for none.
+    // A plane's target by the level's goals, reserved at once (SkillManager::AddFindX); none when
+    // every candidate is passed over or reserved, and then nothing is reserved.
+    static engine::Vec2 GetObjGround_X_Skill();
+    // The keys that still count for the level: the target row's keys with a count left (a key twice
+    // when it shows twice), "NMAOZI" while hats still come, the colours of the colour locks, the
+    // launchers' keys while they still want candies.
+    static std::vector<std::string> getRenwuKey();
+    // A key's clear order: the piece table's, else the cover table's, else the tile table's; 10000 for
+    // a key in none of them (a cell that is no number: 0).
+    static int getOrderIndex(const std::string& key);
+    // The list under the smallest rank, searching down from 10000 (a rank replaces it only when
+    // strictly smaller); none when no rank of at most 10000 is in the table.
+    using PlaneRanks = std::map<int, std::vector<engine::Vec2>>;
+    static const std::vector<engine::Vec2>* GetMinList(const PlaneRanks& ranks);
+    // The piece belongs to a group block that has already taken its hit (group-block levels only).
+    static bool isbzSate(const Obj* piece);
+    // The four-colour box over cell (h, w) has no slot left for a plane.
+    static bool CheckFindYS(const Obj* piece, int h, int w);
+    // The carriers of the plane combinations: the 5x5 blast's cell ((0, 0) below level type 9) and the
+    // goal score of the square around (x, y); a cell of the row and of the column that count most.
+    static engine::Vec2 GetObjGround_TANDL_SkillMax();
+    static float GetGroundCountTL(int x, int y, const std::vector<std::string>& renwukeyList);
+    static engine::Vec2 GetObjGround_H_SkillMax();
+    static engine::Vec2 GetObjGround_V_SkillMax();
+    static bool checkRewu(const std::vector<std::string>& rwlist, const std::string& key);
+    // A drop-down item ("NXN") or a frog ("NQW") stands in the column at that row or above.
+    static bool findeTopNXN(int row, int col);
+    static bool findeTopNQW(int row, int col);
 
     // A colour bomb's candidates for the colour c (UltiColourBomb.cpp): the uncovered pieces without a
     // special, rows from the bottom, columns from the left. c -1: the colour of the first idle candy;

@@ -291,6 +291,22 @@ public:
     };
     BoosterView BoosterState(game::PropsSkillType type) const;
 
+    // What the planes did since the board started (or since ClearLogs), in order: "launch" (the world
+    // point it starts from, x and y), "target" (the cell it chose; -1, -1 none), "land" (the cell), and
+    // the hits without a source special of kind X_SKILL ("hit <id>": the landing's, the neighbours'
+    // blast, a booster's), each with its game time.
+    struct PlaneEvent {
+        float x = 0, y = 0;
+        game::SkilltarvinType kind{};
+        std::string what = "";
+        double time = 0;
+    };
+    const std::vector<PlaneEvent>& Planes() const { return planes_; }
+    // "target 3,4", "land 3,4", "hit 0" ... (launches left out; ids by their form, IdForm).
+    std::vector<std::string> PlaneLog() const;
+    // A plane's reservation of the cell (SkillManager::xArray).
+    bool Reserved(int row, int col) const;
+
     // The effects playing: every active copy under the effects container, in order, by its name
     // without "(Clone)", with the seconds until it goes (< 0: it takes itself away), its place under
     // the container and its turn about z.
@@ -336,6 +352,7 @@ private:
     std::optional<double> actionTime_;
     std::string folder_ = "";
     std::vector<Hit> hits_;
+    std::vector<PlaneEvent> planes_;
     std::vector<std::string> reports_;
     size_t soundsFrom_ = 0, creditsFrom_ = 0, petsFrom_ = 0;
     int dropsFrom_ = 0;

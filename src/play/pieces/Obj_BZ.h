@@ -9,6 +9,8 @@ class Obj_BZ : public engine::Component {
 public:
     // Draws everything of the obstacle at this sorting order and above.
     void SetHightLayer(int order) {}
+
+    bool removestate = false;  // the block has taken its hit
 };
 
 } // namespace game

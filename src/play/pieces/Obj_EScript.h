@@ -9,6 +9,8 @@ class Obj_EScript : public engine::Component {
 public:
     // Draws everything of the obstacle at this sorting order and above.
     void SetHightLayer(int order) {}
+
+    bool openstate = true;  // open: it takes hits
 };
 
 } // namespace game

@@ -5,6 +5,9 @@
 
 namespace game {
 
-class Obj_NG : public engine::Component {};
+class Obj_NG : public engine::Component {
+public:
+    bool openstate = true;  // open: it takes hits
+};
 
 } // namespace game

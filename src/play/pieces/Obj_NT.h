@@ -9,6 +9,8 @@ class Obj_NT : public engine::Component {
 public:
     // Draws everything of the obstacle at this sorting order and above.
     void SetHightLayer(int order) {}
+
+    int max = 4;  // layers left
 };
 
 } // namespace game

@@ -1,0 +1,243 @@
+// Planes on fixed boards: the target a plane chooses by the level's goals and its reservation, the
+// take-off with its neighbour blast, the flight's timeline and landing, groups of planes, and the
+// plane pairs with their carriers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Specials.h"
+#include "data/Ulti.h"
+#include "play/flow/GameManager.h"
+#include "play/match/SkillManager.h"
+#include "platform/core/Clock.h"
+#include "support/BoardHarness.h"
+
+namespace {
+
+using game::Ulti;
+using testsupport::BoardHarness;
+using List = std::vector<std::string>;
+
+BoardHarness::Sketch Goals(const std::string& targets = R"([{"A": 10}])", int type = 9) {
+    return {.floor = "", .type = type, .targets = targets};
+}
+
+std::string CellText(engine::Vec2 c) { return std::to_string(int(c.x)) + "," + std::to_string(int(c.y)); }
+
+// A piece row with its own clear order (the seventh cell).
+std::pair<std::string, std::string> Ranked(const std::string& key, const std::string& order) {
+    return {"DataGameObj", key + "|21|" + key + "||||" + order + "|1|1|1|1|1|1|0|1|||"};
+}
+
+// ---- target choice
+
+TEST(PlaneTarget, TheMostUrgentCellIsChosenAndReservedOnBoardsAsATable) {
+    struct Case {
+        const char* name;
+        std::string board, cover = "", under = "", targets = R"([{"A": 10}])";
+        std::vector<std::pair<std::string, std::string>> rows = {};
+        std::string first;   // the first choice
+        std::string second;  // the second choice ("" any other cell)
+    };
+    const Case cases[] = {
+        {"a goal piece ranks one above the plain candies", "B C D\nD A B", "", "", R"([{"A": 10}])", {}, "0,1", ""},
+        {"a key listed twice lowers the rank by two", "B NQ D\nD A B", "", "", R"([{"A": 5}, {"A": 5}])",
+         {Ranked("NQ", "999")}, "0,1", "1,1"},
+        {"a cover counts alone, by its own clear order", "B C D\nD A B", "N N N\nN N NHTOP", "", R"([{"A": 10}])", {},
+         "0,2", "0,1"},
+        {"a lock part is no candidate, a lock cover NSUOXA is", "B C D\nD E B", "N N NSUOXA\nN NSUOA1 N", "",
+         R"([{"A": 10}])", {}, "1,2", ""},
+        {"a tile ranks the cell under it as well", "B C D\nD E B", "", "N N N\nNDD1 N N", R"([{"A": 10}])", {}, "0,0", ""},
+        {"a negative rank comes first", "B NQ D\nD E NR", "", "", R"([{"A": 10}])", {Ranked("NQ", "-5"), Ranked("NR", "5")},
+         "1,1", "0,2"},
+        {"a clear order that is no number ranks 0", "B NQ D\nD E NR", "", "", R"([{"A": 10}])", {Ranked("NQ", "x"), Ranked("NR", "5")},
+         "1,1", "0,2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardHarness::Sketch level = Goals(c.targets);
+        level.cover = c.cover.empty() ? "" : "N N N\n" + c.cover;
+        level.underTile = c.under.empty() ? "" : "N N N\n" + c.under;
+        std::vector<std::pair<std::string, std::string>> rows = c.rows;
+        BoardHarness board({.level = matchtest::Fixed(c.board, level), .rows = rows});
+        ASSERT_TRUE(board.Settle());
+        SCOPED_TRACE(board.Picture());
+        const engine::Vec2 first = Ulti::GetObjGround_X_Skill();
+        EXPECT_EQ(CellText(first), c.first);
+        EXPECT_TRUE(board.Reserved(int(first.x), int(first.y)));
+        const engine::Vec2 second = Ulti::GetObjGround_X_Skill();
+        EXPECT_NE(CellText(second), c.first);  // a reserved cell is never chosen again
+        if (!c.second.empty()) EXPECT_EQ(CellText(second), c.second);
+    }
+}
+
+TEST(PlaneTarget, ABoardOfOnlySpecialsAndReservedCellsHasNoTarget) {
+    BoardHarness board(matchtest::Fixed("A*H B*V\nC*L D", Goals()));
+    ASSERT_TRUE(board.Settle());
+    EXPECT_EQ(CellText(Ulti::GetObjGround_X_Skill()), "0,1");
+    EXPECT_EQ(CellText(Ulti::GetObjGround_X_Skill()), "-1,-1");
+    int reserved = 0;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) reserved += board.Reserved(r, c);
+    EXPECT_EQ(reserved, 1);  // the failed choice reserved nothing
+}
+
+TEST(PlaneTarget, TheSmallestRankIsTakenAnd10000OnlyAlone) {
+    const std::vector<engine::Vec2> a{{1, 1}}, b{{2, 2}}, c{{3, 3}};
+    const auto pick = [](const Ulti::PlaneRanks& ranks) {
+        const auto* list = Ulti::GetMinList(ranks);
+        return list ? CellText(list->front()) : std::string("none");
+    };
+    EXPECT_EQ(pick({{10000, a}, {20000, b}}), "1,1");
+    EXPECT_EQ(pick({{10000, a}, {5, c}}), "3,3");
+    EXPECT_EQ(pick({{-3, b}, {5, c}}), "2,2");
+    EXPECT_EQ(pick({{10001, b}}), "none");
+    EXPECT_EQ(pick({}), "none");
+}
+
+// ---- flights
+
+// The plane's events with their frames from t0.
+List Timed(const BoardHarness& board, double t0) {
+    List out;
+    const List log = board.PlaneLog();
+    size_t i = 0;
+    for (const BoardHarness::PlaneEvent& e : board.Planes()) {
+        if (e.what == "launch") continue;
+        out.push_back(log[i++] + " @" + std::to_string(int(std::lround((e.time - t0) * 60))));
+    }
+    return out;
+}
+
+TEST(PlaneFlight, ATappedPlaneBlastsItsNeighboursAt02sAndLandsOnTheGoal) {
+    // The plane at 1,1; the only goal piece "A" at 3,3.
+    BoardHarness board(matchtest::Fixed("B C D E A\nC D E B C\nD E*X B C D\nE B C D E", Goals()));
+    ASSERT_TRUE(board.Settle());
+    ASSERT_TRUE(board.Tap(1, 1));
+    const double t0 = board.ActionTime();
+    EXPECT_TRUE(board.skills().skillXFlying);
+    EXPECT_EQ(board.skills().PlanesInAir(), 1);
+    const int played = matchtest::FrameWhen(board, t0, [&] { return !board.manager().skillPlayIng; });
+    EXPECT_LE(played, 3);  // about 0.035 s after the take-off
+    const int landed = matchtest::FrameWhen(board, t0, [&] { return !board.skills().skillXFlying; });
+    ASSERT_TRUE(board.RunUntilStill());
+    const List log = Timed(board, t0);
+    ASSERT_GE(log.size(), 6u);
+    EXPECT_EQ(log[0], "target 3,4 @0");  // chosen in the frame of the launch
+    // The four neighbours (left, right, above, below), each under its own millisecond id.
+    const int blast = matchtest::Frames(0.2);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(log[size_t(i)].substr(log[size_t(i)].find(" ms") + 1), "ms @" + std::to_string(blast));
+    EXPECT_EQ(log[5].substr(0, 8), "land 3,4");
+    EXPECT_EQ(log[6].substr(0, 10), "hit 3,4 0 ");
+    EXPECT_GT(landed, blast);
+    EXPECT_EQ(board.skills().PlanesInAir(), 0);
+    EXPECT_EQ(matchtest::Cell(board, 3, 4).substr(0, 1), "_");
+}
+
+TEST(PlaneFlight, TheLandingCellStaysReservedFor3s) {
+    BoardHarness board(matchtest::Fixed("B C D E A\nC D E B C\nD E*X B C D\nE B C D E", Goals()));
+    ASSERT_TRUE(board.Settle());
+    ASSERT_TRUE(board.Tap(1, 1));
+    const double t0 = board.ActionTime();
+    matchtest::FrameWhen(board, t0, [&] { return !board.skills().skillXFlying; });
+    EXPECT_TRUE(board.Reserved(3, 4));
+    board.RunFor(2.9f);
+    EXPECT_TRUE(board.Reserved(3, 4));
+    board.RunFor(0.15f);
+    EXPECT_FALSE(board.Reserved(3, 4));
+}
+
+TEST(PlaneFlight, WithoutATargetThePlaneGoesAtOnceAndItsNeighboursAreStillHit) {
+    // Every other piece is a special: no candidate.
+    BoardHarness board(matchtest::Fixed("A*H B*X C*V", Goals()));
+    ASSERT_TRUE(board.Settle());
+    ASSERT_TRUE(board.Tap(0, 1));
+    const double t0 = board.ActionTime();
+    EXPECT_EQ(board.skills().PlanesInAir(), 0);
+    EXPECT_FALSE(board.skills().skillXFlying);
+    ASSERT_TRUE(board.RunUntilStill());
+    const List log = Timed(board, t0);
+    ASSERT_GE(log.size(), 1u);
+    EXPECT_EQ(log[0], "target -1,-1 @0");
+    EXPECT_TRUE(std::any_of(board.Hits().begin(), board.Hits().end(), [](const BoardHarness::Hit& h) { return h.col == 0; }));
+}
+
+TEST(PlaneFlight, FiveConnectedPlanesChooseAtTakeOffSixChooseAfterTheLastLaunch) {
+    for (const int n : {5, 6}) {
+        SCOPED_TRACE(n);
+        std::string row;
+        for (int i = 0; i < n; ++i) row += std::string(i ? " " : "") + "B*X";
+        const std::string top = n == 5 ? "C D E C D E A" : "C D E C D E A A";
+        BoardHarness board(matchtest::Fixed(top + "\n" + row + " D E", Goals()));
+        ASSERT_TRUE(board.Settle());
+        ASSERT_TRUE(board.Tap(0, 0));
+        const double t0 = board.ActionTime();
+        ASSERT_TRUE(board.RunUntilStill(15));
+        std::vector<int> at;
+        std::vector<std::string> cells;
+        for (const BoardHarness::PlaneEvent& e : board.Planes())
+            if (e.what == "target") {
+                at.push_back(int(std::lround((e.time - t0) * 60)));
+                cells.push_back(std::to_string(int(e.x)) + "," + std::to_string(int(e.y)));
+            }
+        ASSERT_GE(at.size(), size_t(n));
+        std::vector<std::string> sorted(cells.begin(), cells.begin() + n);
+        std::erase(sorted, "-1,-1");  // a plane that found nothing left
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());  // each a different cell
+        if (n == 5) {
+            EXPECT_EQ(at[0], 0);
+            EXPECT_LT(at[4], matchtest::Frames(0.2));
+        } else {
+            // The sixth launch at about 0.125 s; 300 ms after it, tested every 0.1 s.
+            for (int i = 0; i < n; ++i) EXPECT_GE(at[size_t(i)], matchtest::Frames(0.4)) << i;
+        }
+    }
+}
+
+// ---- plane pairs
+
+TEST(PlanePair, APlaneWithARowSpecialSendsOneCarrierThatClearsARow) {
+    BoardHarness board(matchtest::Fixed("B C D E\nC D E B\nD A*X B*H C", Goals()));
+    ASSERT_TRUE(board.Settle());
+    ASSERT_TRUE(board.Swap(0, 1, 0, 2));
+    ASSERT_TRUE(board.RunUntilStill(10));
+    int launches = 0, lands = 0;
+    for (const BoardHarness::PlaneEvent& e : board.Planes()) {
+        launches += e.what == "launch";
+        lands += e.what == "land";
+        if (e.what == "land") EXPECT_EQ(e.kind, game::SkilltarvinType::H_SKILL);
+    }
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(lands, 1);
+    EXPECT_FALSE(board.skills().skillXFlying);
+}
+
+TEST(PlanePair, TwoPlanesSendThreePlanesToThreeCells) {
+    BoardHarness board(matchtest::Fixed("B C D E\nC D E B\nD A*X B*X C", Goals()));
+    ASSERT_TRUE(board.Settle());
+    ASSERT_TRUE(board.Swap(0, 1, 0, 2));
+    ASSERT_TRUE(board.RunUntilStill(10));
+    std::vector<std::string> targets;
+    for (const BoardHarness::PlaneEvent& e : board.Planes())
+        if (e.what == "target" && targets.size() < 3) targets.push_back(std::to_string(int(e.x)) + "," + std::to_string(int(e.y)));
+    ASSERT_EQ(targets.size(), 3u);
+    std::sort(targets.begin(), targets.end());
+    EXPECT_EQ(std::unique(targets.begin(), targets.end()), targets.end());
+}
+
+TEST(PlanePair, AWrappedCarrierBelowType9LandsAtCell00EvenWithoutFloorThere) {
+    BoardHarness board(matchtest::Fixed(". C D E\nC D E B\nD A*X B*L C", Goals(R"([{"A": 10}])", 1)));
+    ASSERT_TRUE(board.Settle());
+    ASSERT_TRUE(board.Swap(0, 1, 0, 2));
+    ASSERT_TRUE(board.RunUntilStill(10));
+    bool landed = false;
+    for (const BoardHarness::PlaneEvent& e : board.Planes())
+        if (e.what == "land") landed = int(e.x) == 0 && int(e.y) == 0;
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(board.skills().skillXFlying);
+}
+
+} // namespace
