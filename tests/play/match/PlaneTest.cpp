@@ -9,9 +9,12 @@
 
 #include "Specials.h"
 #include "data/Ulti.h"
+#include "play/flow/FlyGenervelmoraation.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
 #include "support/BoardHarness.h"
 
 namespace {
@@ -238,6 +241,92 @@ TEST(PlanePair, AWrappedCarrierBelowType9LandsAtCell00EvenWithoutFloorThere) {
         if (e.what == "land") landed = int(e.x) == 0 && int(e.y) == 0;
     EXPECT_TRUE(landed);
     EXPECT_FALSE(board.skills().skillXFlying);
+}
+
+} // namespace
+
+namespace {
+
+// A plain plane object sent straight to a cell on its n-th flight (0 the first).
+void SendPlane(BoardHarness& board, int row, int col, int flycount) {
+    game::FlyGenervelmoraation& fly = *game::FlyGenervelmoraation::instance;
+    engine::GameObject* plane = fly.flyfeijiTemplate->Instantiate(fly.flyParent.TryGet());
+    plane->transform().SetLocalPosition({0, 0, -21});
+    board.skills().skillXFlying = true;
+    board.skills().FJFlyx(plane, {float(row), float(col)}, game::SkilltarvinType::X_SKILL, flycount, false);
+}
+
+TEST(PlaneFlight, TheLandingHitsOrFliesOnByTheCellAndTheFlightAsATable) {
+    struct Case {
+        const char* name;
+        std::string cell, cover = "N", tile = "N";
+        int flycount;
+        bool fliesOn;
+    };
+    const Case cases[] = {
+        {"a goal piece is hit", "A", "N", "N", 0, false},
+        {"a piece of no goal: the plane flies on", "B", "N", "N", 0, true},
+        {"... on its second flight too", "B", "N", "N", 1, true},
+        {"... but not on its third", "B", "N", "N", 2, false},
+        {"a piece of no goal under grass is hit", "B", "NHTOP", "N", 0, false},
+        {"a piece of no goal on a tile is hit", "B", "N", "NDD1", 0, false},
+        {"a drop-down item: flies on up to the third flight", "NXN", "N", "N", 2, true},
+        {"a drop-down item on the fourth flight is hit", "NXN", "N", "N", 3, false},
+        {"a key with DJ is hit", "NDJ", "N", "N", 0, false},
+        {"an empty cell: flies on", "_", "N", "N", 2, true},
+        {"an empty cell on the fourth flight: nothing", "_", "N", "N", 3, false},
+        {"an empty cell with a tile: the tile is hit", "_", "N", "NDD1", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardHarness::Sketch level = Goals();
+        // The cell in the top row under the roof, so that nothing falls into it.
+        level.cover = "N N N N\nN " + c.cover + " N N\nN N N N";
+        level.underTile = "N N N N\nN " + c.tile + " N N\nN N N N";
+        BoardHarness board({.level = matchtest::Fixed("E " + c.cell + " B C\nC D A E", level),
+                            .rows = {Ranked("NDJ", "5")}});
+        ASSERT_TRUE(board.Settle());
+        SendPlane(board, 1, 1, c.flycount);
+        ASSERT_TRUE(board.RunUntilStill(10));
+        const List log = board.PlaneLog();
+        ASSERT_GE(log.size(), 1u);
+        EXPECT_EQ(log[0], "land 1,1");
+        const bool flewOn = log.size() > 1 && log[1].rfind("target", 0) == 0;
+        EXPECT_EQ(flewOn, c.fliesOn) << ::testing::PrintToString(log);
+        EXPECT_FALSE(board.skills().skillXFlying);  // every end clears the flag
+        EXPECT_EQ(board.skills().PlanesInAir(), 0);
+    }
+}
+
+TEST(PlaneFlight, ALandingOnAPlaneFiresIt) {
+    BoardHarness board(matchtest::Fixed("C D A E\nE B*X B C", Goals()));
+    ASSERT_TRUE(board.Settle());
+    SendPlane(board, 0, 1, 3);
+    ASSERT_TRUE(board.RunUntilStill(10));
+    int launches = 0;
+    for (const BoardHarness::PlaneEvent& e : board.Planes()) launches += e.what == "launch";
+    EXPECT_EQ(launches, 1);  // the landing fired the plane there, which took off in turn
+    EXPECT_EQ(matchtest::Cell(board, 0, 1).substr(0, 1) == "B" && matchtest::Cell(board, 0, 1).find("*X") != std::string::npos,
+              false);
+}
+
+} // namespace
+
+namespace {
+
+// The take-off blast lists its neighbours 0.2 s before it hits them: a plane of the same group that
+// has flown since is not hit (and fired) again at its empty cell.
+TEST(PlaneFlight, TheBlastPassesOverAGroupPlaneThatHasFlown) {
+    BoardHarness board(matchtest::Fixed("C D E A B\nE A*X B*X C D", Goals()));
+    ASSERT_TRUE(board.Settle());
+    ASSERT_TRUE(board.Tap(0, 1));
+    ASSERT_TRUE(board.RunUntilStill(10));
+    int launches = 0;
+    for (const BoardHarness::PlaneEvent& e : board.Planes()) launches += e.what == "launch";
+    EXPECT_EQ(launches, 2);
+    for (const BoardHarness::Hit& h : board.Hits())
+        if (h.how == "hit" && h.id != "0" && h.row == 0 && (h.col == 1 || h.col == 2))
+            ADD_FAILURE() << "the blast hit the flown plane at 0," << h.col;
 }
 
 } // namespace
