@@ -160,6 +160,12 @@ public:
     // floor, with no cover and no tile. The cells are gathered from the bottom row up, the whole list
     // shuffled, and the first c taken.
     static std::vector<engine::Vec2> GetMaoziObj(int c);
+
+    // The goal keys of the level (UltiGoals.cpp), duplicates kept: the keys of the target icons still
+    // counting, "NMAOZI" while hats are still to make "E" candies, the colour letter of every lock
+    // still shut, and the colour of every launcher still wanting candies. A piece serves a goal when
+    // its clear key is one of them.
+    static std::vector<std::string> getRenwuKey();
 };
 
 template <class T>

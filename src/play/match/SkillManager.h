@@ -103,11 +103,20 @@ public:
     // The reservation grids, once the level is loaded.
     void InitArrays();
 
-    // ---- boosters and per-move obstacles: empty until their work lands.
+    // ---- boosters: empty until their work lands.
     engine::Routine Skill_PointRemove(engine::Ref<Obj> obj) { co_return; }
     engine::Routine Skill_LittleHV_PropsSkillUse(engine::Ref<Obj> obj, bool isL) { co_return; }
-    void ChangeHDJ() {}
-    void ChangeDL() {}
+
+    // ---- obstacles after every move, and the cell test of a landing plane (SkillManagerObstacles.cpp)
+    // Every trap of the board opens or closes (a trap key without its component is passed over).
+    void ChangeHDJ();
+    // Every "NDL2" piece stamped more than 5 s ago becomes "NDL1" again, with its picture (its type
+    // stays); every stamp is read and forgotten.
+    void ChangeDL();
+    // A hit on the cell serves nothing the level still counts: false after the first flight (bcount
+    // above 1), for a piece of a goal key, below a drop-down piece or frog of the column, on an
+    // under-tile and under a grass, wall or lock-free shield cover.
+    bool checkRenwu(float row, float column, int bcount);
 
     // ---- clearing routines of single specials (SkillManagerLines.cpp); each returns the routine,
     // which the caller starts on this component.
