@@ -77,14 +77,11 @@ int Obj_HDJ::Crediting() { return crediting; }
 void Obj_HDJ::BuildTemplate(GameObject& g) {
     auto* trap = g.AddComponent<Obj_HDJ>();
     trap->openanibg = g.AddComponent<engine::Animator>();
-    auto picture = [&g](const char* name, const char* sprite) {
-        auto* r = GameObject::Create(name, &g)->AddComponent<engine::SpriteRenderer>();
-        r->SetSprite(engine::Resources::LoadSprite(sprite));
-        FitSpriteToCell(*r);
-        return r;
-    };
-    trap->openImg = picture("open", "trap_open");
-    trap->closedImg = picture("closed", "trap_closed");
+    trap->looks = {engine::Resources::LoadSprite("trap_closed"), engine::Resources::LoadSprite("trap_open")};
+    auto* r = GameObject::Create("img", &g)->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(trap->looks[1]);
+    FitSpriteToCell(*r);
+    trap->img = r;
     GameObject* start = GameObject::Create("paopao", &g);
     start->transform().SetLocalPosition({0, 0.1f, 0});
     trap->paopao = start;
@@ -93,8 +90,7 @@ void Obj_HDJ::BuildTemplate(GameObject& g) {
 }
 
 void Obj_HDJ::SetHightLayer(int order) {
-    if (openImg) openImg->SetSortingOrder(order);
-    if (closedImg) closedImg->SetSortingOrder(order);
+    if (img) img->SetSortingOrder(order);
 }
 
 void Obj_HDJ::SetInit(bool state, int _x, int _y, Obj* _objs) {
@@ -112,8 +108,7 @@ void Obj_HDJ::MoveChange() {
 
 void Obj_HDJ::ShowState() {
     if (engine::Animator* a = openanibg.TryGet()) a->SetBool("open", openstate);
-    if (openImg) openImg->gameObject().SetActive(openstate);
-    if (closedImg) closedImg->gameObject().SetActive(!openstate);
+    if (img) img->SetSprite(looks[openstate ? 1 : 0]);
 }
 
 void Obj_HDJ::open(Obj* obj, const BoardHud::Target& _TargetTItem) {

@@ -2,6 +2,7 @@
 // The open-close trap ("NHDJ1" starts open, "NHDJ2" closed): it opens or closes after every move, and
 // a hit credited to its goal while it is open sends a token to the goal and takes the trap off the
 // board. A closed trap ignores hits.
+#include <array>
 #include <string>
 
 #include "play/BoardHud.h"
@@ -10,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/render/Sprite.h"
 
 namespace engine {
 class Animator;
@@ -43,7 +45,8 @@ public:
     engine::Ref<engine::GameObject> paopao;  // where the token starts
     bool openstate = true;
     bool spent = false;  // a hit was credited: later hits give nothing
-    engine::Ref<engine::SpriteRenderer> openImg, closedImg;
+    engine::Ref<engine::SpriteRenderer> img;          // the trap's own picture
+    std::array<engine::SpriteRef, 2> looks{};          // closed, open
 
 private:
     void ShowState();
