@@ -9,7 +9,6 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/ObjState.h"
-#include "play/pieces/Obj_YC.h"
 #include "play/pieces/PieceKinds.h"
 #include "play/pieces/ob_feid.h"
 #include "play/pieces/obj_deng.h"
