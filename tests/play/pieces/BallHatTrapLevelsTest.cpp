@@ -20,7 +20,7 @@ int Count(const std::string& picture, const std::string& key) {
     return n;
 }
 
-TEST(ObstacleLevels, EachLoadsFillsAndSettlesWithItsObstacles) {
+TEST(BallHatTrapLevels, EachLoadsFillsAndSettlesWithItsObstacles) {
     const struct {
         int n;
         std::vector<std::pair<std::string, int>> pieces;
@@ -49,7 +49,7 @@ TEST(ObstacleLevels, EachLoadsFillsAndSettlesWithItsObstacles) {
     }
 }
 
-TEST(ObstacleLevels, OnTheHatLevelAVolleyMakesBlueCandies) {
+TEST(BallHatTrapLevels, OnTheHatLevelAVolleyMakesBlueCandies) {
     BoardHarness board(BoardHarness::Shipped(31, 3));
     ASSERT_TRUE(board.Settle());
     ASSERT_EQ(Count(board.Picture(), "E"), 0);  // no "E" drops in
@@ -62,7 +62,7 @@ TEST(ObstacleLevels, OnTheHatLevelAVolleyMakesBlueCandies) {
     EXPECT_TRUE(blue);
 }
 
-TEST(ObstacleLevels, OnTheTrapLevelEveryMoveTogglesEveryTrap) {
+TEST(BallHatTrapLevels, OnTheTrapLevelEveryMoveTogglesEveryTrap) {
     BoardHarness board(BoardHarness::Shipped(33, 3));
     ASSERT_TRUE(board.Settle());
     auto openTraps = [&board] {
