@@ -37,6 +37,10 @@ void GameUIHud::RefreshTargetNumber_FlyEnd(const std::string& key) {
     if (GameUI* ui = Display()) ui->RefreshTargetNumber_FlyEnd(key);
 }
 
+void GameUIHud::rongcuo(const std::string& key) {
+    if (GameUI* ui = Display()) ui->rongcuo(key);
+}
+
 void GameUIHud::TargetAdd(const std::string& key, int count) {
     if (GameUI* ui = Display()) ui->TargetAdd(key, count);
 }

@@ -12,6 +12,7 @@ public:
     void Init() override;
     void RefreshMoveStep() override;
     void RefreshTargetNumber_FlyEnd(const std::string& key) override;
+    void rongcuo(const std::string& key) override;
     void TargetAdd(const std::string& key, int count) override;
     engine::Vec2 GetTargetPos() override;
     int TargetCount() const override;

@@ -125,10 +125,6 @@ public:
     // A plane's target by the level's goals, reserved at once (SkillManager::AddFindX); none when
     // every candidate is passed over or reserved, and then nothing is reserved.
     static engine::Vec2 GetObjGround_X_Skill();
-    // The keys that still count for the level: the target row's keys with a count left (a key twice
-    // when it shows twice), "NMAOZI" while hats still come, the colours of the colour locks, the
-    // launchers' keys while they still want candies.
-    static std::vector<std::string> getRenwuKey();
     // A key's clear order: the piece table's, else the cover table's, else the tile table's; 10000 for
     // a key in none of them (a cell that is no number: 0).
     static int getOrderIndex(const std::string& key);
@@ -191,6 +187,12 @@ public:
     // floor, with no cover and no tile. The cells are gathered from the bottom row up, the whole list
     // shuffled, and the first c taken.
     static std::vector<engine::Vec2> GetMaoziObj(int c);
+
+    // The goal keys of the level (UltiGoals.cpp), duplicates kept: the keys of the target icons still
+    // counting, "NMAOZI" while hats are still to make "E" candies, the colour letter of every lock
+    // still shut, and the colour of every launcher still wanting candies. A piece serves a goal when
+    // its clear key is one of them.
+    static std::vector<std::string> getRenwuKey();
 };
 
 template <class T>

@@ -23,6 +23,8 @@
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/ProjectileFlight.h"
+#include "play/pieces/Obj_HDJ.h"
+#include "play/pieces/Obj_MQ.h"
 #include "play/flow/fxpool.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/PlayChecks.h"
@@ -448,6 +450,7 @@ bool BoardHarness::Still() const {
         return false;
     if (removal().SpreadRunning() || downs().Animating() || pieces().SweepRunning() || game::ProjectileFlight::InAir() > 0)
         return false;
+    if (game::Obj_MQ::Sweeping() > 0 || game::Obj_HDJ::Crediting() > 0 || manager().moveTurnCor.Running()) return false;
     if (const game::FlyGenervelmoraation* fly = game::FlyGenervelmoraation::instance.TryGet(); fly && fly->Flying() > 0)
         return false;
     const auto& grid = objArray();

@@ -334,8 +334,9 @@ public:
     // queued bomb, no routine of the specials), no piece moves, falls or is being removed (a special
     // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
     // pending or a tween running, and no piece waits for its collection test; no routine of spreading
-    // tiles, pots or groups runs, no tile grows in, no hat clears the board, and no token is in the air
-    // (a projectile waiting for a cell is still).
+    // tiles, pots or groups runs, no tile grows in, no hat clears the board, no magic ball sweeps, no
+    // trap's credit is under way, the obstacles' turn after the last move is done, and no token is in
+    // the air (a projectile, or a volley, waiting for a cell is still).
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
     // Runs the level's start and its first drop passes until the board is still, then forgets the

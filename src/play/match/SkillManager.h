@@ -110,9 +110,16 @@ public:
     // The row (isL) or column through the tapped piece, one hit every 0.075 s, the tapped piece last.
     engine::Routine Skill_LittleHV_PropsSkillUse(engine::Ref<Obj> obj, bool isL);
 
-    // ---- per-move obstacles: empty until their work lands.
-    void ChangeHDJ() {}
-    void ChangeDL() {}
+    // ---- obstacles after every move, and the cell test of a landing plane (SkillManagerObstacles.cpp)
+    // Every trap of the board opens or closes (a trap key without its component is passed over).
+    void ChangeHDJ();
+    // Every "NDL2" piece stamped more than 5 s ago becomes "NDL1" again, with its picture (its type
+    // stays); every stamp is read and forgotten.
+    void ChangeDL();
+    // A hit on the cell serves nothing the level still counts: false after the first flight (bcount
+    // above 1), for a piece of a goal key, below a drop-down piece or frog of the column, on an
+    // under-tile and under a grass, wall or lock-free shield cover.
+    bool checkRenwu(float row, float column, int bcount);
 
     // ---- clearing routines of single specials (SkillManagerLines.cpp); each returns the routine,
     // which the caller starts on this component.
@@ -148,9 +155,6 @@ public:
     bool CheckFindX(int row, int col) const;
     void AddFindX(engine::Vec2 cell);
     engine::Routine IEDelFindx(engine::Vec2 cell);
-    // STAND-IN until the per-move obstacle hooks land: the cell holds nothing the level counts (false
-    // from the third flight on).
-    bool checkRenwu(float row, float column, int bcount) const;
     // A plane routine is under way (the drops and the fall planning wait).
     static bool PlaneInFlight();
     // Plane objects in the air.

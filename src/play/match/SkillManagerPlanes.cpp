@@ -102,26 +102,6 @@ engine::Routine SkillManager::IEDelFindx(engine::Vec2 cell) {
     if (xArray.Has(row, col)) xArray.at(row, col) = false;
 }
 
-// STAND-IN until the per-move obstacle hooks land with this test.
-bool SkillManager::checkRenwu(float row, float column, int bcount) const {
-    if (bcount > 1) return false;
-    const int r = int(row), c = int(column);
-    const std::vector<std::string> goals = Ulti::getRenwuKey();
-    if (Ulti::CheckObjNull_Skill(r, c, false)) {
-        const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
-        if (const Obj* p = grid ? grid->PieceAt(r, c) : nullptr; p && Ulti::checkRewu(goals, p->data.clearkey)) return false;
-    }
-    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
-    if (level && level->isXN && Ulti::findeTopNXN(r, c)) return false;
-    if (level && level->isNQW && Ulti::findeTopNQW(r, c)) return false;
-    if (Ulti::CheckObjNull_Down(r, c, false)) return false;
-    if (!Ulti::CheckObjNull_Top(r, c, false)) return true;
-    const TopvelmoraGeneration* covers = engine::Expect(TopvelmoraGeneration::instance, __func__);
-    const TopObj* cover = covers ? covers->TopObjAt(r, c) : nullptr;
-    const std::string key = cover ? cover->top.Key : "";
-    return !(key == "NHTOP" || key == "NWK" || key == "NTS" || key == "NTS1");
-}
-
 engine::Vec2 SkillManager::ChoosePlaneTarget() {
     engine::Vec2 target{-1, -1};
     try {

@@ -87,32 +87,6 @@ int Count(const std::vector<std::string>& keys, const std::string& key) { return
 
 // ---- goal keys and clear order
 
-// STAND-IN until the per-move obstacle hooks land with their goal keys: the keys are built here from
-// the target row, the hats, the colour locks and the launchers.
-std::vector<std::string> Ulti::getRenwuKey() {
-    std::vector<std::string> keys;
-    BoardHud& hud = BoardHud::Get();
-    for (int i = 0; i < hud.TargetCount(); ++i)
-        if (const auto t = hud.TargetAt(i); t && t->numberint >= 1) keys.push_back(t->key);
-    const Board b = Board::Now();
-    if (!b.level) return keys;
-    if (b.level->isNMAOZI && b.level->iAddcolorZ > 0) keys.push_back("NMAOZI");
-    if (b.level->isSuo)
-        for (int r = 0; r < b.height; ++r)
-            for (int c = 0; c < b.width; ++c) {
-                const TopObj* cover = b.Cover(r, c);
-                if (!cover) continue;
-                const std::string& key = cover->top.Key;
-                if (key == "NHTOP" || key == "NWK" || key == "NTS" || key == "NTS1") continue;
-                if (key.find("NSUOX") != std::string::npos && key.size() > 5) keys.push_back(key.substr(5, 1));
-            }
-    if (b.level->isWJJ)
-        if (const GameManager* manager = GameManager::instance.TryGet())
-            for (const engine::Ref<Obj_WJJ>& ref : manager->allwjj)
-                if (const Obj_WJJ* wjj = ref.TryGet(); wjj && wjj->max > 0) keys.push_back(wjj->mykey);
-    return keys;
-}
-
 int Ulti::getOrderIndex(const std::string& key) {
     const DataGameObj& objs = DataGameObj::Instance();
     if (objs.dDataObj && objs.dDataObj->ContainsKey(key)) return objs.GetKeyAndType_Int(key, DataGameObjType::clearorderindex);

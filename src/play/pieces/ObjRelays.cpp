@@ -9,7 +9,6 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/ObjState.h"
-#include "play/pieces/Obj_YC.h"
 #include "play/pieces/PieceKinds.h"
 #include "play/pieces/ob_feid.h"
 #include "play/pieces/obj_deng.h"
@@ -105,9 +104,6 @@ void Obj::RemoveXJD(bool isskill, const std::string& skillid) { Relay("RemoveXJD
 void ob_feid::open(Obj* obj, SkilltarvinType kind) {
     if (obj) Obj::relayLog.push_back("ob_feid::open " + CellText(obj->data.pos));
 }
-void Obj_YC::open(Obj* obj) {
-    if (obj) Obj::relayLog.push_back("Obj_YC::open " + CellText(obj->data.pos));
-}
 
 // ---- the kinds of the obstacles to come (STAND-IN: each comes with its obstacle's own work)
 
@@ -119,15 +115,6 @@ extern const PieceKind kTokenBox{
             if (piece._feidie) piece._feidie->open(&piece, h.isSkill);
         },
     .flags = {{FlagFrom::LevelTarget, "NFEID", &levelmanagersCandy::isFEID}},
-};
-
-extern const PieceKind kEmitter{
-    .name = "emitter",
-    .keys = {"NYC"},
-    .hit =
-        [](Obj& piece, const PieceHit&) {
-            if (piece.objYC) piece.objYC->open(&piece);
-        },
 };
 
 extern const PieceKind kBlockGroup{
@@ -232,25 +219,6 @@ extern const PieceKind kGiftBox{
     .flags = {{FlagFrom::SetUp, "NGT", &levelmanagersCandy::isGT}, {FlagFrom::LevelTarget, "NGT", &levelmanagersCandy::isGT}},
 };
 
-extern const PieceKind kGenerator{
-    .name = "generator",
-    .keys = {"NNG"},
-};
-
-// The open-close traps: their target raises the level's turn of the traps.
-extern const PieceKind kTrap{
-    .name = "open-close trap",
-    .keys = {"NHDJ1", "NHDJ2"},
-    .turnFlag = &levelmanagersCandy::isHDJ,
-    .turn =
-        [](GameManager&) {
-            if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->ChangeHDJ();
-        },
-    .icon = [](const MyResources& res, const std::string& key) { return key == "NHDJ1" ? GoalIcon(res, 19) : std::nullopt; },
-    .flags = {{FlagFrom::TargetShown, "NHDJ1", &levelmanagersCandy::isHDJ},
-              {FlagFrom::TargetShown, "NHDJ2", &levelmanagersCandy::isHDJ}},
-};
-
 // The two-stage piece "NDL1" / "NDL2": its target raises the level's turn of those pieces.
 extern const PieceKind kTwoStage{
     .name = "two-stage piece",
@@ -262,12 +230,6 @@ extern const PieceKind kTwoStage{
         },
     .icon = [](const MyResources& res, const std::string& key) { return key == "NDL1" ? PieceIcon(res, 134) : std::nullopt; },
     .flags = {{FlagFrom::LevelTarget, "NDL1", &levelmanagersCandy::isDL}, {FlagFrom::TargetShown, "NDL1", &levelmanagersCandy::isDL}},
-};
-
-// The magic ball: its effect as it leaves is still to come.
-extern const PieceKind kMagicBall{
-    .name = "magic ball",
-    .keys = {"MQ"},
 };
 
 // An "SJ" piece takes its connected group along, one piece after the other, itself first.

@@ -6,6 +6,10 @@
 #include "data/DataGameObj.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/pieces/Obj_CX.h"
+#include "play/pieces/Obj_HDJ.h"
+#include "play/pieces/Obj_MQ.h"
+#include "play/pieces/Obj_NG.h"
+#include "play/pieces/Obj_YC.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
 #include "play/pieces/Obj_panzi.h"
@@ -23,18 +27,18 @@ namespace game {
 extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, kFish, kToken, kFrog, kColourTemplate,
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
-extern const PieceKind kTokenBox, kEmitter, kBlockGroup, kLamp, kChainBlock,
-    kFourColourBox, kBottle, kNest, kDrill, kSmallDrill, kEnvelope, kGiftBox, kGenerator, kTrap,
-    kTwoStage, kMagicBall, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
+extern const PieceKind kTokenBox, kBlockGroup, kLamp, kChainBlock,
+    kFourColourBox, kBottle, kNest, kDrill, kSmallDrill, kEnvelope, kGiftBox,
+    kTwoStage, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
 
 namespace {
 // The registry, in the order the board tests a key. The turns after a move run in this order too:
 // frogs, lamps, traps, two-stage pieces.
 const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
-        &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &kTokenBox, &obj_tgh::kind, &kEmitter, &obj_blq::kind,
+        &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &kTokenBox, &obj_tgh::kind, &Obj_YC::kind, &obj_blq::kind,
         &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &kFourColourBox, &kBottle, &kNest, &Obj_CX::kind, &kDrill,
-        &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &kGenerator, &kTrap, &kTwoStage, &kMagicBall, &obj_maozi::kind, &kSjGroup,
+        &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &Obj_NG::kind, &Obj_HDJ::kind, &kTwoStage, &Obj_MQ::kind, &obj_maozi::kind, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,
         &kWidePiece, &kNYZ, &kTargetCovers, &kJamTile, &kTargetTiles,
     };
