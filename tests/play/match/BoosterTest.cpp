@@ -15,6 +15,8 @@
 #include "play/board/levelmanagersCandy.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "play/pieces/Obj.h"
+#include "play/pieces/Obj_HDJ.h"
 #include "platform/core/Clock.h"
 #include "support/BoardHarness.h"
 
@@ -276,6 +278,42 @@ TEST(Booster, TheShuffleIsConfirmedInItsPanelAndKeepsItsStockWhenTheBoardRefuses
         EXPECT_EQ(board.Picture() == before, refuse);
         EXPECT_FALSE(board.PanelShown("Skill4Panel"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A booster's tap spends no move but its move cycle runs: the traps open and close as after a swap.
+TEST(Booster, ABoosterUseTogglesTheTraps) {
+    BoardHarness board(Board("NHDJ1 NHDJ2 B C\nB A D C\nA D A B", 30, 30, 20));
+    ASSERT_TRUE(board.Settle());
+    ASSERT_TRUE(board.level().isHDJ);
+    const auto open = [&](int col) { return board.PieceAt(2, col)->objHdj->openstate; };
+    const bool first = open(0), second = open(1);
+    Stock(board, kHammer, 1);
+    Use(board, kHammer, 0, 3);
+    ASSERT_TRUE(board.RunUntilStill());
+    EXPECT_EQ(open(0), !first);
+    EXPECT_EQ(open(1), !second);
+}
+
+// A hammer on a special younger than 800 ms only sets it back to rest; the stock is taken all the same.
+TEST(Booster, AHammerOnAFreshSpecialOnlyResetsItAndStillCosts) {
+    BoardHarness board(Board("B C D E A B C D E\nA B C D E*H A B C D\nC D E A B C D E A"));
+    ASSERT_TRUE(board.Settle());
+    Stock(board, kHammer, 1);
+    ASSERT_TRUE(board.TapBooster(kHammer));
+    board.Press(1, 4);
+    board.game().RunFrames(1);
+    board.Release(1, 4);
+    board.RunFor(0.5f);
+    board.PieceAt(1, 4)->SkillTime = engine::Clock::GameMs();  // made 0.3 s before the hammer lands
+    ASSERT_TRUE(board.RunUntilStill());
+    EXPECT_EQ(UserData::DB_PropsSkill(kHammer, false, 0), 0);
+    ASSERT_NE(board.PieceAt(1, 4), nullptr);
+    EXPECT_EQ(board.PieceAt(1, 4)->data.skillType, game::SkilltarvinType::H_SKILL);
+    EXPECT_EQ(board.PieceAt(1, 4)->data.objState(), game::ObjState::None);
 }
 
 } // namespace
