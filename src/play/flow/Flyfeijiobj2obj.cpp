@@ -11,7 +11,8 @@ namespace game {
 
 namespace {
 constexpr float kPlaneCells = 1.1f;   // the plane, in cells
-constexpr float kCarriedCells = 0.7f; // the carried special under it
+constexpr float kCarriedCells = 0.85f;  // the carried special, under the carrier's smaller plane
+constexpr float kCarrierPlaneCells = 0.7f;
 
 engine::SpriteRenderer* Picture(engine::GameObject& g, const char* name, const char* sprite, int order, float cells) {
     auto* r = engine::GameObject::Create(name, &g)->AddComponent<engine::SpriteRenderer>();
@@ -41,7 +42,8 @@ void Flyfeijiobj2obj::RegisterTemplates() {
         auto* carrier = g.AddComponent<Flyfeijiobj2obj>();
         carrier->MyAnimator = g.AddComponent<engine::Animator>();
         carrier->spimage = Picture(g, "spimage", nullptr, kOrder, kCarriedCells);
-        Picture(g, "Img", "fly_plane", kOrder + 1, kPlaneCells);
+        // The plane tows the special from its upper right.
+        Picture(g, "Img", "fly_plane", kOrder + 1, kCarrierPlaneCells)->gameObject().transform().SetLocalPosition({0.25f, 0.25f, 0});
     });
 }
 
