@@ -330,3 +330,41 @@ TEST(PlaneFlight, TheBlastPassesOverAGroupPlaneThatHasFlown) {
 }
 
 } // namespace
+
+namespace {
+
+// The carriers' cells: the 5x5 blast's by the score of its square (never in row 0 or column 0, the
+// lower and then the left cell on a tie), the row's and the column's by their counts.
+TEST(PlaneTarget, TheCarriersChooseTheirCellsByTheGoals) {
+    {
+        SCOPED_TRACE("5x5: the square holding the most goal pieces");
+        BoardHarness board(matchtest::Fixed("B C D E B C\nC D E B C D\nD E B C D E\nE B C D E A\nB C D E A A\nC D E B A A",
+                                            Goals()));
+        ASSERT_TRUE(board.Settle());
+        EXPECT_EQ(CellText(Ulti::GetObjGround_TANDL_SkillMax()), "2,3");
+    }
+    {
+        SCOPED_TRACE("5x5 below type 9: cell 0,0");
+        BoardHarness board(matchtest::Fixed("B C D\nC D E\nA A B", Goals(R"([{"A": 10}])", 1)));
+        ASSERT_TRUE(board.Settle());
+        EXPECT_EQ(CellText(Ulti::GetObjGround_TANDL_SkillMax()), "0,0");
+    }
+    {
+        SCOPED_TRACE("row and column: the line with the most goal pieces");
+        BoardHarness board(matchtest::Fixed("B C D E\nA D A B\nC A E D", Goals()));
+        ASSERT_TRUE(board.Settle());
+        EXPECT_EQ(int(Ulti::GetObjGround_H_SkillMax().x), 1);
+        const int col = int(Ulti::GetObjGround_V_SkillMax().y);  // three columns hold one goal piece each
+        EXPECT_TRUE(col >= 0 && col <= 2) << col;
+    }
+    {
+        SCOPED_TRACE("a drop-down goal piece gives row 0 ten, and its column 10 x its row + 2");
+        BoardHarness board(matchtest::Fixed("B NXN D E\nA D A B\nC A E D", Goals(R"([{"NXN": 1}, {"A": 10}])")));
+        ASSERT_TRUE(board.Settle());
+        ASSERT_TRUE(board.level().isXN);
+        EXPECT_EQ(int(Ulti::GetObjGround_H_SkillMax().x), 0);
+        EXPECT_EQ(int(Ulti::GetObjGround_V_SkillMax().y), 1);
+    }
+}
+
+} // namespace
