@@ -12,6 +12,8 @@
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
+#include "play/pieces/Obj.h"
+#include "play/pieces/Obj_YS.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -365,6 +367,29 @@ TEST(PlaneTarget, TheCarriersChooseTheirCellsByTheGoals) {
         EXPECT_EQ(int(Ulti::GetObjGround_H_SkillMax().x), 0);
         EXPECT_EQ(int(Ulti::GetObjGround_V_SkillMax().y), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A four-colour box gives one slot to each plane that takes one of its cells; once none is left its four
+// cells are passed over, found from each of them (the box sits on its top-left cell, in the top row).
+TEST(PlaneTarget, AFourColourBoxTakesPlanesUntilItsSlotsAreGone) {
+    BoardHarness board({.level = matchtest::Fixed("NYS NYS B C\nNYS NYS D A", Goals()), .rows = {Ranked("NYS", "5")}});
+    ASSERT_TRUE(board.Settle());
+    game::Obj* anchor = board.PieceAt(1, 0);
+    ASSERT_NE(anchor, nullptr);
+    anchor->_Obj_YS = anchor->gameObject().AddComponent<game::Obj_YS>();
+    anchor->_Obj_YS->freeSlots = 2;
+    std::vector<std::string> chosen;
+    for (int i = 0; i < 3; ++i) chosen.push_back(CellText(Ulti::GetObjGround_X_Skill()));
+    const auto inBox = [](const std::string& c) { return c == "0,0" || c == "0,1" || c == "1,0" || c == "1,1"; };
+    EXPECT_TRUE(inBox(chosen[0]) && inBox(chosen[1])) << chosen[0] << " " << chosen[1];
+    EXPECT_EQ(chosen[2], "0,3");  // the box is full: the goal piece next
+    EXPECT_EQ(anchor->_Obj_YS->freeSlots, 0);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) EXPECT_TRUE(Ulti::CheckFindYS(board.PieceAt(r, c), r, c)) << r << "," << c;
 }
 
 } // namespace
