@@ -141,7 +141,8 @@ public:
     void SkillXPlay(const Special& obj, int time);
     // The take-off effect at obj and the blast of the four neighbours of (row, col) (-1: obj's own).
     void SkillXplayNoFlay(Obj* obj, int row, int col);
-    void SkillXplayNoFlay(const Special& obj, int row, int col);
+    // The same for a special taken before it went: its cell, type and the place it was drawn at.
+    void SkillXplayNoFlay(const Special& obj, engine::Vec3 world, int row, int col);
     engine::Routine IERemoveX4(std::vector<Special> groundObjs);
     // A plane object (index 1, 2: set 0.3 right or left and 0.3 up) that chooses its target and flies.
     void movetoRemoveX(engine::Vec3 startPos, SkilltarvinType _SkillType, int index, int time);

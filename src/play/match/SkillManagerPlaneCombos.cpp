@@ -69,13 +69,14 @@ engine::Routine SkillManager::Skill_XV(Special obj1, Special obj2) {
 }
 
 engine::Routine SkillManager::CarrierCombo(Special obj1, Special obj2, SkilltarvinType removeKind, SkilltarvinType carried) {
-    // obj2's cell, type and place are in its record: the blast below reads them after it has gone.
+    // obj2's cell, type and place are taken first: the blast below reads them after it has gone.
     engine::Vec3 start = obj2.World();
+    const engine::Vec3 drawnAt = start;
     RemoveOwn(obj2, removeKind, "0");
     RemoveOwn(obj1, removeKind, "0");
     FlyGenervelmoraation* fly = engine::Expect(FlyGenervelmoraation::instance, __func__);
     engine::GameObject* carrier = fly && fly->flyfeiji2Template ? fly->flyfeiji2Template->Instantiate(fly->flyParent.TryGet()) : nullptr;
-    SkillXplayNoFlay(obj2, int(obj1.cell.x), int(obj1.cell.y));
+    SkillXplayNoFlay(obj2, drawnAt, int(obj1.cell.x), int(obj1.cell.y));
     if (carrier) {
         if (Flyfeijiobj2obj* picture = carrier->GetComponent<Flyfeijiobj2obj>()) picture->setPrite(carried, Dir(obj1, obj2));
         if (carried == SkilltarvinType::H_SKILL) start.z = kPlaneDepth;
@@ -103,7 +104,7 @@ engine::Routine SkillManager::Skill_XX(Special obj1, Special obj2) {
     const engine::Vec3 start = obj2.World();
     RemoveOwn(obj2, SkilltarvinType::X_SKILL, "0");
     RemoveOwn(obj1, SkilltarvinType::X_SKILL, "0");
-    SkillXplayNoFlay(obj2, int(obj1.cell.x), int(obj1.cell.y));
+    SkillXplayNoFlay(obj2, start, int(obj1.cell.x), int(obj1.cell.y));
     for (int index = 0; index < 3; ++index) {
         AudioManage::PlayME("quoltflyfly");
         movetoRemoveX(start, SkilltarvinType::X_SKILL, index, kPlanesDelayMs);

@@ -147,8 +147,8 @@ void SkillManager::SkillXPlay(const Special& obj, int time) {
     // longer this plane: it does not fly.
     Obj* piece = SamePiece(obj.obj, obj.serial);
     if (!piece) return;
-    if (!piece->data.CXSKILL) SkillXplayNoFlay(obj, -1, -1);
     const engine::Vec3 start = piece->transform().position();
+    if (!piece->data.CXSKILL) SkillXplayNoFlay(obj, start, -1, -1);
     AudioManage::PlayME("quoltflyup");
     if (RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__))
         removal->Remove(piece, false, SkilltarvinType::X_SKILL, true, "0", -1, -1, 0);
@@ -156,13 +156,13 @@ void SkillManager::SkillXPlay(const Special& obj, int time) {
 }
 
 void SkillManager::SkillXplayNoFlay(Obj* obj, int row, int col) {
-    if (obj) SkillXplayNoFlay(Special::Of(obj), row, col);
+    if (obj) SkillXplayNoFlay(Special::Of(obj), obj->transform().position(), row, col);
 }
 
-void SkillManager::SkillXplayNoFlay(const Special& obj, int row, int col) {
+void SkillManager::SkillXplayNoFlay(const Special& obj, engine::Vec3 world, int row, int col) {
     if (row == -1) row = int(obj.cell.x);
     if (col == -1) col = int(obj.cell.y);
-    BuildSkillFx(Flat(obj.World()), obj.cell, AllSkillvelmoraType::X_SKILL, obj.type, 1);
+    BuildSkillFx(Flat(world), obj.cell, AllSkillvelmoraType::X_SKILL, obj.type, 1);
     const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     if (!grid) return;
     const ObjList around = grid->IsObjGroundAllforX(row, col);

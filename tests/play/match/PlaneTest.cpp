@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,9 @@ TEST(PlaneFlight, ATappedPlaneBlastsItsNeighboursAt02sAndLandsOnTheGoal) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(log[size_t(i)].substr(log[size_t(i)].find(" ms") + 1), "ms @" + std::to_string(blast));
     EXPECT_EQ(log[5].substr(0, 8), "land 3,4");
     EXPECT_EQ(log[6].substr(0, 10), "hit 3,4 0 ");
-    EXPECT_GT(landed, blast);
+    // Grows 0.1 s, flies d x 0.045 + 0.5 s (d: 2 rows and 3 columns of 0.76), two pulses of a frame.
+    const double d = 0.76 * std::sqrt(2.0 * 2 + 3 * 3);
+    EXPECT_NEAR(landed, std::lround((0.1 + d * 0.045 + 0.5) * 60) + 2, 2);
     EXPECT_EQ(board.skills().PlanesInAir(), 0);
     EXPECT_EQ(matchtest::Cell(board, 3, 4).substr(0, 1), "_");
 }
@@ -218,6 +221,13 @@ TEST(PlanePair, APlaneWithARowSpecialSendsOneCarrierThatClearsARow) {
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(lands, 1);
     EXPECT_FALSE(board.skills().skillXFlying);
+    // The blast takes the neighbours of the moved plane's new cell (0,2), not those of its partner's.
+    std::vector<std::string> blasted;
+    for (const BoardHarness::Hit& h : board.Hits())
+        if (h.how == "hit" && h.id.size() > 4 && std::all_of(h.id.begin(), h.id.end(), ::isdigit))
+            blasted.push_back(std::to_string(h.row) + "," + std::to_string(h.col));
+    std::sort(blasted.begin(), blasted.end());
+    EXPECT_EQ(blasted, (List{"0,3", "1,2"}));
 }
 
 TEST(PlanePair, TwoPlanesSendThreePlanesToThreeCells) {
