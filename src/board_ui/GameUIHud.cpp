@@ -150,6 +150,8 @@ void GameUIHud::CloseLastPropsSkill() {
     if (GameUI* ui = Display()) ui->CloseLastPropsSkill();
 }
 
+void GameUIHud::PlaneHit() { velmorasdk::dd3(); }
+
 // ---- the tutorial
 
 bool GameUIHud::isGuideIng() const { return GuideUI::isGuideIng; }

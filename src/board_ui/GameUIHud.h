@@ -39,6 +39,7 @@ public:
 
     PropsSkillType ArmedBooster() const override;
     void CloseLastPropsSkill() override;
+    void PlaneHit() override;
 
     bool isGuideIng() const override;
     int GuideStep() const override;

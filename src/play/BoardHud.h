@@ -101,6 +101,8 @@ public:
     // The booster the banner shows armed (PropsSkill_0: no banner).
     virtual PropsSkillType ArmedBooster() const { return PropsSkillType::PropsSkill_0; }
     virtual void CloseLastPropsSkill() {}
+    // A plane's landing hit (the phone bridge's hook).
+    virtual void PlaneHit() {}
 
     // ---- the tutorial
     virtual bool isGuideIng() const { return false; }

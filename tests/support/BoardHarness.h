@@ -302,7 +302,8 @@ public:
         double time = 0;
     };
     const std::vector<PlaneEvent>& Planes() const { return planes_; }
-    // "target 3,4", "land 3,4", "hit 0" ... (launches left out; ids by their form, IdForm).
+    // "target 3,4", "land 3,4", "hit 3,4 0", "hit 2,1 ms" (a blast's bare game millisecond) ... (launches
+    // left out; other ids by their form, IdForm).
     std::vector<std::string> PlaneLog() const;
     // A plane's reservation of the cell (SkillManager::xArray).
     bool Reserved(int row, int col) const;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <exception>
 
-#include "bridge/velmorasdk.h"
 #include "data/Ulti.h"
+#include "play/BoardHud.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DownGeneration.h"
 #include "play/board/DropManager.h"
@@ -20,6 +20,7 @@
 #include "play/match/RemoveManager.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj_YS.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -59,7 +60,8 @@ void AskForDrops() {
     if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
 }
 
-std::string MillisecondId() { return std::to_string(int64_t(Ulti::gethaomiao())); }
+// A blast's skill id: the game millisecond, made anew for each piece.
+std::string MillisecondId() { return std::to_string(int64_t(engine::Clock::GameMs())); }
 } // namespace
 
 // ---- flags and reservations
@@ -121,7 +123,7 @@ engine::Routine SkillManager::SkillRemoveIE_X(engine::Ref<Obj> obj) {
     if (!fired) co_return;
     if (fired->data.objState() != ObjState::RemoveOK) {
         skillXFlying = true;
-        flytime = Ulti::gethaomiao();
+        flytime = engine::Clock::GameMs();
         ObjList group;
         if (fired->data.objState() != ObjState::ReMoveIng) group.push_back(obj);
         fired->data.objState(ObjState::ReMoveIng);
@@ -138,7 +140,7 @@ engine::Routine SkillManager::SkillRemoveIE_X(engine::Ref<Obj> obj) {
     }
     co_await engine::WaitSeconds(0.01f);
     TriggerSkillEnd();
-    while (Ulti::gethaomiao() - flytime < kOwnDropAfterMs) co_await engine::WaitSeconds(0.1f);
+    while (engine::Clock::GameMs() - flytime < kOwnDropAfterMs) co_await engine::WaitSeconds(0.1f);
     AskForDrops();
 }
 
@@ -203,14 +205,14 @@ void SkillManager::movetoRemoveX(engine::Vec3 startPos, SkilltarvinType _SkillTy
     engine::Tweens::Scale(plane, 1.0f, kGrow);
     std::erase_if(planes_, [](const engine::Ref<engine::GameObject>& p) { return !p.TryGet(); });
     planes_.emplace_back(plane);
-    lastFeijiOne = Ulti::gethaomiao();
+    lastFeijiOne = engine::Clock::GameMs();
     Watch({startPos.x, startPos.y}, _SkillType, "", nullptr, SkillHit::Launch);
     AudioManage::PlayME("quoltflyfly");
     Run(feijioneIE(plane, _SkillType, time));
 }
 
 engine::Routine SkillManager::feijioneIE(engine::Ref<engine::GameObject> flyTr, SkilltarvinType _SkillType, int time) {
-    while (Ulti::gethaomiao() - lastFeijiOne < double(time)) co_await engine::WaitSeconds(kChoiceRetry);
+    while (engine::Clock::GameMs() - lastFeijiOne < double(time)) co_await engine::WaitSeconds(kChoiceRetry);
     const engine::Vec2 target = ChoosePlaneTarget();
     if (target.x >= 0) FJFlyx(flyTr, target, _SkillType, 0, false);
     else PlaneGone(flyTr);
@@ -292,7 +294,7 @@ void SkillManager::LandPlane(engine::Ref<engine::GameObject> flyTr, engine::Vec2
     try {
         if (grid) grid->Clear();
         AudioManage::Play3DME("quoltflyhit");
-        velmorasdk::dd3();
+        BoardHud::Get().PlaneHit();
         RemoveManager* removal = engine::Expect(RemoveManager::instance, __func__);
         if (P) {
             P->data.objState(ObjState::ReMoveIng);
@@ -321,7 +323,7 @@ void SkillManager::LandCarrier(engine::Ref<engine::GameObject> flyTr, engine::Ve
     if (engine::GameObject* plane = flyTr.TryGet()) engine::Tweens::Scale(plane, 0.0f, kPulse);
     try {
         const engine::Vec3 F = LandingPoint(topos);
-        velmorasdk::dd3();
+        BoardHud::Get().PlaneHit();
         if (FxGeneration* fx = engine::Expect(FxGeneration::instance, __func__)) fx->Fx_XDown_Skill(Flat(F));
         if (kind == SkilltarvinType::L_SKILL || kind == SkilltarvinType::T_SKILL) {
             AudioManage::Play3DME("quolttnt3");

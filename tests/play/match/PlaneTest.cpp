@@ -224,7 +224,7 @@ TEST(PlanePair, APlaneWithARowSpecialSendsOneCarrierThatClearsARow) {
     // The blast takes the neighbours of the moved plane's new cell (0,2), not those of its partner's.
     std::vector<std::string> blasted;
     for (const BoardHarness::Hit& h : board.Hits())
-        if (h.how == "hit" && h.id.size() > 4 && std::all_of(h.id.begin(), h.id.end(), ::isdigit))
+        if (h.how == "hit" && !h.id.empty() && h.id != "0" && std::all_of(h.id.begin(), h.id.end(), ::isdigit))
             blasted.push_back(std::to_string(h.row) + "," + std::to_string(h.col));
     std::sort(blasted.begin(), blasted.end());
     EXPECT_EQ(blasted, (List{"0,3", "1,2"}));
