@@ -403,3 +403,25 @@ TEST(PlaneTarget, AFourColourBoxTakesPlanesUntilItsSlotsAreGone) {
 }
 
 } // namespace
+
+namespace {
+
+// Planes choose among equal cells by the seeded generators: one seed, one game.
+TEST(PlaneFlight, ASeededPlaneLevelPlaysAlikeTwice) {
+    const auto play = [] {
+        BoardHarness board(BoardHarness::Shipped(36, 7));
+        EXPECT_TRUE(board.Settle());
+        EXPECT_TRUE(board.Tap(4, 3));  // the block of six planes takes off
+        EXPECT_TRUE(board.RunUntilStill(20));
+        EXPECT_TRUE(board.PlaySwaps(3));
+        EXPECT_TRUE(board.RunUntilStill(20));
+        return std::make_pair(board.Hash(), board.PlaneLog());
+    };
+    const auto first = play();
+    const auto second = play();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+    EXPECT_GE(std::count_if(first.second.begin(), first.second.end(), [](const std::string& l) { return l.rfind("target", 0) == 0; }), 6);
+}
+
+} // namespace
