@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PropsSkillType.h"
 #include "play/LevelSession.h"
 #include "play/board/levelmanagersCandy.h"
 #include "platform/anim/Animator.h"
@@ -24,6 +25,7 @@
 namespace game {
 
 class GameStarTop;
+class PropsSkill;
 class PropsSkillBG;
 class TargetItem;
 
@@ -116,13 +118,26 @@ public:
     // The specials placed at once at the level's start: a colour bomb for the start panel's advert,
     // one for each running timed booster and each pre-level booster chosen.
     void sendSelectInskill();
-    // The booster buttons redraw their counts. STAND-IN until the booster bar lands: there are none.
-    void RefreshPropsSkill() {}
-    // STAND-IN until they land: nothing is armed, no tutorial runs, the screen needs no fit.
+    // STAND-IN until they land: no tutorial runs, the screen needs no fit.
     void GuideIE() {}
     void shipei() {}
-    void CloseLastPropsSkill() {}
     bool PD_AdFreeCSkillIsShow() const { return false; }
+
+    // ---- the booster bar (GameUIBoosters.cpp)
+    // A booster button was tapped: true when its booster is now armed (banner shown), false when the
+    // tap disarmed it. Another button tapped before is released.
+    bool ShowProPsSkillUseBG(PropsSkillType propsSkillType, PropsSkill* propsSkill);
+    // The board shuffle's button was tapped (it has no banner): it becomes the last one tapped.
+    void ShowProPsSkillUseBG2(PropsSkillType propsSkillType, PropsSkill* propsSkill);
+    // The booster use ends: the button released, the banner hidden, the mascot back.
+    void CloseLastPropsSkill();
+    // The touched board piece returns to its normal size.
+    void CloseGameManagerSelectObj();
+    // Every button redraws its count; every button plays its active clip.
+    void RefreshPropsSkill();
+    void RefreshPropsSkillAnim();
+    // The bar of four buttons under the board (hammer, column, row, shuffle) and the banner above it.
+    static void BuildBoosterBar(engine::GameObject& bottom, engine::GameObject& canvas);
 
     // Builds the display on the board scene's canvas.
     static void Build(engine::GameObject& canvas);
@@ -148,6 +163,9 @@ public:
     engine::Ref<engine::GameObject> pausedERed, pausedSRed;  // "off" marks of music and effects
     engine::Ref<engine::GameObject> debug1, debug2;          // developer buttons of the pause menu
     engine::Ref<PropsSkillBG> propsSkillBG;                  // the armed booster's banner
+    // The booster buttons by index: 0 hammer, 1 column, 2 row, 3 shuffle (PropsSkill_3).
+    std::vector<engine::Ref<PropsSkill>> propsSkills;
+    engine::Ref<PropsSkill> lastPropsSkill;                  // the button tapped last, while its use lasts
 
     // ---- the level's session flags, which the board's rules read (see LevelSession)
     bool& isWin = LevelSession::Current().isWin;

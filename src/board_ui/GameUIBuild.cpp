@@ -94,6 +94,7 @@ void GameUI::Build(GameObject& canvas) {
     GameObject* mascot = ui::MakeRect(bottom, "animaiconGame", {200, 200}, {-240, 0});
     gui->animaiconGame = mascot;
     gui->animaiconAnim = AnimSkeleton::AddToObject_UI(*mascot, "dog");
+    BuildBoosterBar(*bottom, canvas);
     engine::Button* skip = ui::MakeButton(bottom, "skipAnim", "Skip", {200, 90}, {220, 45});
     // It hangs from its position: moved at the bonus to half a unit under the bottom row's centre, it
     // shows below the board's frame and covers no cell.

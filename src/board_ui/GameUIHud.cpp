@@ -37,12 +37,12 @@ void GameUIHud::RefreshTargetNumber_FlyEnd(const std::string& key) {
     if (GameUI* ui = Display()) ui->RefreshTargetNumber_FlyEnd(key);
 }
 
-void GameUIHud::TargetAdd(const std::string& key, int count) {
-    if (GameUI* ui = Display()) ui->TargetAdd(key, count);
-}
-
 void GameUIHud::rongcuo(const std::string& key) {
     if (GameUI* ui = Display()) ui->rongcuo(key);
+}
+
+void GameUIHud::TargetAdd(const std::string& key, int count) {
+    if (GameUI* ui = Display()) ui->TargetAdd(key, count);
 }
 
 engine::Vec2 GameUIHud::GetTargetPos() {
@@ -149,6 +149,8 @@ PropsSkillType GameUIHud::ArmedBooster() const {
 void GameUIHud::CloseLastPropsSkill() {
     if (GameUI* ui = Display()) ui->CloseLastPropsSkill();
 }
+
+void GameUIHud::PlaneHit() { velmorasdk::dd3(); }
 
 // ---- the tutorial
 

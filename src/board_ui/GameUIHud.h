@@ -12,8 +12,8 @@ public:
     void Init() override;
     void RefreshMoveStep() override;
     void RefreshTargetNumber_FlyEnd(const std::string& key) override;
-    void TargetAdd(const std::string& key, int count) override;
     void rongcuo(const std::string& key) override;
+    void TargetAdd(const std::string& key, int count) override;
     engine::Vec2 GetTargetPos() override;
     int TargetCount() const override;
     std::optional<Target> TargetAt(int index) const override;
@@ -39,6 +39,7 @@ public:
 
     PropsSkillType ArmedBooster() const override;
     void CloseLastPropsSkill() override;
+    void PlaneHit() override;
 
     bool isGuideIng() const override;
     int GuideStep() const override;

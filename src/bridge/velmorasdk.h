@@ -50,6 +50,7 @@ public:
     // Hooks of a counted target and of the win poll; they do nothing on any platform.
     static void dd1() {}
     static void dd2() {}
+    static void dd3() {}  // a plane's landing hit
 
     // An event counted once per install (Android only): its flag is stored under its name, and the
     // host method of that name is called when the activity exists.

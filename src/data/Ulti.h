@@ -1,6 +1,7 @@
 #pragma once
 // Static helpers used across the game: clocks, random draws, shuffles and booster/reward conversions.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -120,6 +121,32 @@ public:
     // state. Pieces gone since they were listed are left out.
     static std::vector<engine::Ref<Obj>> RemoveState(const std::vector<engine::Ref<Obj>>& objList);
 
+    // Planes (UltiPlanes.cpp). Cells are (row, column); (-1, -1) for none.
+    // A plane's target by the level's goals, reserved at once (SkillManager::AddFindX); none when
+    // every candidate is passed over or reserved, and then nothing is reserved.
+    static engine::Vec2 GetObjGround_X_Skill();
+    // A key's clear order: the piece table's, else the cover table's, else the tile table's; 10000 for
+    // a key in none of them (a cell that is no number: 0).
+    static int getOrderIndex(const std::string& key);
+    // The list under the smallest rank, searching down from 10000 (a rank replaces it only when
+    // strictly smaller); none when no rank of at most 10000 is in the table.
+    using PlaneRanks = std::map<int, std::vector<engine::Vec2>>;
+    static const std::vector<engine::Vec2>* GetMinList(const PlaneRanks& ranks);
+    // The piece belongs to a group block that has already taken its hit (group-block levels only).
+    static bool isbzSate(const Obj* piece);
+    // The four-colour box over cell (h, w) has no slot left for a plane.
+    static bool CheckFindYS(const Obj* piece, int h, int w);
+    // The carriers of the plane combinations: the 5x5 blast's cell ((0, 0) below level type 9) and the
+    // goal score of the square around (x, y); a cell of the row and of the column that count most.
+    static engine::Vec2 GetObjGround_TANDL_SkillMax();
+    static float GetGroundCountTL(int x, int y, const std::vector<std::string>& renwukeyList);
+    static engine::Vec2 GetObjGround_H_SkillMax();
+    static engine::Vec2 GetObjGround_V_SkillMax();
+    static bool checkRewu(const std::vector<std::string>& rwlist, const std::string& key);
+    // A drop-down item ("NXN") or a frog ("NQW") stands in the column at that row or above.
+    static bool findeTopNXN(int row, int col);
+    static bool findeTopNQW(int row, int col);
+
     // A colour bomb's candidates for the colour c (UltiColourBomb.cpp): the uncovered pieces without a
     // special, rows from the bottom, columns from the left. c -1: the colour of the first idle candy;
     // 0 to 5: that colour's pieces in any state; 6 or more: the most frequent colour's (a tie goes to
@@ -168,6 +195,12 @@ public:
     // The cells a colour launcher's line hits from its anchor (x, y) in its direction (1 up, 2 down, 3
     // left, 4 right), nearest first: those that hold a piece now, up to the board's edge.
     static std::vector<engine::Vec2> getwjj(int x, int y, int dir);
+
+    // The goal keys of the level (UltiGoals.cpp), duplicates kept: the keys of the target icons still
+    // counting, "NMAOZI" while hats are still to make "E" candies, the colour letter of every lock
+    // still shut, and the colour of every launcher still wanting candies. A piece serves a goal when
+    // its clear key is one of them.
+    static std::vector<std::string> getRenwuKey();
 };
 
 template <class T>

@@ -57,7 +57,8 @@ public:
     virtual void RefreshMoveStep() {}
     // One collected piece of a target key has reached the display (or was collected without a flight).
     virtual void RefreshTargetNumber_FlyEnd(const std::string& key) {}
-    // One of the key's target is cut at once (a box that pays its last token takes ten so).
+    // One cut of a key's target: a box that pays its last token, a generator that shuts (levels of types
+    // 9 to 11).
     virtual void rongcuo(const std::string& key) {}
     // The target of a key grows by count (tiles laid during play that count for it).
     virtual void TargetAdd(const std::string& key, int count) {}
@@ -101,6 +102,8 @@ public:
     // The booster the banner shows armed (PropsSkill_0: no banner).
     virtual PropsSkillType ArmedBooster() const { return PropsSkillType::PropsSkill_0; }
     virtual void CloseLastPropsSkill() {}
+    // A plane's landing hit (the phone bridge's hook).
+    virtual void PlaneHit() {}
 
     // ---- the tutorial
     virtual bool isGuideIng() const { return false; }

@@ -69,6 +69,12 @@ bool LevelControl::PDCon(const std::string& key) {
 
 // ---- the level controller
 
+void LevelControl::ClearTouchedSize() {
+    const GameManager* manager = engine::Expect(GameManager::instance, __func__);
+    engine::GameObject* touched = manager ? manager->selectObj.TryGet() : nullptr;
+    if (Obj* piece = touched ? touched->GetComponent<Obj>() : nullptr) piece->ClearSize();
+}
+
 bool LevelControl::BoardLocked() {
     const GameManager* manager = engine::Expect(GameManager::instance, __func__);
     return manager && (manager->gamePaused || manager->wait);

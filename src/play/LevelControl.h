@@ -52,6 +52,8 @@ public:
     static bool BoardLocked();
     // Play goes on after the out-of-moves offer gave moves; the hint starts again.
     static void Unpause();
+    // The piece the finger touched returns to its normal size (an armed booster's target).
+    static void ClearTouchedSize();
     static void ClearWarn();
     // A level was lost or left; a level was won.
     static void LoseGame();

@@ -23,6 +23,8 @@
 #include "play/flow/FlyGenervelmoraation.h"
 #include "play/flow/FxGeneration.h"
 #include "play/flow/ProjectileFlight.h"
+#include "play/pieces/Obj_HDJ.h"
+#include "play/pieces/Obj_MQ.h"
 #include "play/flow/fxpool.h"
 #include "play/flow/GameManager.h"
 #include "play/flow/PlayChecks.h"
@@ -249,7 +251,13 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     game_.RunUntil([this] { return !manager().Starting() || pieces().isInitEnd; }, 10);
     game::BoardHud::reportWatch = [this](const std::string& key) { reports_.push_back(key); };
     skills().hitWatch = [this](const game::SkillHit& h) {
-        static const char* const how[] = {"hit", "removed", "tile"};
+        static const char* const how[] = {"hit", "removed", "tile", "launch", "target", "land"};
+        if (h.how >= game::SkillHit::Launch) {
+            planes_.push_back({h.cell.x, h.cell.y, h.kind, how[h.how], engine::Clock::Time()});
+            return;
+        }
+        if (h.kind == game::SkilltarvinType::X_SKILL && h.source.x < 0 && h.how == game::SkillHit::Hit)
+            planes_.push_back({h.cell.x, h.cell.y, h.kind, "hit " + h.skillid, engine::Clock::Time()});
         hits_.push_back({int(h.cell.x), int(h.cell.y), h.kind, h.skillid, int(h.source.x), int(h.source.y), how[h.how],
                          engine::Clock::Time()});
     };
@@ -462,13 +470,15 @@ bool BoardHarness::Still() const {
         pieces().shuffleRoutine.Running())
         return false;
     const game::SkillManager& specials = skills();
-    if (manager().skillPlayIng || specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
+    if (manager().skillPlayIng || manager().propsSkillIng || specials.skillXFlying || specials.PlanesInAir() > 0 ||
+        specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
         return false;
     if (removal().SpreadRunning() || downs().Animating() || pieces().SweepRunning() || game::ProjectileFlight::InAir() > 0)
         return false;
     if (game::Obj_WJJ::RoutinesRunning() || game::TokenBox::RoutinesRunning() || game::Obj_NT::RoutinesRunning() ||
         game::Drill::RoutinesRunning())
         return false;
+    if (game::Obj_MQ::Sweeping() > 0 || game::Obj_HDJ::Crediting() > 0 || manager().moveTurnCor.Running()) return false;
     if (const game::FlyGenervelmoraation* fly = game::FlyGenervelmoraation::instance.TryGet(); fly && fly->Flying() > 0)
         return false;
     const auto& grid = objArray();

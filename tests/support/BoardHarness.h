@@ -37,6 +37,7 @@ class TopvelmoraGeneration;
 class levelmanagersCandy;
 class SkillManager;
 enum class SkilltarvinType : int;
+enum class PropsSkillType : int;
 } // namespace game
 
 namespace testsupport {
@@ -279,6 +280,39 @@ public:
     // through the engine's input and runs the two frames of the tap; false when none is shown.
     bool ClickUi(const std::string& name);
 
+    // The in-level booster buttons under the board (BoardHarnessBoosters.cpp). TapBooster taps the
+    // button of the booster through the engine's input (as ClickUi); false when it is not shown. The
+    // booster's cell is then tapped with Press and Release.
+    bool TapBooster(game::PropsSkillType type);
+    struct BoosterView {
+        bool shown = false;   // the button is on screen
+        bool locked = false;  // the lock, with "Lv." and the unlock level in `level`
+        bool free = false;    // the free tag of the unlock level
+        bool armed = false;   // the glow: the booster waits for its cell
+        bool add = false;     // the add sign of an empty stock
+        bool banner = false;  // the banner over the board shows this booster
+        std::string count = "", level = "";  // the count badge's text ("" hidden), the lock's level text
+        std::string clip = "";  // the clip playing ("" none)
+    };
+    BoosterView BoosterState(game::PropsSkillType type) const;
+
+    // What the planes did since the board started (or since ClearLogs), in order: "launch" (the world
+    // point it starts from, x and y), "target" (the cell it chose; -1, -1 none), "land" (the cell), and
+    // the hits without a source special of kind X_SKILL ("hit <id>": the landing's, the neighbours'
+    // blast, a booster's), each with its game time.
+    struct PlaneEvent {
+        float x = 0, y = 0;
+        game::SkilltarvinType kind{};
+        std::string what = "";
+        double time = 0;
+    };
+    const std::vector<PlaneEvent>& Planes() const { return planes_; }
+    // "target 3,4", "land 3,4", "hit 3,4 0", "hit 2,1 ms" (a blast's bare game millisecond) ... (launches
+    // left out; other ids by their form, IdForm).
+    std::vector<std::string> PlaneLog() const;
+    // A plane's reservation of the cell (SkillManager::xArray).
+    bool Reserved(int row, int col) const;
+
     // The effects playing: every active copy under the effects container, in order, by its name
     // without "(Clone)", with the seconds until it goes (< 0: it takes itself away), its place under
     // the container and its turn about z.
@@ -306,9 +340,10 @@ public:
     // queued bomb, no routine of the specials), no piece moves, falls or is being removed (a special
     // left waiting to fire may wait), no piece has a fall planned, a landing test or portal pass
     // pending or a tween running, and no piece waits for its collection test; no routine of spreading
-    // tiles, pots or groups runs, no tile grows in, no hat clears the board, and no token is in the air
-    // (a projectile waiting for a cell is still); no bottle waits for its burst, no four-colour box's
-    // lid is up, and no lamp flashes, steps to its next colour or fades.
+    // tiles, pots or groups runs, no tile grows in, no hat clears the board, no magic ball sweeps, no
+    // trap's credit is under way, the obstacles' turn after the last move is done, and no token is in
+    // the air (a projectile, or a volley, waiting for a cell is still); no bottle waits for its burst,
+    // no four-colour box's lid is up, and no lamp flashes, steps to its next colour or fades.
     bool Still() const;
     bool RunUntilStill(float timeoutSeconds = 10);
     // Runs the level's start and its first drop passes until the board is still, then forgets the
@@ -325,6 +360,7 @@ private:
     std::optional<double> actionTime_;
     std::string folder_ = "";
     std::vector<Hit> hits_;
+    std::vector<PlaneEvent> planes_;
     std::vector<std::string> reports_;
     size_t soundsFrom_ = 0, creditsFrom_ = 0, petsFrom_ = 0;
     int dropsFrom_ = 0;

@@ -316,6 +316,7 @@ void BoardHarness::ClearLogs() {
     if (const auto* pet = game::DogrenwuManager::instance.TryGet()) petsFrom_ = pet->removed.size();
     if (const auto* drops = game::DropManager::instance.TryGet()) dropsFrom_ = drops->requests;
     hits_.clear();
+    planes_.clear();
 }
 
 } // namespace testsupport

@@ -21,10 +21,6 @@ engine::StaticReset reset_("DropManager", [] { DropManager::instance.Reset(); })
 
 constexpr double kChainBlockPauseMs = 500;  // after a chain block went, passes wait this long
 
-bool PlaneInFlight() {
-    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
-    return skills && skills->skillXFlying;
-}
 
 bool ChainBlockJustWent() { return engine::Clock::GameMs() - LevelSession::Current().nttime < kChainBlockPauseMs; }
 } // namespace
@@ -55,7 +51,7 @@ engine::Routine DropManager::DetectDrop(bool isPdBz) {
     while (ChainBlockJustWent()) {
         co_await engine::WaitSeconds(0.2f);
     }
-    if (PlaneInFlight()) {
+    if (SkillManager::PlaneInFlight()) {
         dropCor.Reset();
         co_return;
     }

@@ -9,6 +9,7 @@
 #include "play/board/CellSprite.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/TopObj.h"
+#include "play/flow/Flyfeijiobj2obj.h"
 #include "play/flow/FxGeneration.h"
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
@@ -120,12 +121,15 @@ void FlyGenervelmoraation::RegisterTemplates() {
     engine::Templates::Register(kBoxToken, [](GameObject& g) {
         g.AddComponent<flyobj3>()->img = AddPicture(g, "Img", "fly_letter", kOrder, kIconCells);
     });
+    Flyfeijiobj2obj::RegisterTemplates();
 }
 
 void FlyGenervelmoraation::FindTemplates() {
     for (const TokenTemplate& t : kTokens) this->*t.field = engine::Templates::Find(t.path);
     flyTemplate2 = engine::Templates::Find(kCandyToken);
     flyTemplate3zz = engine::Templates::Find(kBoxToken);
+    flyfeijiTemplate = engine::Templates::Find(Flyfeijiobj2obj::kPlanePath);
+    flyfeiji2Template = engine::Templates::Find(Flyfeijiobj2obj::kCarrierPath);
 }
 
 float FlyGenervelmoraation::GoalTime(int row, int col, int height, int crushindex) {

@@ -95,7 +95,7 @@ public:
     Tpl flyWinTemplate = nullptr;  // a bonus special
     Tpl flyTemplateNMAOZI = nullptr;  // the projectile of hats, generators and grass emitters
     Tpl flyTemplate3zz = nullptr;     // the token of traps and token boxes (with its flyobj3)
-    Tpl flyfeijiTemplate = nullptr, flyfeiji2Template = nullptr;  // the planes: none until they fly
+    Tpl flyfeijiTemplate = nullptr, flyfeiji2Template = nullptr;  // a plain plane, a combination's carrier
 
 protected:
     void Awake() override { instance = this; }

@@ -179,6 +179,7 @@ public:
 
     std::exception_ptr startError;  // why the level did not start, if it did not
     engine::RoutineHandle startRoutine;
+    engine::RoutineHandle moveTurnCor;  // the obstacles' turn after the last move, waiting for the effects
     engine::RoutineHandle praiseCor;  // the praise of the last move, waiting for its cascade to end
     int startWaitCalls = 0, guideWarnCalls = 0;  // the drop scheduler's hand-overs, for the board's scenarios
 

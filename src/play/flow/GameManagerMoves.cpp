@@ -106,7 +106,7 @@ void GameManager::ObjWait() {
     hud.RefreshMoveStep();
     hud.PD_AdFreeCSkillIsShow();
     if (DatavelmoraManager::moveStep() < 1) gamePaused = true;
-    if (level && PieceKinds::AnyTurn(*level)) StartRoutine(IEmoveStepChangeState());
+    if (level && PieceKinds::AnyTurn(*level)) StartRoutine(IEmoveStepChangeState(), moveTurnCor);
 
     // The cascade counter of the last move was just reset: this move's praise waits for its own.
     praiseCor.Stop();

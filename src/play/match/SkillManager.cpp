@@ -187,7 +187,7 @@ void SkillManager::Skill_Trigger(Obj* obj) {
         break;
     case SkilltarvinType::X_SKILL:
         PlayEvents::SpecialFired();
-        SkillRemoveIE_X(obj);
+        Run(SkillRemoveIE_X(obj));
         break;
     case SkilltarvinType::L_SKILL:
     case SkilltarvinType::T_SKILL:
@@ -202,11 +202,6 @@ void SkillManager::Skill_Trigger(Obj* obj) {
 void SkillManager::TriggerSkillEnd() {
     if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->skillPlayIng = false;
     if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
-}
-
-void SkillManager::SkillRemoveIE_X(Obj* obj) {
-    RemoveOwn(Special::Of(obj), SkilltarvinType::X_SKILL, "0");
-    TriggerSkillEnd();
 }
 
 // ---- a colour bomb's targets

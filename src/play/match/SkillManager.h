@@ -2,8 +2,7 @@
 // The specials of the board: the skill hit that reaches one piece, the firing of a special by its kind
 // and the routines that clear its row, column or 5x5 square, the colour-bomb queue and the double
 // colour bomb, the combinations of two specials, and the busy flag that holds the board while a
-// special plays. Plane flights and the boosters are still to come: a fired plane, the plane pairs and
-// the effects are stand-ins (see the methods).
+// special plays, the planes with their target reservations and flights, and the in-level boosters.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -39,7 +38,9 @@ struct SkillHit {
     SkilltarvinType kind = SkilltarvinType::None;
     std::string skillid = "";
     engine::Vec2 source{-1, -1};        // the special it came from; (-1, -1) none
-    enum How { Hit, Removed, Tile } how = Hit;  // a skill hit, a routine's own removal, an under-tile's hit
+    // A skill hit, a routine's own removal, an under-tile's hit; of a plane: its launch (cell: where it
+    // starts), its target (the cell it chose, (-1, -1) none), its landing.
+    enum How { Hit, Removed, Tile, Launch, Target, Land } how = Hit;
 };
 
 // Specials, colour bombs and combinations of the board scene.
@@ -103,11 +104,23 @@ public:
     // The reservation grids, once the level is loaded.
     void InitArrays();
 
-    // ---- boosters and per-move obstacles: empty until their work lands.
-    engine::Routine Skill_PointRemove(engine::Ref<Obj> obj) { co_return; }
-    engine::Routine Skill_LittleHV_PropsSkillUse(engine::Ref<Obj> obj, bool isL) { co_return; }
-    void ChangeHDJ() {}
-    void ChangeDL() {}
+    // ---- in-level boosters (SkillManagerBoosters.cpp); each sets GameManager::propsSkillIng while it plays
+    // The hammer: 0.8 s after its swing one skill hit on the piece.
+    engine::Routine Skill_PointRemove(engine::Ref<Obj> obj);
+    // The row (isL) or column through the tapped piece, one hit every 0.075 s, the tapped piece last.
+    engine::Routine Skill_LittleHV_PropsSkillUse(engine::Ref<Obj> obj, bool isL);
+
+    // ---- obstacles after every move, and the cell test of a landing plane (SkillManagerObstacles.cpp)
+    // Every trap of the board opens or closes (a trap key without its component is passed over).
+    void ChangeHDJ();
+    // Every "NDL2" piece stamped more than 5 s ago becomes "NDL1" again, with its picture (its type
+    // stays); every stamp is read and forgotten.
+    void ChangeDL();
+    // A hit on the cell serves nothing the level still counts: false after the first flight (bcount
+    // above 1), for a piece of a goal key, below a drop-down piece or frog of the column, on an
+    // under-tile and under a grass, wall or lock-free shield cover.
+    bool checkRenwu(float row, float column, int bcount);
+
     // The closing sweeps of the token boxes, once their kind's count is used up (SkillManagerBoxes.cpp):
     // every mailbox closes; every collector box goes with a puff (then falls are asked for); every
     // skill token box goes with a puff (its cells fill at the next fall).
@@ -125,9 +138,35 @@ public:
                                          AllSkillvelmoraType skillType);
     engine::Routine SkillRemoveIE_HVFly(engine::Vec3 worldPos, engine::Vec2 pos, Cells targetObjs,
                                         AllSkillvelmoraType skillType);
-    // A fired plane. STAND-IN until the plane flights: it is removed with kind X_SKILL and id "0", and
-    // its activity ends at once.
-    void SkillRemoveIE_X(Obj* obj);
+
+    // ---- planes (SkillManagerPlanes.cpp)
+    // A fired plane and every plane connected to it take off: each blasts its four neighbours and
+    // flies to a target of the level's goals.
+    engine::Routine SkillRemoveIE_X(engine::Ref<Obj> obj);
+    // One plane of a group takes off (time: 300 delays its target choice until 300 ms after the
+    // latest launch of any plane, 0 chooses at once).
+    void SkillXPlay(const Special& obj, int time);
+    // The take-off effect at obj and the blast of the four neighbours of (row, col) (-1: obj's own).
+    void SkillXplayNoFlay(Obj* obj, int row, int col);
+    // The same for a special taken before it went: its cell, type and the place it was drawn at.
+    void SkillXplayNoFlay(const Special& obj, engine::Vec3 world, int row, int col);
+    engine::Routine IERemoveX4(std::vector<Special> groundObjs);
+    // A plane object (index 1, 2: set 0.3 right or left and 0.3 up) that chooses its target and flies.
+    void movetoRemoveX(engine::Vec3 startPos, SkilltarvinType _SkillType, int index, int time);
+    engine::Routine feijioneIE(engine::Ref<engine::GameObject> flyTr, SkilltarvinType _SkillType, int time);
+    // Flies the object to the target cell and lands there (X_SKILL: a plain plane, which may fly on;
+    // L_SKILL, H_SKILL, V_SKILL: a carrier, which delivers its blast, row or column).
+    void FJFlyx(engine::Ref<engine::GameObject> flyTr, engine::Vec2 topos, SkilltarvinType _SkillType, int flycount,
+                bool istwoskill);
+    // Reservations: the cell is a plane's target; a plane takes it (and a slot of a four-colour box on
+    // it); the reservation ends 3 s later.
+    bool CheckFindX(int row, int col) const;
+    void AddFindX(engine::Vec2 cell);
+    engine::Routine IEDelFindx(engine::Vec2 cell);
+    // A plane routine is under way (the drops and the fall planning wait).
+    static bool PlaneInFlight();
+    // Plane objects in the air.
+    int PlanesInAir() const;
 
     // ---- colour bombs (SkillManagerBombs.cpp)
     void AddC_SkillQueue(SkillQueueData data);
@@ -150,13 +189,16 @@ public:
     engine::Routine Skill_LittleHV(Special obj1, Special obj2);
     engine::Routine Skill_BigHV(Special obj1, Special obj2);
     engine::Routine Skill_Big_Tian(Special obj1, Special obj2);
-    // The plane pairs. STAND-IN until the plane combinations: both pieces wait, obj2 then obj1 are
-    // removed (L_SKILL for a plane with a wrapped special, X_SKILL for the others), and the activity
-    // ends.
+    // A plane with a wrapped, row or column special: one carrier delivers it to a cell of the goals;
+    // two planes: three plain planes take off (SkillManagerPlaneCombos.cpp).
     void TriggerSkill_XX(Obj* obj1, Obj* obj2);
     void TriggerSkill_LX(Obj* obj1, Obj* obj2);
     void TriggerSkill_XH(Obj* obj1, Obj* obj2);
     void TriggerSkill_XV(Obj* obj1, Obj* obj2);
+    engine::Routine Skill_LX(Special obj1, Special obj2);
+    engine::Routine Skill_XH(Special obj1, Special obj2);
+    engine::Routine Skill_XV(Special obj1, Special obj2);
+    engine::Routine Skill_XX(Special obj1, Special obj2);
 
     // ---- the bottle nest's flyers (SkillManagerNest.cpp)
     // The nest broke: three flyers leave this component's object, each for a cell near the top
@@ -212,13 +254,20 @@ private:
     void XNLand(engine::Ref<engine::GameObject> flyer, engine::Vec2 cell, engine::Vec2 P);
     // A fresh skill id: the prefix, the millisecond, and "-" with a number from 10 to 99 unless bare.
     static std::string NewSkillId(const std::string& prefix, bool withNumber = true);
-    // A plane pair's stand-in.
-    void PlanePair(Obj* obj1, Obj* obj2, SkilltarvinType kind);
+    // A carrier combination: the kind both pieces are removed with, the carried kind, the target.
+    engine::Routine CarrierCombo(Special obj1, Special obj2, SkilltarvinType removeKind, SkilltarvinType carried);
+    // A plane object's flight ends: it goes, the flag clears, the falls are asked for.
+    void PlaneGone(engine::Ref<engine::GameObject> flyTr);
+    void LandPlane(engine::Ref<engine::GameObject> flyTr, engine::Vec2 topos, int flycount);
+    void LandCarrier(engine::Ref<engine::GameObject> flyTr, engine::Vec2 topos, SkilltarvinType kind);
+    // A target choice; any failure of it counts as none.
+    engine::Vec2 ChoosePlaneTarget();
     // The bomb queue and the double bombs share isCCSillIng: it holds while either runs, so that the
     // first to end does not open the gates under the other.
     void SetCCRunning(bool queue, int doubles);
 
     std::vector<engine::RoutineHandle> routines_;
+    std::vector<engine::Ref<engine::GameObject>> planes_;
     bool bombQueueRuns_ = false;
     int doubleBombsRun_ = 0;
 };

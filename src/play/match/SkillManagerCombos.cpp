@@ -1,7 +1,7 @@
 // The combinations of two swapped specials without a colour bomb: striped + striped clears a row and a
-// column, striped + wrapped three rows and three columns, wrapped + wrapped an area of up to 9x9; and
-// the plane pairs until the plane flights exist. obj1 is the piece the player moved, obj2 its
-// partner, both already on their swapped cells.
+// column, striped + wrapped three rows and three columns, wrapped + wrapped an area of up to 9x9 (the
+// plane pairs: SkillManagerPlaneCombos.cpp). obj1 is the piece the player moved, obj2 its partner,
+// both already on their swapped cells.
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/FloorObj.h"
 #include "play/board/GridvelmoraGeneration.h"
@@ -143,21 +143,5 @@ engine::Routine SkillManager::Skill_Big_Tian(Special obj1, Special obj2) {
     Skill_Big_Tianing = false;
     TriggerSkillEnd();
 }
-
-// ---- plane pairs (stand-in)
-
-void SkillManager::PlanePair(Obj* obj1, Obj* obj2, SkilltarvinType kind) {
-    if (!obj1 || !obj2) return;
-    Wait(obj1, obj2);
-    const Special a = Special::Of(obj1), b = Special::Of(obj2);
-    RemoveOwn(b, kind, "0");
-    RemoveOwn(a, kind, "0");
-    TriggerSkillEnd();
-}
-
-void SkillManager::TriggerSkill_XX(Obj* obj1, Obj* obj2) { PlanePair(obj1, obj2, SkilltarvinType::X_SKILL); }
-void SkillManager::TriggerSkill_LX(Obj* obj1, Obj* obj2) { PlanePair(obj1, obj2, SkilltarvinType::L_SKILL); }
-void SkillManager::TriggerSkill_XH(Obj* obj1, Obj* obj2) { PlanePair(obj1, obj2, SkilltarvinType::X_SKILL); }
-void SkillManager::TriggerSkill_XV(Obj* obj1, Obj* obj2) { PlanePair(obj1, obj2, SkilltarvinType::X_SKILL); }
 
 } // namespace game

@@ -220,6 +220,9 @@ public:
     void DP_RemoveDJCount(Obj_DJ& drill);
     void RemoveXJD(bool isskill, const std::string& skillid);
     void DP_RemoveXDJCount();
+    // The one-cell charging obstacles: the magic ball counts a hit, a hat takes addcount fills.
+    void RemoveMQ();
+    void RemoveMaozi(int crushindex, int addcount);
     static inline std::vector<std::string> relayLog;  // STAND-IN record of the relays, of this level
 
     // ---- same-colour runs: the pieces of `type` that would line up with one at Pos (x the row, y the

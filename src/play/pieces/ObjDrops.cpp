@@ -31,10 +31,6 @@ bool Portals() { return levelmanagersCandy::_portal; }
 int Height() { return levelmanagersCandy::instance->GribVisibleSize.height; }
 int Width() { return levelmanagersCandy::instance->GribVisibleSize.width; }
 
-bool PlaneInFlight() {
-    const SkillManager* skills = engine::Expect(SkillManager::insance, __func__);
-    return skills && skills->skillXFlying;
-}
 
 // A special fires or the board shuffles: nothing falls straight down.
 bool BoardBusy() {
@@ -51,7 +47,7 @@ bool Falls(const Obj* piece) { return piece && piece->data.drop; }
 // ---- planning
 
 bool Obj::FindAllDropPath() {
-    if (PlaneInFlight() || data.portalDropIng) return false;
+    if (SkillManager::PlaneInFlight() || data.portalDropIng) return false;
     const int row = int(data.pos.x), col = int(data.pos.y);
     if (const TopObj* cover = TopvelmoraGeneration::CoverOn(row, col); cover && cover->top.Key != "NHTOP" && cover->top.Key != "NWK")
         data.drop = false;  // until the cover breaks

@@ -9,7 +9,6 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/ObjState.h"
-#include "play/pieces/Obj_YC.h"
 #include "play/pieces/PieceKinds.h"
 #include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
@@ -97,39 +96,7 @@ void Obj::ClearObstacle(int side) {
         if (grid->objArray.Has(r, c)) grid->objArray.at(r, c).Reset();
 }
 
-void Obj_YC::open(Obj* obj) {
-    if (obj) Obj::relayLog.push_back("Obj_YC::open " + CellText(obj->data.pos));
-}
-
 // ---- the kinds of the obstacles to come (STAND-IN: each comes with its obstacle's own work)
-
-extern const PieceKind kEmitter{
-    .name = "emitter",
-    .keys = {"NYC"},
-    .hit =
-        [](Obj& piece, const PieceHit&) {
-            if (piece.objYC) piece.objYC->open(&piece);
-        },
-};
-
-extern const PieceKind kGenerator{
-    .name = "generator",
-    .keys = {"NNG"},
-};
-
-// The open-close traps: their target raises the level's turn of the traps.
-extern const PieceKind kTrap{
-    .name = "open-close trap",
-    .keys = {"NHDJ1", "NHDJ2"},
-    .turnFlag = &levelmanagersCandy::isHDJ,
-    .turn =
-        [](GameManager&) {
-            if (SkillManager* skills = engine::Expect(SkillManager::insance, __func__)) skills->ChangeHDJ();
-        },
-    .icon = [](const MyResources& res, const std::string& key) { return key == "NHDJ1" ? GoalIcon(res, 19) : std::nullopt; },
-    .flags = {{FlagFrom::TargetShown, "NHDJ1", &levelmanagersCandy::isHDJ},
-              {FlagFrom::TargetShown, "NHDJ2", &levelmanagersCandy::isHDJ}},
-};
 
 // The two-stage piece "NDL1" / "NDL2": its target raises the level's turn of those pieces.
 extern const PieceKind kTwoStage{
@@ -142,12 +109,6 @@ extern const PieceKind kTwoStage{
         },
     .icon = [](const MyResources& res, const std::string& key) { return key == "NDL1" ? PieceIcon(res, 134) : std::nullopt; },
     .flags = {{FlagFrom::LevelTarget, "NDL1", &levelmanagersCandy::isDL}, {FlagFrom::TargetShown, "NDL1", &levelmanagersCandy::isDL}},
-};
-
-// The magic ball: its effect as it leaves is still to come.
-extern const PieceKind kMagicBall{
-    .name = "magic ball",
-    .keys = {"MQ"},
 };
 
 // An "SJ" piece takes its connected group along, one piece after the other, itself first.

@@ -20,6 +20,12 @@
 #include "play/pieces/Obj_BP.h"
 #include "play/pieces/Obj_CX.h"
 #include "play/pieces/Obj_NW.h"
+#include "play/flow/FxAnim.h"
+#include "play/pieces/Obj_HDJ.h"
+#include "play/pieces/Obj_MQ.h"
+#include "play/pieces/Obj_NG.h"
+#include "play/pieces/Obj_YC.h"
+#include "play/pieces/obj_maozi.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
 #include "play/pieces/Obj_YS.h"
@@ -96,6 +102,7 @@ void EffectPicture(engine::GameObject& g, const std::string& sprite, float cells
 }
 
 void BuildBreakTemplate(engine::GameObject& g) { EffectPicture(g, "obstacle_break", 1.4f); }
+void BuildPuffTemplate(engine::GameObject& g) { EffectPicture(g, "fx_puff", 1.2f); }
 
 void RegisterTemplates() {
     engine::Templates::Register(kBreakPath, BuildBreakTemplate);
@@ -121,6 +128,13 @@ void RegisterTemplates() {
     engine::Templates::Register(Obj_BZ::kTemplatePath2, [](engine::GameObject& g) { Obj_BZ::BuildTemplate(g, "bz2", "NBZ2"); });
     engine::Templates::Register(Obj_NT::kTemplatePath, [](engine::GameObject& g) { Obj_NT::BuildTemplate(g, "nt"); });
     engine::Templates::Register(Obj_NT::kTemplatePath2, [](engine::GameObject& g) { Obj_NT::BuildTemplate(g, "nt2"); });
+    engine::Templates::Register(Obj_HDJ::kTemplatePath, Obj_HDJ::BuildTemplate);
+    engine::Templates::Register(Obj_MQ::kTemplatePath, Obj_MQ::BuildTemplate);
+    FxAnim::RegisterLook(Obj_MQ::kSkeleton);
+    engine::Templates::Register(obj_maozi::kTemplatePath, obj_maozi::BuildTemplate);
+    engine::Templates::Register(Obj_NG::kTemplatePath, Obj_NG::BuildTemplate);
+    engine::Templates::Register(Obj_YC::kTemplatePath, Obj_YC::BuildTemplate);
+    engine::Templates::Register(kPuffPath, BuildPuffTemplate);
 }
 
 void FillTemplates(MyResources& res) {
@@ -144,6 +158,14 @@ void FillTemplates(MyResources& res) {
     res.obj_NT2 = engine::Templates::Find(Obj_NT::kTemplatePath2);
     res.Obj_GT = engine::Templates::Find(obj_GT::kTemplatePath);
     res.Obj_feid = engine::Templates::Find(ob_feid::kTemplatePath);
+    res.Obj_Hdj = engine::Templates::Find(Obj_HDJ::kTemplatePath);
+    res.obj_MQ = engine::Templates::Find(Obj_MQ::kTemplatePath);
+    res.objMAOZI = engine::Templates::Find(obj_maozi::kTemplatePath);
+    res.Obj_NG = engine::Templates::Find(Obj_NG::kTemplatePath);
+    res.Obj_YC = engine::Templates::Find(Obj_YC::kTemplatePath);
+    // The board effect of a trap or token box leaving, among the pieces' removal effects.
+    if (int(res.obj_Anims.size()) <= kPuffIndex) res.obj_Anims.resize(size_t(kPuffIndex) + 1, nullptr);
+    res.obj_Anims[size_t(kPuffIndex)] = engine::Templates::Find(kPuffPath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {
@@ -160,6 +182,25 @@ engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int
     const float half = DatavelmoraManager::gridSize * float(side - 1) * 0.5f;
     made->transform().SetLocalPosition({half, -half, 0});
     return made;
+}
+
+CounterPictures BuildCounterPictures(engine::GameObject& g, const std::string& name, int count) {
+    CounterPictures pictures;
+    for (int i = 1; i <= count; ++i) pictures.sprites.push_back(engine::Resources::LoadSprite(name + "_" + std::to_string(i)));
+    pictures.img = engine::GameObject::Create("ngimg", &g)->AddComponent<engine::SpriteRenderer>();
+    pictures.img->SetSprite(pictures.sprites.empty() ? nullptr : pictures.sprites.front());
+    FitSpriteToCell(*pictures.img);
+    pictures.img->SetSortingOrder(Obj::kRestOrder);
+    return pictures;
+}
+
+engine::GameObject* SetUpOneCell(Obj& piece, int type, const engine::Template* tpl) {
+    if (!tpl || !piece.otherObj) {
+        piece.ShowOwnPicture(type);
+        return nullptr;
+    }
+    if (piece.img) piece.img->SetSprite(nullptr);
+    return tpl->Instantiate(piece.otherObj.Get());
 }
 
 void Credit(const std::string& key, engine::Vec2 from) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/render/Sprite.h"
 
 namespace engine {
 class GameObject;
@@ -42,11 +43,25 @@ void ShowMark(const std::vector<engine::Ref<engine::GameObject>>& marks, int i);
 inline constexpr const char* kBreakPath = "board/obstacle_break";
 // An effect template's picture: the sprite, `cells` cells wide, tinted, above the pieces.
 void EffectPicture(engine::GameObject& g, const std::string& sprite, float cells, engine::Color tint = engine::Color::White());
+// The puff of a trap or token box leaving the board: the pieces' removal effect of this index.
+inline constexpr const char* kPuffPath = "board/obstacle_puff";
+inline constexpr int kPuffIndex = 52;
 
 // The set-up of a cell of a side x side obstacle: the anchor (layout mark "1") gets a copy of the
 // template, centred on the obstacle's cells, which it answers; its other cells (marks "2" to "4")
 // show nothing of their own; a cell without a mark shows the piece's own picture.
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side);
+// The set-up of a one-cell obstacle or emitter: a copy of the template in place of the piece's own
+// picture; without a template the piece shows its own picture and nothing is made.
+engine::GameObject* SetUpOneCell(Obj& piece, int type, const engine::Template* tpl);
+
+// The picture of a one-cell emitter that counts its hits: a renderer over the cell showing the first
+// of `count` pictures "<name>_1" to "<name>_<count>", which the sprites list in order.
+struct CounterPictures {
+    engine::SpriteRenderer* img = nullptr;
+    std::vector<engine::SpriteRef> sprites;
+};
+CounterPictures BuildCounterPictures(engine::GameObject& g, const std::string& name, int count);
 
 // One goal credit of the key from a world point: the first target of the key with a count above 0
 // takes a flight (counted at once for the keys that count without one); nothing when the level has

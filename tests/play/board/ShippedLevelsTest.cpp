@@ -55,6 +55,8 @@ TEST(ShippedLevels, EachLevelLoadsAndBuildsAsDesigned) {
         {20, 9, 9, 30, "NTM:2 NCX:2 NDC1:12", 0, 0, 0},
         {23, 9, 6, 25, "", 0, 0, 0},
         {35, 9, 9, 33, "A:25 E:25", 0, 3, 0},
+        {36, 9, 9, 25, "NXN:2 NHTOP:10", 0, 10, 0},
+        {37, 9, 9, 25, "A:30 C:30", 0, 0, 0},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.n));

@@ -304,16 +304,6 @@ TEST(SingleSpecial, ASpecialThatLeftBeforeItsRoutineRemovesItIsNotRemovedAgain) 
 }
 
 // Until the plane flights exist, a fired plane only goes (kind X_SKILL, id "0") and its activity ends.
-TEST(SingleSpecial, AFiredPlaneGoesAndEndsAtOnce) {
-    BoardHarness board(matchtest::Fixed("A*X B", Level()));
-    ASSERT_TRUE(board.Settle());
-    ASSERT_TRUE(board.Tap(0, 0));
-    EXPECT_FALSE(board.manager().skillPlayIng);
-    EXPECT_EQ(board.DropRequests(), 1);
-    EXPECT_EQ(board.HitLog(), (List{"hit 0,0 None 0", "removed 0,0 X_SKILL 0"}));
-    EXPECT_EQ(board.Picture(), BoardHarness::Roofed("_ B"));
-}
-
 // What a plane will carry to its landing cell: a 5x5 blast in one step 0.2 s later (the landing cell
 // hit like the others when it is listed) and a line one cell per 0.03 s, both without a source piece,
 // so that the specials they reach fire.

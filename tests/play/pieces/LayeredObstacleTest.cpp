@@ -230,8 +230,13 @@ TEST(LayeredObstacle, TheirLevelsPlayThirtyMovesWithoutAPieceOutlivingItsObstacl
         ASSERT_TRUE(board.Settle());
         EXPECT_GT(board.LayersLeft(6, 1), 0);
         EXPECT_GT(board.LayersLeft(3, 6), 0);
-        int total = 0;
-        for (const auto& [key, count] : board.Targets()) total += count;
+        // The obstacles' own targets (a grass box spreads grass tiles, which add to theirs as it goes).
+        const auto obstacles = [&] {
+            int n = 0;
+            for (const auto& [key, count] : board.Targets()) n += key == "NDC1" ? 0 : count;
+            return n;
+        };
+        const int total = obstacles();
         int played = 0;
         for (; played < 30 && board.OpenPanel().empty(); ++played) {
             const int move = played;
@@ -240,9 +245,7 @@ TEST(LayeredObstacle, TheirLevelsPlayThirtyMovesWithoutAPieceOutlivingItsObstacl
             EXPECT_EQ(Orphans(board), "") << "after move " << move + 1 << "\n" << board.Picture();
         }
         EXPECT_TRUE(played == 30 || !board.OpenPanel().empty()) << played << " moves";
-        int left = 0;
-        for (const auto& [key, count] : board.Targets()) left += count;
-        EXPECT_LT(left, total);  // the obstacles were hit
+        EXPECT_LT(obstacles(), total);  // the obstacles were hit
     }
 }
 
