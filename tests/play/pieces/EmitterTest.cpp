@@ -99,6 +99,15 @@ TEST(Hats, FillByHitsOrAtOnceByALauncherLineAndTurnThreeCandiesBlue) {
     }
 }
 
+TEST(Hats, AMatchBesideAHatFillsItByOne) {
+    auto board = Settled(BoardHarness::Roofed("NMAOZI C B D\nB B D B\nA C B D\nC A B A"), R"([{"E": 12}, {"A": 99}])");
+    game::obj_maozi* hat = board->PieceAt(3, 0)->_obj_maozi.TryGet();
+    ASSERT_TRUE(board->Swap(2, 2, 1, 2));  // a row of four "B" under the hat
+    ASSERT_TRUE(board->RunUntilStill(5));
+    EXPECT_EQ(hat->number, 1);
+    EXPECT_EQ(ShownHat(*hat), 1);
+}
+
 TEST(Hats, OnceTheBlueGoalIsMetTheyCloseAndNeverThrowAgain) {
     auto board = Settled(Board("NMAOZI"), R"([{"E": 12}, {"A": 99}])");
     game::obj_maozi* hat = board->PieceAt(3, 0)->_obj_maozi.TryGet();
