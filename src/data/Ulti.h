@@ -160,6 +160,9 @@ public:
     // floor, with no cover and no tile. The cells are gathered from the bottom row up, the whole list
     // shuffled, and the first c taken.
     static std::vector<engine::Vec2> GetMaoziObj(int c);
+    // The cells a colour launcher's line hits from its anchor (x, y) in its direction (1 up, 2 down, 3
+    // left, 4 right), nearest first: those that hold a piece now, up to the board's edge.
+    static std::vector<engine::Vec2> getwjj(int x, int y, int dir);
 
     // The goal keys of the level (UltiGoals.cpp), duplicates kept: the keys of the target icons still
     // counting, "NMAOZI" while hats are still to make "E" candies, the colour letter of every lock

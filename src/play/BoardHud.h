@@ -57,7 +57,8 @@ public:
     virtual void RefreshMoveStep() {}
     // One collected piece of a target key has reached the display (or was collected without a flight).
     virtual void RefreshTargetNumber_FlyEnd(const std::string& key) {}
-    // One cut of a key's target (levels of types 9 to 11), as a generator that shuts cuts its goal.
+    // One of the key's target is cut at once (a box that pays its last token, a generator that shuts,
+    // takes ten so).
     virtual void rongcuo(const std::string& key) {}
     // The target of a key grows by count (tiles laid during play that count for it).
     virtual void TargetAdd(const std::string& key, int count) {}

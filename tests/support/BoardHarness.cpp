@@ -32,6 +32,9 @@
 #include "play/match/SkillManager.h"
 #include "play/pieces/Obj.h"
 #include "play/pieces/Obj_WJJ.h"
+#include "play/pieces/Obj_NT.h"
+#include "play/pieces/Drill.h"
+#include "play/pieces/TokenBox.h"
 #include "play/pieces/Obj_CX.h"
 #include "play/pieces/Obj_TM.h"
 #include "play/pieces/Obj_panzi.h"
@@ -345,6 +348,8 @@ int BoardHarness::LayersLeft(int row, int col) const {
     if (const game::obj_blq* blocker = piece->_Obj_blp.TryGet()) return blocker->LayersLeft();
     if (const game::Obj_TM* bank = piece->_Obj_TM.TryGet()) return bank->LayersLeft();
     if (const game::Obj_CX* box = piece->_Obj_CX.TryGet()) return box->LayersLeft();
+    if (const game::Obj_NT* block = piece->_Obj_NT.TryGet()) return block->LayersLeft();
+    if (const game::Obj_NT* block = piece->_Obj_NT2.TryGet()) return block->LayersLeft();
     return -1;
 }
 
@@ -442,6 +447,9 @@ bool BoardHarness::Still() const {
     if (manager().skillPlayIng || specials.isCCSillIng || !specials.c_Skill_Queue.empty() || specials.RoutinesRunning())
         return false;
     if (removal().SpreadRunning() || downs().Animating() || pieces().SweepRunning() || game::ProjectileFlight::InAir() > 0)
+        return false;
+    if (game::Obj_WJJ::RoutinesRunning() || game::TokenBox::RoutinesRunning() || game::Obj_NT::RoutinesRunning() ||
+        game::Drill::RoutinesRunning())
         return false;
     if (game::Obj_MQ::Sweeping() > 0 || game::Obj_HDJ::Crediting() > 0 || manager().moveTurnCor.Running()) return false;
     if (const game::FlyGenervelmoraation* fly = game::FlyGenervelmoraation::instance.TryGet(); fly && fly->Flying() > 0)

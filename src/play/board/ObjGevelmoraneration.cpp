@@ -110,7 +110,7 @@ std::string ObjGevelmoraneration::ObjInstantiateInit(int row, int col) {
         }
     } else {
         key = cell.key;
-        if (cell.field2 != "@")
+        if (cell.field2 != "@" && levelmanagersCandy::IsCandyKey(key))
             _objSkillArray.at(row, col) =
                 CreateSkvelmoraillType(levelmanagersCandy::GetCreateSkillTypeForID(TableText::ParseInt(cell.field2)));
     }

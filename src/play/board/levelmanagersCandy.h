@@ -96,6 +96,9 @@ public:
     static std::string GetObjKey_1(int row, int col);
     static std::string GetObjKey_2(int row, int col);
     static std::string GetObjKey_3(int row, int col);
+    // A plain candy's key (table type 0 to 5): field 2 of its cell is a create-special id; an
+    // obstacle's field 2 is a number of its own (a launcher's counter).
+    static bool IsCandyKey(const std::string& key);
     // The fields of a cell text, split on "#" ("A#1" -> "A", "1").
     static std::vector<std::string> SplitCell(const std::string& text);
     // Field `index` of a cell of a layer.
@@ -165,6 +168,7 @@ private:
     void ReadTargets(const engine::Json& settings, const std::string& settingsPath);
     // Every cell text that the layer builders read must be sound before anything is built.
     void CheckLayerCells() const;
+    void CheckLauncherCell(int row, int col) const;
     [[noreturn]] void FailCell(LevelLayer layer, int row, int col, const std::string& what) const;
 
     std::string layoutFile_ = "";              // folder/name of the layout read, for messages

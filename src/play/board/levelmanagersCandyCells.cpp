@@ -158,7 +158,8 @@ void levelmanagersCandy::CheckLayerCells() const {
             }
             if (CellField(LevelLayer::collect, r, c, 0) != "N") CellField(LevelLayer::collect, r, c, 1);
             // The fill reads fields 0 to 3 of every piece cell but the holes and the random cells on
-            // "K"; field 2 of a placed piece is its create-special id.
+            // "K"; field 2 of a placed candy is its create-special id (of an obstacle, a number of
+            // its own).
             const std::string pieceKey = CellField(LevelLayer::obj, r, c, 0);
             if (!hole && !(floorKey == "K" && pieceKey == "@")) {
                 // The piece placed: the cell's key, or field 3 of a random cell ("@" a random candy,
@@ -178,8 +179,9 @@ void levelmanagersCandy::CheckLayerCells() const {
                                  "the anchor of a " + std::to_string(side) + "x" + std::to_string(side) +
                                      " obstacle: its cells leave the board");
                 }
+                if (pieceKey.find("NWJJ") != std::string::npos) CheckLauncherCell(r, c);
                 const std::string createId = CellField(LevelLayer::obj, r, c, 2);
-                if (pieceKey != "@" && createId != "@") {
+                if (pieceKey != "@" && createId != "@" && IsCandyKey(pieceKey)) {
                     try {
                         TableText::ParseInt(createId);
                     } catch (const CellFormatError&) {
@@ -191,6 +193,36 @@ void levelmanagersCandy::CheckLayerCells() const {
             if ((portal.find('A') != std::string::npos && floorKey == "W") || portal.find('B') != std::string::npos)
                 PortalNumber(r, c);
         }
+}
+
+bool levelmanagersCandy::IsCandyKey(const std::string& key) {
+    const DataGameObj& pieces = DataGameObj::Instance();
+    if (!pieces.dDataObj->ContainsKey(key)) return false;
+    const int type = pieces.GetKeyAndType_Int(key, DataGameObjType::type);
+    return type >= 0 && type <= 5;
+}
+
+// A launcher's key is "NWJJ", a colour letter and a direction digit; its anchor counts 0 to 999 candies
+// and has a service order, a number or "@".
+void levelmanagersCandy::CheckLauncherCell(int r, int c) const {
+    const std::string key = CellField(LevelLayer::obj, r, c, 0);
+    if (key.size() != 6 || key.compare(0, 4, "NWJJ") != 0 || key[4] < 'A' || key[4] > 'E' || key[5] < '0' || key[5] > '9')
+        FailCell(LevelLayer::obj, r, c, "a launcher's key is NWJJ, a colour letter A to E and a direction digit");
+    if (CellField(LevelLayer::obj, r, c, 1) != "1") return;
+    const std::string counter = CellField(LevelLayer::obj, r, c, 2);
+    int count = -1;
+    try {
+        count = TableText::ParseInt(counter);
+    } catch (const CellFormatError&) {
+    }
+    if (count < 0 || count > 999) FailCell(LevelLayer::obj, r, c, "field 2, the launcher's counter, is no number of 0 to 999");
+    const std::string order = CellField(LevelLayer::obj, r, c, 3);
+    if (order == "@") return;
+    try {
+        TableText::ParseInt(order);
+    } catch (const CellFormatError&) {
+        FailCell(LevelLayer::obj, r, c, "field 3, the launcher's order, is no number and no \"@\"");
+    }
 }
 
 // ---- cells

@@ -346,4 +346,39 @@ void FlyGenervelmoraation::wjjfly(Vec2 startPos, const std::string& _key, Obj_WJ
     });
 }
 
+// ---- tokens of token boxes and traps
+
+float FlyGenervelmoraation::BoxTokenTime(Vec2 S, Vec2 T) { return Vec3::Distance(At(S), At(T, -1)) / 10; }
+
+GameObject* FlyGenervelmoraation::BoxToken(Vec3 S, Vec3 T, const std::string& creditKey, void (flyobj3::*look)()) {
+    GameObject* token = Token(flyTemplate3zz, S.xy(), nullptr);
+    if (!token) return nullptr;
+    token->transform().SetLocalScale({0.8f, 0.8f, 0});
+    if (flyobj3* picture = look ? token->GetComponent<flyobj3>() : nullptr) {
+        (picture->*look)();
+        if (engine::SpriteRenderer* img = picture->img.TryGet()) FitSpriteToCell(*img, kIconCells);
+    }
+    const engine::Ref<GameObject> ref = token;
+    engine::Tweens::LocalRotateZ(token, 10, 0.2f).SetEase(engine::Ease::OutSine);
+    engine::Tweens::LocalMove(token, {S.x, S.y + 1.5f, 0}, 0.3f).SetEase(engine::Ease::OutSine).OnComplete([ref, S, T, creditKey] {
+        GameObject* t = ref.TryGet();
+        if (!t) return;
+        // The control point: a quarter of the half-distance left of the straight line.
+        const Vec2 M = (S.xy() + T.xy()) * 0.5f;
+        const Vec2 C{M.x - 0.25f * (M.y - S.y), M.y + 0.25f * (M.x - S.x)};
+        const std::vector<Vec3> path = {{S.x - 0.5f, S.y + 1, -1}, At(C, -1), At(T.xy(), -1)};
+        const Vec3 p = t->transform().localPosition();
+        t->transform().SetLocalPosition({p.x, p.y, 0});
+        AudioManage::Play3DME("quoltmadness_collect_fly");
+        engine::Tweens::Path(t, path, BoxTokenTime(S.xy(), T.xy()), engine::PathType::CatmullRom, engine::PathMode::TopDown2D, 10)
+            .SetEase(engine::Ease::InOutSine)
+            .OnComplete([ref, creditKey] {
+                if (GameObject* landed = ref.TryGet()) GameObject::Destroy(landed);
+                AudioManage::Play3DME("quoltrw0");
+                BoardHud::Get().RefreshTargetNumber_FlyEnd(creditKey);
+            });
+    });
+    return token;
+}
+
 } // namespace game

@@ -28,6 +28,7 @@ namespace game {
 class Obj;
 class Obj_WJJ;
 class TopObj;
+class flyobj3;
 
 // Flights to the targets.
 class FlyGenervelmoraation : public engine::Component {
@@ -58,6 +59,13 @@ public:
     void topflytop(engine::Vec2 startPos, const std::string& _key, TopObj* _TopObj);
     // A candy from startPos to a colour launcher's counter, which counts it when it lands.
     void wjjfly(engine::Vec2 startPos, const std::string& _key, Obj_WJJ* _Obj_WJJ);
+    // A token box's or a trap's token from S (world) to a goal item at T (world): it rises 1.5 in
+    // 0.3 s while it tilts, then follows a curve left of the straight line in BoxTokenTime seconds and
+    // lands: it goes, "quoltrw0" plays and the display counts `creditKey` ("velmoraNE"). `look` dresses
+    // the token (none: the template's picture). The tweens are the token's own: its box may go.
+    engine::GameObject* BoxToken(engine::Vec3 S, engine::Vec3 T, const std::string& creditKey,
+                                 void (flyobj3::*look)() = nullptr);
+    static float BoxTokenTime(engine::Vec2 S, engine::Vec2 T);
 
     // The flight times (seconds): a goal piece from its cell (row, column) on a board of height H, a
     // bonus coin; less with each step of the removal's cascade.

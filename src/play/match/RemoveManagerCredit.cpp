@@ -14,6 +14,8 @@
 #include "play/match/RemoveManager.h"
 #include "play/pieces/Obj_HDJ.h"
 #include "play/pieces/Obj_NG.h"
+#include "play/pieces/Obj_EScript.h"
+#include "play/pieces/obj_GT.h"
 #include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -59,8 +61,17 @@ void RemoveManager::RenwuNewFly(Obj* _obj, int crushindex) {
     for (int i = 0; i < hud.TargetCount(); ++i) {
         const std::optional<BoardHud::Target> target = hud.TargetAt(i);
         if (!target || target->key != key || (target->numberint <= 0 && key != "NGB")) continue;
-        // A generator counts the credit itself; an open trap sends its own token, a closed one takes
-        // nothing. Every other piece flies from its cell while the cell holds it.
+        // The boxes pay their own tokens; a generator counts the credit itself; an open trap sends its
+        // own token, a closed one takes nothing. Every other piece flies from its cell while the cell
+        // holds it.
+        if (key == "NE" && _obj->objscr) {
+            _obj->objscr->open(_obj, *target);
+            continue;
+        }
+        if (key == "NGT" && _obj->objGt) {
+            _obj->objGt->open(_obj, *target);
+            continue;
+        }
         if (key == "NNG" && _obj->objNG) {
             _obj->objNG->open(_obj, *target);
             continue;

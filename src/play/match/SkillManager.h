@@ -117,6 +117,12 @@ public:
     // above 1), for a piece of a goal key, below a drop-down piece or frog of the column, on an
     // under-tile and under a grass, wall or lock-free shield cover.
     bool checkRenwu(float row, float column, int bcount);
+    // The closing sweeps of the token boxes, once their kind's count is used up (SkillManagerBoxes.cpp):
+    // every mailbox closes; every collector box goes with a puff (then falls are asked for); every
+    // skill token box goes with a puff (its cells fill at the next fall).
+    void CloseAllEmail();
+    void CloseAllGT();
+    void CloseAllFEID();
 
     // ---- clearing routines of single specials (SkillManagerLines.cpp); each returns the routine,
     // which the caller starts on this component.

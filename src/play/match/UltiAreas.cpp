@@ -98,6 +98,24 @@ Cells Ulti::GetObjLittleH_Skill_Pos(int x, int y) {
     return cells;
 }
 
+// A launcher's line from its anchor (x, y): the cells holding a piece now, nearest first. Directions
+// 2 and 4 start on the launcher's own second cell.
+Cells Ulti::getwjj(int x, int y, int dir) {
+    const Layers l = Layers::Now();
+    Cells cells;
+    const auto take = [&](int r, int c) {
+        if (l.OnGrid(r, c) && l.Piece(r, c)) cells.push_back(CellAt(r, c));
+    };
+    switch (dir) {
+    case 1: for (int r = x + 1; r < l.height; ++r) take(r, y); break;
+    case 2: for (int r = x - 1; r >= 0; --r) take(r, y); break;
+    case 3: for (int c = y - 1; c >= 0; --c) take(x, c); break;
+    case 4: for (int c = y + 1; c < l.width; ++c) take(x, c); break;
+    default: break;
+    }
+    return cells;
+}
+
 Cells Ulti::GetObjLittleV_Skill_Pos(int x, int y) {
     Cells cells{CellAt(x, y)};
     const int height = Layers::Now().height;

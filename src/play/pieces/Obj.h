@@ -193,15 +193,27 @@ public:
     void DP_RemoveTMCount();
     void DP_RemoveCXCount();
     void DP_RemoveTGHCount();
+    // The chain blocks (Obj_NT.cpp): a hit, the emptied block's first removal 0.5 s later, and the
+    // wave that takes the blocks of its key joined to it, each after `time` (key "NNT" or "NNT2").
     void RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
+    void DP_RemoveNTCount(const std::string& key);
+    engine::Routine IERmoveNT(std::string key);
+    void RmoveNT(const std::string& key, float time);
+    engine::Routine IEremoveNT(std::string key, float time);
+    // The group blocks (Obj_BZ.cpp).
     void RemoveBZ(bool skillRemove, const std::string& skillid);
     void RemoveBZ2(bool skillRemove, const std::string& skillid);
+    void DP_RemoveBZCount();
+    void DP_RemoveBZCount2();
+    // The drills (Obj_DJ.cpp, Obj_XDJ.cpp): a hit on a head or a body goes to its drill.
     void RemoveJD();
+    void DP_RemoveDJCount(Obj_DJ& drill);
     void RemoveXJD(bool isskill, const std::string& skillid);
     // The one-cell charging obstacles: the magic ball counts a hit, a hat takes addcount fills.
     void RemoveMQ();
     void RemoveMaozi(int crushindex, int addcount);
+    void DP_RemoveXDJCount();
     static inline std::vector<std::string> relayLog;  // STAND-IN record of the relays, of this level
 
     // ---- same-colour runs: the pieces of `type` that would line up with one at Pos (x the row, y the

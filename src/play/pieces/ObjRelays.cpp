@@ -10,7 +10,6 @@
 #include "play/pieces/Obj.h"
 #include "play/pieces/ObjState.h"
 #include "play/pieces/PieceKinds.h"
-#include "play/pieces/ob_feid.h"
 #include "play/pieces/obj_deng.h"
 #include "platform/core/Expect.h"
 #include "platform/core/Statics.h"
@@ -94,40 +93,8 @@ void Obj::RemoveYS(const std::string&, bool skillRemove, const std::string& skil
 void Obj::RemoveDeng(const std::string&, bool skillRemove, const std::string& skillid, SkilltarvinType) {
     Relay("RemoveDeng", skillRemove, skillid);
 }
-void Obj::RemoveNT(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveNT", skillRemove, skillid); }
-void Obj::RemoveNT2(bool skillRemove, const std::string& skillid, SkilltarvinType) { Relay("RemoveNT2", skillRemove, skillid); }
-void Obj::RemoveBZ(bool skillRemove, const std::string& skillid) { Relay("RemoveBZ", skillRemove, skillid); }
-void Obj::RemoveBZ2(bool skillRemove, const std::string& skillid) { Relay("RemoveBZ2", skillRemove, skillid); }
-void Obj::RemoveJD() { Relay("RemoveJD", false, ""); }
-void Obj::RemoveXJD(bool isskill, const std::string& skillid) { Relay("RemoveXJD", isskill, skillid); }
-
-void ob_feid::open(Obj* obj, SkilltarvinType kind) {
-    if (obj) Obj::relayLog.push_back("ob_feid::open " + CellText(obj->data.pos));
-}
 
 // ---- the kinds of the obstacles to come (STAND-IN: each comes with its obstacle's own work)
-
-extern const PieceKind kTokenBox{
-    .name = "token box",
-    .keys = {"NFEID"},
-    .hit =
-        [](Obj& piece, const PieceHit& h) {
-            if (piece._feidie) piece._feidie->open(&piece, h.isSkill);
-        },
-    .flags = {{FlagFrom::LevelTarget, "NFEID", &levelmanagersCandy::isFEID}},
-};
-
-extern const PieceKind kBlockGroup{
-    .name = "group block",
-    .keys = {"NBZ", "NBZ2"},
-    .hit =
-        [](Obj& piece, const PieceHit& h) {
-            if (piece.data.key == "NBZ") piece.RemoveBZ(h.skillRemove, h.skillid);
-            else piece.RemoveBZ2(h.skillRemove, h.skillid);
-        },
-    .anchor = PanziAnchor,
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 11); },
-};
 
 // The lamps ("NCD1" to "NCD4"): every key holding "NCD" takes its hits; one colour step per move.
 extern const PieceKind kLamp{
@@ -146,19 +113,6 @@ extern const PieceKind kLamp{
         [](const MyResources& res, const std::string& key) {
             return OneOf(key, {"NCD1", "NCD2", "NCD3", "NCD4", "NCD5"}) ? GoalIcon(res, 13) : std::nullopt;
         },
-};
-
-extern const PieceKind kChainBlock{
-    .name = "chain block",
-    .keys = {"NNT", "NNT2"},
-    .hit =
-        [](Obj& piece, const PieceHit& h) {
-            if (piece.data.key == "NNT") piece.RemoveNT(h.skillRemove, h.skillid, h.isSkill);
-            else piece.RemoveNT2(h.skillRemove, h.skillid, h.isSkill);
-        },
-    .anchor = [](const Obj& piece) { return piece.data.key == "NNT" ? PanziAnchor(piece) : std::nullopt; },  // "NNT2" is hit itself
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 14); },
-    .flags = {{FlagFrom::TargetShown, "NNT", &levelmanagersCandy::isNT}},
 };
 
 extern const PieceKind kFourColourBox{
@@ -188,35 +142,6 @@ extern const PieceKind kNest{
     .footprint = 2,
     .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 16); },
     .flags = {{FlagFrom::LevelTarget, "NNW", &levelmanagersCandy::isXN}},
-};
-
-// Drills: the heads "NDJ1" to "NDJ4" and their body "NDJ0".
-extern const PieceKind kDrill{
-    .name = "drill",
-    .keys = {"NDJ0", "NDJ1", "NDJ2", "NDJ3", "NDJ4"},
-    .hit = [](Obj& piece, const PieceHit&) { piece.RemoveJD(); },
-    .icon = [](const MyResources& res, const std::string& key) { return key == "NDJ0" ? std::nullopt : GoalIcon(res, 8); },
-};
-
-extern const PieceKind kSmallDrill{
-    .name = "small drill",
-    .keys = {"NXDJ0", "NXDJ1", "NXDJ2", "NXDJ3", "NXDJ4"},
-    .hit = [](Obj& piece, const PieceHit& h) { piece.RemoveXJD(h.skillRemove, h.skillid); },
-    .icon = [](const MyResources& res, const std::string& key) { return key == "NXDJ0" ? std::nullopt : GoalIcon(res, 12); },
-};
-
-extern const PieceKind kEnvelope{
-    .name = "envelope box",
-    .keys = {"NE"},
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 1); },
-    .flags = {{FlagFrom::SetUp, "NE", &levelmanagersCandy::isNE}, {FlagFrom::LevelTarget, "NE", &levelmanagersCandy::isNE}},
-};
-
-extern const PieceKind kGiftBox{
-    .name = "gift box",
-    .keys = {"NGT"},
-    .icon = [](const MyResources& res, const std::string&) { return GoalIcon(res, 18); },
-    .flags = {{FlagFrom::SetUp, "NGT", &levelmanagersCandy::isGT}, {FlagFrom::LevelTarget, "NGT", &levelmanagersCandy::isGT}},
 };
 
 // The two-stage piece "NDL1" / "NDL2": its target raises the level's turn of those pieces.

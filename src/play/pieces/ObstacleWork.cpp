@@ -25,6 +25,15 @@
 #include "play/pieces/obj_maozi.h"
 #include "play/pieces/Obj_Strawberry.h"
 #include "play/pieces/Obj_TM.h"
+#include "play/pieces/Obj_WJJ.h"
+#include "play/pieces/Obj_BZ.h"
+#include "play/pieces/Obj_DJ.h"
+#include "play/pieces/Obj_EScript.h"
+#include "play/pieces/Obj_XDJ.h"
+#include "play/pieces/Obj_NT.h"
+#include "play/pieces/TokenBox.h"
+#include "play/pieces/ob_feid.h"
+#include "play/pieces/obj_GT.h"
 #include "play/pieces/Obj_panzi.h"
 #include "play/pieces/obj_blq.h"
 #include "play/pieces/obj_tgh.h"
@@ -86,13 +95,6 @@ void BuildBreakTemplate(engine::GameObject& g) {
     FitSpriteToCell(*picture, 1.4f);
 }
 
-void BuildPuffTemplate(engine::GameObject& g) {
-    auto* picture = g.AddComponent<engine::SpriteRenderer>();
-    picture->SetSprite(engine::Resources::LoadSprite("fx_puff"));
-    picture->SetSortingOrder(40);
-    FitSpriteToCell(*picture, 1.2f);
-}
-
 void RegisterTemplates() {
     engine::Templates::Register(kBreakPath, BuildBreakTemplate);
     engine::Templates::Register(Obj_panzi::kTemplatePath, Obj_panzi::BuildTemplate);
@@ -101,13 +103,21 @@ void RegisterTemplates() {
     engine::Templates::Register(Obj_CX::kTemplatePath, Obj_CX::BuildTemplate);
     engine::Templates::Register(obj_tgh::kTemplatePath, obj_tgh::BuildTemplate);
     engine::Templates::Register(Obj_Strawberry::kTemplatePath, Obj_Strawberry::BuildTemplate);
+    engine::Templates::Register(Obj_WJJ::kTemplatePath, Obj_WJJ::BuildTemplate);
+    engine::Templates::Register(Obj_WJJ::kHitPath, Obj_WJJ::BuildHitTemplate);
+    TokenBox::RegisterTemplates();
+    engine::Templates::Register(Obj_DJ::kTemplatePath, Obj_DJ::BuildTemplate);
+    engine::Templates::Register(Obj_XDJ::kTemplatePath, Obj_XDJ::BuildTemplate);
+    engine::Templates::Register(Obj_BZ::kTemplatePath, [](engine::GameObject& g) { Obj_BZ::BuildTemplate(g, "bz", "NBZ"); });
+    engine::Templates::Register(Obj_BZ::kTemplatePath2, [](engine::GameObject& g) { Obj_BZ::BuildTemplate(g, "bz2", "NBZ2"); });
+    engine::Templates::Register(Obj_NT::kTemplatePath, [](engine::GameObject& g) { Obj_NT::BuildTemplate(g, "nt"); });
+    engine::Templates::Register(Obj_NT::kTemplatePath2, [](engine::GameObject& g) { Obj_NT::BuildTemplate(g, "nt2"); });
     engine::Templates::Register(Obj_HDJ::kTemplatePath, Obj_HDJ::BuildTemplate);
     engine::Templates::Register(Obj_MQ::kTemplatePath, Obj_MQ::BuildTemplate);
     FxAnim::RegisterLook(Obj_MQ::kSkeleton);
     engine::Templates::Register(obj_maozi::kTemplatePath, obj_maozi::BuildTemplate);
     engine::Templates::Register(Obj_NG::kTemplatePath, Obj_NG::BuildTemplate);
     engine::Templates::Register(Obj_YC::kTemplatePath, Obj_YC::BuildTemplate);
-    engine::Templates::Register(kPuffPath, BuildPuffTemplate);
 }
 
 void FillTemplates(MyResources& res) {
@@ -117,6 +127,16 @@ void FillTemplates(MyResources& res) {
     res.obj_CX = engine::Templates::Find(Obj_CX::kTemplatePath);
     res.obj_TGH = engine::Templates::Find(obj_tgh::kTemplatePath);
     res.obj_Strawberry = engine::Templates::Find(Obj_Strawberry::kTemplatePath);
+    res.obj_WJJ = engine::Templates::Find(Obj_WJJ::kTemplatePath);
+    res.Obj_E = engine::Templates::Find(Obj_EScript::kTemplatePath);
+    res.obj_DJ = engine::Templates::Find(Obj_DJ::kTemplatePath);
+    res.obj_XDJ = engine::Templates::Find(Obj_XDJ::kTemplatePath);
+    res.obj_BZ = engine::Templates::Find(Obj_BZ::kTemplatePath);
+    res.obj_BZ2 = engine::Templates::Find(Obj_BZ::kTemplatePath2);
+    res.obj_NT = engine::Templates::Find(Obj_NT::kTemplatePath);
+    res.obj_NT2 = engine::Templates::Find(Obj_NT::kTemplatePath2);
+    res.Obj_GT = engine::Templates::Find(obj_GT::kTemplatePath);
+    res.Obj_feid = engine::Templates::Find(ob_feid::kTemplatePath);
     res.Obj_Hdj = engine::Templates::Find(Obj_HDJ::kTemplatePath);
     res.obj_MQ = engine::Templates::Find(Obj_MQ::kTemplatePath);
     res.objMAOZI = engine::Templates::Find(obj_maozi::kTemplatePath);
@@ -124,7 +144,7 @@ void FillTemplates(MyResources& res) {
     res.Obj_YC = engine::Templates::Find(Obj_YC::kTemplatePath);
     // The board effect of a trap or token box leaving, among the pieces' removal effects.
     if (int(res.obj_Anims.size()) <= kPuffIndex) res.obj_Anims.resize(size_t(kPuffIndex) + 1, nullptr);
-    res.obj_Anims[size_t(kPuffIndex)] = engine::Templates::Find(kPuffPath);
+    res.obj_Anims[size_t(kPuffIndex)] = engine::Templates::Find(TokenBox::kPuffPath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {

@@ -41,8 +41,8 @@ void SortStack(int order, engine::SpriteRenderer* base, const std::vector<engine
 void ShowMark(const std::vector<engine::Ref<engine::GameObject>>& marks, int i);
 // The template path of the effect of a layer that breaks (also an obstacle's end).
 inline constexpr const char* kBreakPath = "board/obstacle_break";
-// The puff of a trap or token box leaving the board: the pieces' removal effect of this index.
-inline constexpr const char* kPuffPath = "board/obstacle_puff";
+// The puff of a trap or token box leaving the board (TokenBox::kPuffPath) is the pieces' removal
+// effect of this index.
 inline constexpr int kPuffIndex = 52;
 
 // The set-up of a cell of a side x side obstacle: the anchor (layout mark "1") gets a copy of the

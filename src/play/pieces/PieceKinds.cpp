@@ -5,7 +5,14 @@
 
 #include "data/DataGameObj.h"
 #include "play/board/levelmanagersCandy.h"
+#include "play/pieces/Obj_BZ.h"
 #include "play/pieces/Obj_CX.h"
+#include "play/pieces/Obj_DJ.h"
+#include "play/pieces/Obj_EScript.h"
+#include "play/pieces/Obj_XDJ.h"
+#include "play/pieces/Obj_NT.h"
+#include "play/pieces/ob_feid.h"
+#include "play/pieces/obj_GT.h"
 #include "play/pieces/Obj_HDJ.h"
 #include "play/pieces/Obj_MQ.h"
 #include "play/pieces/Obj_NG.h"
@@ -27,18 +34,17 @@ namespace game {
 extern const PieceKind kCandies, kColourBomb, kLuckyBag, kCherryBox, kDropDown, kFish, kToken, kFrog, kColourTemplate,
     kWidePiece;
 extern const PieceKind kTargetCovers, kJamTile, kTargetTiles;
-extern const PieceKind kTokenBox, kBlockGroup, kLamp, kChainBlock,
-    kFourColourBox, kBottle, kNest, kDrill, kSmallDrill, kEnvelope, kGiftBox,
-    kTwoStage, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ, kNJD, kNYZ;
+extern const PieceKind kLamp, kFourColourBox, kBottle, kNest, kTwoStage, kSjGroup, kPot, kGrass, kNHP, kNBS, kPig, kNZZ,
+    kNJD, kNYZ;
 
 namespace {
 // The registry, in the order the board tests a key. The turns after a move run in this order too:
 // frogs, lamps, traps, two-stage pieces.
 const std::vector<const PieceKind*>& Registry() {
     static const std::vector<const PieceKind*> kinds = {
-        &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &kTokenBox, &obj_tgh::kind, &Obj_YC::kind, &obj_blq::kind,
-        &kBlockGroup, &Obj_TM::kind, &kLamp, &kChainBlock, &kFourColourBox, &kBottle, &kNest, &Obj_CX::kind, &kDrill,
-        &kSmallDrill, &Obj_WJJ::kind, &kEnvelope, &kGiftBox, &Obj_NG::kind, &Obj_HDJ::kind, &kTwoStage, &Obj_MQ::kind, &obj_maozi::kind, &kSjGroup,
+        &kCandies, &kColourBomb, &kFrog, &kToken, &Obj_Strawberry::kind, &Obj_panzi::kind, &ob_feid::kind, &obj_tgh::kind, &Obj_YC::kind, &obj_blq::kind,
+        &Obj_BZ::kind, &Obj_TM::kind, &kLamp, &Obj_NT::kind, &kFourColourBox, &kBottle, &kNest, &Obj_CX::kind, &Obj_DJ::kind,
+        &Obj_XDJ::kind, &Obj_WJJ::kind, &Obj_EScript::kind, &obj_GT::kind, &Obj_NG::kind, &Obj_HDJ::kind, &kTwoStage, &Obj_MQ::kind, &obj_maozi::kind, &kSjGroup,
         &kPot, &kGrass, &kCherryBox, &kDropDown, &kFish, &kLuckyBag, &kNHP, &kNBS, &kPig, &kNZZ, &kNJD, &kColourTemplate,
         &kWidePiece, &kNYZ, &kTargetCovers, &kJamTile, &kTargetTiles,
     };

@@ -50,6 +50,13 @@ bool Played(const BoardHarness& board, const std::string& sound) {
     return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
 }
 
+// The candies that landed in a launcher and left it counting (each plays one of two sounds).
+int Landings(const BoardHarness& board) {
+    const List sounds = board.AllSounds();
+    return int(std::count(sounds.begin(), sounds.end(), "potion_bottle_break1") +
+               std::count(sounds.begin(), sounds.end(), "potion_bottle_break2"));
+}
+
 // ---- where projectiles land
 
 TEST(BoardEffects, ProjectilesLandOnlyOnIdlePlainCandiesOfColoursZeroToThree) {
@@ -191,7 +198,7 @@ TEST(BoardEffects, ACandyFeedsTheFirstLauncherOfItsColourByOrderThatStillWantsSo
     EXPECT_TRUE(grid.WJJfly("C", 0, 1));
     EXPECT_EQ(game::FlyGenervelmoraation::instance->Flying(), 1);
     ASSERT_TRUE(board->RunUntilStill(5));
-    EXPECT_EQ(board->PieceAt(1, 2)->_Obj_WJJ->landed, 1);
+    EXPECT_EQ(Landings(*board), 1);
     EXPECT_EQ(board->LauncherMax(1, 2), 8);
 }
 
@@ -201,7 +208,7 @@ TEST(BoardEffects, ARemovedCandyFeedsALauncherAndCountsForItsTarget) {
     board->removal().CheckObj(board->PieceAt(0, 3));
     ASSERT_TRUE(board->RunUntilStill(5));
     EXPECT_EQ(board->LauncherMax(1, 0), 7);
-    EXPECT_EQ(board->PieceAt(1, 0)->_Obj_WJJ->landed, 3);
+    EXPECT_EQ(Landings(*board), 3);
     EXPECT_EQ(board->Credits(), List(3, "9 A A 0"));
 }
 
