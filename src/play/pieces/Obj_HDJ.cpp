@@ -1,7 +1,5 @@
 #include "play/pieces/Obj_HDJ.h"
 
-#include <cmath>
-#include <memory>
 
 #include "play/board/CellSprite.h"
 #include "play/board/DatavelmoraManager.h"
@@ -18,7 +16,6 @@
 #include "platform/core/Templates.h"
 #include "platform/io/Resources.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/tween/Tweens.h"
 #include "shell/AudioManage.h"
 #include "shell/MyResources.h"
 
@@ -30,46 +27,18 @@ using engine::Vec3;
 
 namespace {
 constexpr float kCreditDelay = 0.2f;  // from the accepted hit to the token and the trap's leaving
-constexpr float kRise = 0.3f, kRiseHeight = 1.5f, kTurn = 0.2f, kTurnDegrees = 10;
-constexpr float kTokenScale = 0.8f;
 constexpr float kPuffSeconds = 0.8f;
 constexpr int kPuff = 52;  // the board effect of a trap or token box leaving
 
-int crediting = 0;  // balanced by the credits themselves: each one counts down as its last holder goes
+int crediting = 0;  // balanced by the credits themselves: each one counts down as its routine goes
 
-// One credit under way, from the accepted hit until its token lands (or the credit ends without one):
-// held by the credit's routine and by its token's tweens, it counts until the last of them lets go.
+// One credit under way, from the accepted hit until its token leaves (or the credit ends without one).
 struct CreditUnderWay {
     CreditUnderWay() { ++crediting; }
     ~CreditUnderWay() { --crediting; }
     CreditUnderWay(const CreditUnderWay&) = delete;
     CreditUnderWay& operator=(const CreditUnderWay&) = delete;
 };
-using Credit = std::shared_ptr<CreditUnderWay>;
-
-// The token's flight to the goal once it has risen: a curve to T, a tenth of the distance in seconds.
-void FlyToGoal(const engine::Ref<GameObject>& token, Vec2 S, Vec3 T, Credit credit) {
-    GameObject* t = token.TryGet();
-    if (!t) return;
-    Vec3 local = t->transform().localPosition();
-    t->transform().SetLocalPosition({local.x, local.y, 0});
-    Vec3 world = t->transform().position();
-    t->transform().SetPosition({world.x, world.y, 0});
-    AudioManage::Play3DME("quoltmadness_collect_fly");
-    const Vec2 m = (S + T.xy()) * 0.5f;
-    const std::vector<Vec3> path = {{S.x - 0.5f, S.y + 1.0f, -1},
-                                    {m.x - (m.y - S.y) * 0.25f, m.y + (m.x - S.x) * 0.25f, -1},
-                                    {T.x, T.y, -1}};
-    const float dx = T.x - S.x, dy = T.y - S.y, dz = T.z;
-    const float seconds = std::sqrt(dx * dx + dy * dy + dz * dz) / 10;
-    engine::Tweens::Path(t, path, seconds, engine::PathType::CatmullRom, engine::PathMode::TopDown2D, 10)
-        .SetEase(engine::Ease::InOutSine)
-        .OnComplete([token, credit] {
-            if (GameObject* done = token.TryGet()) GameObject::Destroy(done);
-            AudioManage::Play3DME("quoltrw0");
-            BoardHud::Get().RefreshTargetNumber_FlyEnd("velmoraNHDJ1");
-        });
-}
 } // namespace
 
 int Obj_HDJ::Crediting() { return crediting; }
@@ -120,25 +89,16 @@ void Obj_HDJ::open(Obj* obj, const BoardHud::Target& _TargetTItem) {
 }
 
 engine::Routine Obj_HDJ::IEopen(engine::Ref<Obj> obj, int64_t serial, BoardHud::Target _TargetTItem) {
-    const Credit credit = std::make_shared<CreditUnderWay>();
+    const CreditUnderWay credit;
     co_await engine::WaitSeconds(kCreditDelay);
-    // The token: nothing of its flight belongs to the trap, which leaves in this frame.
-    const FlyGenervelmoraation* fly = engine::Expect(FlyGenervelmoraation::instance, __func__);
-    if (fly && fly->flyTemplate3zz) {
-        GameObject* token = fly->flyTemplate3zz->Instantiate(fly->flyParent.TryGet());
-        if (flyobj3* picture = token->GetComponent<flyobj3>()) picture->SetHDJ();
+    // The token flies the box tokens' flight: nothing of it belongs to the trap, which leaves in this
+    // frame.
+    if (FlyGenervelmoraation* fly = engine::Expect(FlyGenervelmoraation::instance, __func__)) {
         const GameObject* from = paopao.TryGet();
         const Vec3 S = from ? from->transform().position() : transform().position();
-        token->transform().SetLocalPosition(S);
-        token->transform().SetLocalScale({kTokenScale, kTokenScale, 0});
         Vec3 T = BoardHud::Get().TargetWorldPos(_TargetTItem.index);
         T.z = -1;
-        const engine::Ref<GameObject> ref = token;
-        const Vec2 start = S.xy();
-        engine::Tweens::LocalMove(token, {S.x, S.y + kRiseHeight, 0}, kRise)
-            .SetEase(engine::Ease::OutSine)
-            .OnComplete([ref, start, T, credit] { FlyToGoal(ref, start, T, credit); });
-        engine::Tweens::LocalRotateZ(token, kTurnDegrees, kTurn).SetEase(engine::Ease::OutSine);
+        fly->BoxToken(S, T, "velmoraNHDJ1", &flyobj3::SetHDJ);
     }
     const MyResources* res = engine::Expect(MyResources::instance, __func__);
     const engine::Template* puff = res && int(res->obj_Anims.size()) > kPuff ? res->GetObj_Anim(kPuff) : nullptr;

@@ -36,7 +36,8 @@ public:
     engine::Routine IEopen(engine::Ref<Obj> obj, int64_t serial, BoardHud::Target _TargetTItem);
     // Draws everything of the trap at this sorting order and above.
     void SetHightLayer(int order);
-    // Credits of traps under way on this board, from the accepted hit until the token lands.
+    // Credits of traps under way on this board, from the accepted hit until the token leaves (the
+    // flights count its token from then).
     static int Crediting();
 
     engine::Ref<engine::Animator> openanibg;  // its bool "open" tells the looks apart

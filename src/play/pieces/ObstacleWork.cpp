@@ -102,7 +102,6 @@ void EffectPicture(engine::GameObject& g, const std::string& sprite, float cells
 }
 
 void BuildBreakTemplate(engine::GameObject& g) { EffectPicture(g, "obstacle_break", 1.4f); }
-void BuildPuffTemplate(engine::GameObject& g) { EffectPicture(g, "fx_puff", 1.2f); }
 
 void RegisterTemplates() {
     engine::Templates::Register(kBreakPath, BuildBreakTemplate);
@@ -134,7 +133,6 @@ void RegisterTemplates() {
     engine::Templates::Register(obj_maozi::kTemplatePath, obj_maozi::BuildTemplate);
     engine::Templates::Register(Obj_NG::kTemplatePath, Obj_NG::BuildTemplate);
     engine::Templates::Register(Obj_YC::kTemplatePath, Obj_YC::BuildTemplate);
-    engine::Templates::Register(kPuffPath, BuildPuffTemplate);
 }
 
 void FillTemplates(MyResources& res) {
@@ -165,7 +163,7 @@ void FillTemplates(MyResources& res) {
     res.Obj_YC = engine::Templates::Find(Obj_YC::kTemplatePath);
     // The board effect of a trap or token box leaving, among the pieces' removal effects.
     if (int(res.obj_Anims.size()) <= kPuffIndex) res.obj_Anims.resize(size_t(kPuffIndex) + 1, nullptr);
-    res.obj_Anims[size_t(kPuffIndex)] = engine::Templates::Find(kPuffPath);
+    res.obj_Anims[size_t(kPuffIndex)] = engine::Templates::Find(TokenBox::kPuffPath);
 }
 
 engine::GameObject* SetUp(Obj& piece, int type, const engine::Template* tpl, int side) {

@@ -43,8 +43,8 @@ void ShowMark(const std::vector<engine::Ref<engine::GameObject>>& marks, int i);
 inline constexpr const char* kBreakPath = "board/obstacle_break";
 // An effect template's picture: the sprite, `cells` cells wide, tinted, above the pieces.
 void EffectPicture(engine::GameObject& g, const std::string& sprite, float cells, engine::Color tint = engine::Color::White());
-// The puff of a trap or token box leaving the board: the pieces' removal effect of this index.
-inline constexpr const char* kPuffPath = "board/obstacle_puff";
+// The puff of a trap or token box leaving the board (TokenBox::kPuffPath) is the pieces' removal
+// effect of this index.
 inline constexpr int kPuffIndex = 52;
 
 // The set-up of a cell of a side x side obstacle: the anchor (layout mark "1") gets a copy of the

@@ -7,6 +7,7 @@
 
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
+#include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/flow/ProjectileFlight.h"
 #include "play/pieces/Obj.h"
@@ -97,6 +98,31 @@ TEST(Hats, FillByHitsOrAtOnceByALauncherLineAndTurnThreeCandiesBlue) {
         EXPECT_EQ(hat->number, 1);
         EXPECT_EQ(board->PieceAt(3, 0)->data.key, "NMAOZI");
     }
+}
+
+TEST(Hats, ALauncherFiringItsLineOverAHatWithOneFillFillsItAtOnce) {
+    // An upright "C" launcher (anchor 1,0, one candy still wanted) under the hat.
+    auto board = Settled(BoardHarness::Roofed("B D B\nNMAOZI B D\nNWJJC1#1#1#@# A E\nNWJJC1#0#@#@# E A"), R"([{"E": 12}, {"A": 99}])");
+    game::obj_maozi* hat = board->PieceAt(2, 0)->_obj_maozi.TryGet();
+    ASSERT_NE(hat, nullptr);
+    ASSERT_TRUE(board->HitAt(2, 0, SkilltarvinType::H_SKILL, "h0"));
+    ASSERT_EQ(ShownHat(*hat), 1);
+    const int toMake = board->level().iAddcolorZ;
+    ASSERT_TRUE(board->pieces().WJJfly("C", 1, 1));  // the last candy it wants: it fires
+    ASSERT_TRUE(board->RunUntilStill(8));
+    EXPECT_EQ(Played(*board, "magic_double"), 1);
+    EXPECT_EQ(hat->number, 0);
+    EXPECT_EQ(board->level().iAddcolorZ, toMake - 3);
+    EXPECT_EQ(board->PieceAt(2, 0)->data.key, "NMAOZI");
+}
+
+TEST(Hats, AMatchBesideAHatFillsItByOne) {
+    auto board = Settled(BoardHarness::Roofed("NMAOZI C B D\nB B D B\nA C B D\nC A B A"), R"([{"E": 12}, {"A": 99}])");
+    game::obj_maozi* hat = board->PieceAt(3, 0)->_obj_maozi.TryGet();
+    ASSERT_TRUE(board->Swap(2, 2, 1, 2));  // a row of four "B" under the hat
+    ASSERT_TRUE(board->RunUntilStill(5));
+    EXPECT_EQ(hat->number, 1);
+    EXPECT_EQ(ShownHat(*hat), 1);
 }
 
 TEST(Hats, OnceTheBlueGoalIsMetTheyCloseAndNeverThrowAgain) {

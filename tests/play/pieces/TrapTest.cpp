@@ -62,9 +62,9 @@ TEST(Traps, AnOpenTrapPaysItsGoalOnceAndLeavesAClosedOneIgnoresHits) {
     board->RunFor(0.07f);
     EXPECT_EQ(board->PieceAt(2, 0), nullptr);
     bool puffed = false;
-    for (const BoardHarness::Effect& e : board->Effects()) puffed |= e.name == "obstacle_puff";
+    for (const BoardHarness::Effect& e : board->Effects()) puffed |= e.name == "box_puff";
     EXPECT_TRUE(puffed);
-    while (game::Obj_HDJ::Crediting() > 0 && engine::Clock::Time() - hit < 3) board->RunFor(1 / 60.0f);
+    while ((game::Obj_HDJ::Crediting() > 0 || board->Tokens() > 0) && engine::Clock::Time() - hit < 3) board->RunFor(1 / 60.0f);
     EXPECT_EQ(board->Targets(), (Counts{{"NHDJ1", 2}, {"C", 99}}));
     // The rise (0.3 s) and the path (a tenth of the distance to the goal) after the 0.2 s wait.
     EXPECT_GT(engine::Clock::Time() - hit, 0.5);
