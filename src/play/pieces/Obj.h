@@ -178,8 +178,7 @@ public:
     // once (the objects go at the end of the frame).
     void ClearObstacle(int side = 2);
     // The hits handed to the obstacles' components, and the clear-down of an obstacle its component
-    // reports finished. STAND-IN for the obstacles still to come: their relays only record the hit in
-    // relayLog ("RemoveNT 3,4 skill id"), in order.
+    // reports finished.
     void RemovePANZI(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveBQL(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
     void RemoveTM(bool skillRemove, const std::string& skillid, SkilltarvinType kind);
@@ -223,7 +222,6 @@ public:
     // The one-cell charging obstacles: the magic ball counts a hit, a hat takes addcount fills.
     void RemoveMQ();
     void RemoveMaozi(int crushindex, int addcount);
-    static inline std::vector<std::string> relayLog;  // STAND-IN record of the relays, of this level
 
     // ---- same-colour runs: the pieces of `type` that would line up with one at Pos (x the row, y the
     // column), nearest first. typeY 1 counts idle pieces only. A walk stops at the caller's own column
@@ -336,7 +334,6 @@ private:
     void RefreshPos(int row, int col);
     engine::Routine DropEndIEWait();
 
-    void Relay(const char* name, bool skillRemove, const std::string& skillid);
     static int BoardHeight();
     Obj* PieceAbove() const;
     // One walk of a run scan, a cell at a time by (dRow, dCol).

@@ -1,7 +1,5 @@
 // Multi-cell obstacles: the anchor cell a covered cell belongs to, the walk of a hit to the anchor's
-// component and the clear-down of a finished obstacle. The obstacles still to come are registered
-// here as stand-ins: each relay only records its hit, and a kind without its component draws its own
-// picture.
+// component and the clear-down of a finished obstacle, and the kinds with no component of their own.
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/flow/GameManager.h"
@@ -16,10 +14,6 @@
 namespace game {
 
 namespace {
-engine::StaticReset level_("ObjRelays", engine::StaticScope::Level, [] { Obj::relayLog.clear(); });
-
-std::string CellText(engine::Vec2 cell) { return std::to_string(int(cell.x)) + "," + std::to_string(int(cell.y)); }
-
 // The anchor is the top-left cell: "2" lies right of it, "3" below, "4" below-right.
 engine::Vec2 Anchor(engine::Vec2 cell) {
     const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
@@ -36,11 +30,6 @@ engine::Vec2 Anchor(engine::Vec2 cell) {
 engine::Vec2 Obj::GetPanziObjPos() const { return Anchor(data.pos); }
 engine::Vec2 Obj::GetStrawberryObjPos() const { return Anchor(data.pos); }
 std::optional<engine::Vec2> PanziAnchor(const Obj& piece) { return piece.GetPanziObjPos(); }
-
-void Obj::Relay(const char* name, bool skillRemove, const std::string& skillid) {
-    relayLog.push_back(std::string(name) + " " + CellText(data.pos) + " " + (skillRemove ? "skill" : "match") +
-                       (skillid.empty() ? "" : " " + skillid));
-}
 
 Obj* Obj::Walk2x2(bool (*holds)(const Obj&)) {
     const ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
@@ -96,7 +85,7 @@ void Obj::ClearObstacle(int side) {
         if (grid->objArray.Has(r, c)) grid->objArray.at(r, c).Reset();
 }
 
-// ---- the kinds of the obstacles to come (STAND-IN: each comes with its obstacle's own work)
+// ---- the kinds with no component of their own
 
 // The two-stage piece "NDL1" / "NDL2": its target raises the level's turn of those pieces.
 extern const PieceKind kTwoStage{

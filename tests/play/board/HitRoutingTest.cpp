@@ -35,7 +35,6 @@ const std::vector<Row> kBlockers = {Blocker("NPANZI", 20), Blocker("NTM", 21),  
 
 BoardHarness::Sketch Level() { return {.floor = "", .type = 9, .targets = R"([{"A": 20}])"}; }
 Obj& At(BoardHarness& b, int row, int col) { return *b.PieceAt(row, col); }
-const List& Relays() { return Obj::relayLog; }
 
 TEST(HitRouting, AMultiCellObstacleBesideMatchesTakesOneHitPerRemovalIdOnItsAnchor) {
     // A plate on rows 1 and 2 of columns 0 and 1 (anchor top-left) with a line of A under it; a block of
@@ -200,7 +199,6 @@ TEST(HitRouting, AnAnchorTagPointingOffTheBoardHitsNothing) {
     EXPECT_TRUE(board.removal().CheckObj(board.PieceAt(0, 0)));
     ASSERT_TRUE(board.RunUntilStill(3));
     EXPECT_EQ(board.Picture(), ". . .\nNPANZI _ _\n_ B C");
-    EXPECT_TRUE(Relays().empty());
 }
 
 } // namespace

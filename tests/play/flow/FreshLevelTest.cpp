@@ -53,8 +53,7 @@ Start Settled(BoardHarness& board) {
     statics << "used " << game::DatavelmoraManager::alreadyMoveStep << " assist " << game::levelmanagersCandy::DropCreateSkill
             << " boosters " << game::DatavelmoraManager::playUsePvelmoraropsList.size() << " advert "
             << game::DatavelmoraManager::adPlay << " offers " << game::LoseBuyStepPanel::showCount << " adverts "
-            << game::GameUI::lookads << " removals " << game::RemoveManager::removeNumber << " relays "
-            << game::Obj::relayLog.size() << " plane " << game::SkillManager::lastFeijiOne << " tutorial "
+            << game::GameUI::lookads << " removals " << game::RemoveManager::removeNumber << " plane " << game::SkillManager::lastFeijiOne << " tutorial "
             << game::GuideUI::isGuideIng << "/" << game::GuideUI::stepNumber << "/" << game::GuideUI::GuideType << "/"
             << game::GuideUI::GuideObj.rows();
     return {board.Hash(), board.Targets(), hud.str(), statics.str()};
@@ -83,10 +82,9 @@ void PlaySome(BoardHarness& board) {
     }
 }
 
-// What rules still to come (planes, the tutorial, obstacle relays) leave in the statics of a level.
+// What rules still to come (planes, the tutorial) leave in the statics of a level.
 void LeaveTraces() {
     game::SkillManager::lastFeijiOne = double(engine::Clock::GameMs());
-    game::Obj::relayLog.push_back("Obj_YS::Remove 2,2 match");
     game::GuideUI::isGuideIng = true;
     game::GuideUI::stepNumber = 3;
     game::GuideUI::GuideType = "6";
