@@ -21,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
+#include "platform/core/World.h"
 #include "platform/io/Prefs.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/AudioManage.h"
@@ -77,9 +78,10 @@ void GameUI::Start() {
     lookads = 0;
     SetActive(NewTargetWin, false);
     nowplaylevel = levelmanagersCandy::level();
+    bgimage = engine::World::Find("bgimage");
     sendSelectInskill();
     StartRoutine(checkwin());
-    GuideIE();
+    StartRoutine(GuideIE());
     if (engine::Prefs::GetInt("VelmoraNewMapID", 0) <= 2) shipei();
 }
 
@@ -177,6 +179,10 @@ void GameUI::LoseData() {
 }
 
 void GameUI::Lose() {
+    // A level is lost once: a timed level's clock or a dead board after the exit prompt or a loss
+    // would open the loss panel again under the open one and count the loss twice.
+    if (isLost) return;
+    isLost = true;
     // A loss ends the out-of-moves offer too (a timed level's clock may run out under it).
     CloseOffer();
     LoseData();
@@ -191,6 +197,7 @@ void GameUI::CloseOffer() {
 }
 
 void GameUI::ReStart() {
+    isLost = true;
     LoseData();
     MyUiManager::OpenUI<LosePanel>();
 }

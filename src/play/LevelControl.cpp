@@ -38,6 +38,10 @@ void LevelControl::sendSkillWin(engine::GameObject* from, Obj* piece) {
     if (FlyGenervelmoraation* fly = engine::Expect(FlyGenervelmoraation::instance, __func__)) fly->sendSkillWin(from, piece);
 }
 
+void LevelControl::sendSkill(engine::GameObject* from, Obj* piece, SkilltarvinType kind) {
+    if (FlyGenervelmoraation* fly = engine::Expect(FlyGenervelmoraation::instance, __func__)) fly->sendSkill(from, piece, kind);
+}
+
 void LevelControl::closeMaoziAll() {
     if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__)) grid->closeMaoziAll();
 }
@@ -89,6 +93,8 @@ void LevelControl::LoseGame() {
 void LevelControl::winclearLose() { GameManager::winclearLose(); }
 
 void LevelControl::PlayCrown(bool due) { GameManager::playCrown = due; }
+
+bool LevelControl::CrownDue() { return GameManager::playCrown; }
 
 // ---- piece kinds and the targets
 

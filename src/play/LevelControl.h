@@ -32,6 +32,8 @@ public:
     static void FireSpecial(Obj* piece);
     // A bonus special flies from a display object onto a candy.
     static void sendSkillWin(engine::GameObject* from, Obj* piece);
+    // A start special of the kind flies from a display object onto a candy (the crown streak's).
+    static void sendSkill(engine::GameObject* from, Obj* piece, SkilltarvinType kind);
     // The hats close (the colour goal is met).
     static void closeMaoziAll();
     // One plain idle candy under no cover, chosen at random, becomes a special of the kind (the start
@@ -58,6 +60,7 @@ public:
     static void winclearLose();
     // The crown streak's specials are due on the level about to start (the start panel's hand-over).
     static void PlayCrown(bool due);
+    static bool CrownDue();
 
     // ---- piece kinds and the targets
     // The icon of a multi-target key.

@@ -31,9 +31,11 @@ public:
     // The skeletons the game ships, each described in assets/anim/<name>.json: the target icons of
     // level types 2 ("heiqie") and 4 ("diaoluoyu"), the board's mascot ("dog"), the start panel's
     // stars ("playstar"), the page map's cloud cover ("mapcloud") and the town's five stages
-    // ("mapstage1" to "mapstage5").
+    // ("mapstage1" to "mapstage5"), the board's advert bubble ("adFreeC_SkillAnimObj") and the
+    // tutorial's pointing hand ("handPointAnim").
     static constexpr const char* kShipped[] = {"heiqie",    "diaoluoyu", "dog",       "playstar",  "mapcloud",
-                                               "mapstage1", "mapstage2", "mapstage3", "mapstage4", "mapstage5"};
+                                               "mapstage1", "mapstage2", "mapstage3", "mapstage4", "mapstage5",
+                                               "adFreeC_SkillAnimObj", "handPointAnim"};
     // Registers both templates of every shipped skeleton.
     static void RegisterTemplates();
     static void BuildTemplate(engine::GameObject& root, const std::string& name);

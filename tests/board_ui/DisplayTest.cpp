@@ -243,8 +243,9 @@ TEST(Display, OnlyTheButtonsTakeThePointer) {
         EXPECT_NE(g->gameObject().GetComponent<engine::Button>(), nullptr) << g->gameObject().name();
         buttons++;
     }
-    // Pause, skip, and the pause menu's music and effects switches, resume, exit and developer buttons.
-    EXPECT_EQ(buttons, 8);
+    // Pause, skip, the advert bubble, and the pause menu's music and effects switches, resume, exit and
+    // developer buttons.
+    EXPECT_EQ(buttons, 9);
 }
 
 TEST(Display, ALevelWithMoreTargetsThanIconsOrWithoutATargetDoesNotStart) {
