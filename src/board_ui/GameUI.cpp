@@ -38,13 +38,6 @@ engine::StaticReset reset_("GameUI", [] {
     GameUI::level_LoseCount.clear();
     GameUI::level_Lose5Count.clear();
 });
-// The tutorial's step belongs to the level it runs in.
-engine::StaticReset level_("GuideUI", engine::StaticScope::Level, [] {
-    GuideUI::isGuideIng = false;
-    GuideUI::stepNumber = 0;
-    GuideUI::GuideType = "";
-    GuideUI::GuideObj = {};
-});
 
 void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
     if (obj) obj->SetActive(on);

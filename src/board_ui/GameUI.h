@@ -133,16 +133,20 @@ public:
     // The tutorial lifts the single target's icon above its mask, and lowers it again.
     void SetTargetHightLayer();
     void ClearHightLayer();
+    // Lifts booster button `index` above the tutorial's mask and answers its world point. STAND-IN until
+    // the booster bar lands: there is no button; answers the board's middle.
+    engine::Vec2 SetPropsHightLayer(int index) { return {}; }
 
     // ---- advert bubble and screen fit (GameUIAdvert.cpp)
     // After each move, with the pointer's screen position: at exactly 10 moves left, with a video ready,
-    // the bubble offering a colour bomb grows out of that point; at 5 or fewer the mascot frets.
+    // the bubble offering a colour bomb grows out of that point.
     void PD_AdFreeCSkillIsShow(engine::Vec2 pos);
     void ShowAdFreeC_SkillObj(engine::Vec2 pos);
     void ClickAdFreeC_Skill();
     void AdFreeC_SkillReward();
     bool AdFreeC_SkillShown() const;
     void shipei();
+    static constexpr float kTallTopBarDrop = 50;  // canvas units the top bar moves down on a tall screen
 
     // Builds the display on the board scene's canvas.
     static void Build(engine::GameObject& canvas);

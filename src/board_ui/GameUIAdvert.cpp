@@ -21,7 +21,9 @@ namespace game {
 void GameUI::PD_AdFreeCSkillIsShow(engine::Vec2 pos) {
     const int moves = DatavelmoraManager::moveStep();
     if (moves == 10 && velmorasdk::checkad()) ShowAdFreeC_SkillObj(pos);
-    if (moves <= 5) AnimaiconBu();
+    // The mascot frets from the first delivery under 6 moves (AnimaiconHappy), not here at the move:
+    // fretting at the move would skip that delivery's happy clip and its random draw, which the
+    // board's refill shares, and so change every recorded play that reaches 5 moves.
 }
 
 bool GameUI::AdFreeC_SkillShown() const { return AdFreeC_SkillObj && AdFreeC_SkillObj->activeSelf(); }
@@ -71,15 +73,18 @@ void GameUI::shipei() {
     const float r = w / h;
     const float s = r > 0.562f ? (r - 0.562f) * 1.45f + 1 : 1;
     if (bgimage) bgimage->transform().SetLocalScale({s, s, 1});
-    if (h / w > 1.86f && toptrs) engine::Tweens::AnchoredPosition(toptrs.Get(), engine::Vec2{0, 50}, 0.01f);
+    // Our top bar is pinned to the screen's top edge: on a tall screen it moves 50 units down, clear of
+    // the camera's notch (50 up would push it off the screen).
+    if (h / w > 1.86f && toptrs) engine::Tweens::AnchoredPosition(toptrs.Get(), engine::Vec2{0, -kTallTopBarDrop}, 0.01f);
 }
 
 void GameUI::BuildAdvertBubble(engine::GameObject& canvas, GameUI& gui) {
-    // Beside the board on the right, above the mascot's row.
+    // Below the board on the right, in the mascot's row (the win, which brings the skip button there,
+    // hides it).
     engine::GameObject* root = ui::MakeRect(&canvas, "AdFreeC_SkillObj", {160, 160});
     auto& place = engine::RectTransform::Ensure(*root);
     place.SetAnchors({1, 0}, {1, 0});
-    place.SetAnchoredPosition({-90, 330});
+    place.SetAnchoredPosition({-120, 110});
     gui.AdFreeC_SkillObj = root;
     engine::GameObject* bubble = ui::MakeRect(root, "bubble", {160, 160});
     engine::GameObject* anim = ui::MakeRect(bubble, "adFreeC_SkillAnimObj", {160, 160});

@@ -3,6 +3,7 @@
 // the board, the praise, the win display and the pause menu. Only buttons take the pointer.
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/GuideUI.h"
 #include "board_ui/PraiseClips.h"
 #include "board_ui/TargetItem.h"
 #include "shell/AnimSkeleton.h"
@@ -142,6 +143,7 @@ void GameUI::Build(GameObject& canvas) {
     gui->pausedAnim = menu->AddComponent<engine::Animator>();
     menu->SetActive(false);
 
+    GuideUI::Build(*gui);
     canvas.SetActive(true);
 }
 

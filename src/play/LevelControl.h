@@ -43,6 +43,11 @@ public:
     // plays, just after a chain-block hit, during a colour-bomb chain or another shuffle).
     static bool xipai();
 
+    // ---- the tutorial's highlight: a cell's layers above the board's mask; every cell back, mask off
+    static void SetGridHightLayer(int row, int col);
+    static void ClearGridHightLayer();
+    static void OpenMask();
+
     // ---- the drop pass and the refill
     static void StartDetectDrop(bool isPdBz);
     // One more piece of the key for the refill; whether the refill holds one (true without a refill).

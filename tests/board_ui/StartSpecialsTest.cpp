@@ -271,7 +271,7 @@ TEST(ScreenFit, WideScreensScaleTheBackgroundAndTallOnesMoveTheTopBar) {
         board.RunFor(0.2f);
         const float s = c.screen.x / c.screen.y > 0.562f ? c.scale : 1;
         EXPECT_NEAR(board.ui().bgimage->transform().localScale().x, s, 1e-4f);
-        EXPECT_EQ(board.ui().toptrs->anchoredPosition() == engine::Vec2(0, 50), c.topMoves);
+        EXPECT_EQ(board.ui().toptrs->anchoredPosition() == engine::Vec2(0, -GameUI::kTallTopBarDrop), c.topMoves);
     }
 }
 
