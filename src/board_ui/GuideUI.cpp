@@ -404,8 +404,8 @@ GuideUI* GuideUI::Build(GameUI& gui) {
     // The text panel, with the panel's hand and the next button on it.
     engine::GameObject* panel = ui::MakeRect(root, "guiWarnPanel", {600, 230});
     ui::MakeImage(panel, "bg", "panel", {600, 230}, {})->SetRaycastTarget(false);
-    guide->guiWarnText = ui::MakeText(panel, "guiWarnText", "", {420, 190}, {60, 8}, 32, ui::kPanelInk);
-    guide->guiWarnText->SetBestFit(true);
+    guide->guiWarnText = ui::MakeText(panel, "guiWarnText", "", {400, 170}, {70, 12}, 36, ui::kPanelInk);
+    guide->guiWarnText->SetWrap(true);
     engine::Image* fish = ui::MakeImage(panel, "fishui_hand", "hand_point", {90, 100}, {-220, 0});
     fish->SetRaycastTarget(false);
     guide->fishui_hand = &fish->gameObject();
