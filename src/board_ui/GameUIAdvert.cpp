@@ -89,6 +89,9 @@ void GameUI::BuildAdvertBubble(engine::GameObject& canvas, GameUI& gui) {
     engine::GameObject* bubble = ui::MakeRect(root, "bubble", {160, 160});
     engine::GameObject* anim = ui::MakeRect(bubble, "adFreeC_SkillAnimObj", {160, 160});
     gui.adFreeC_SkillAnimObj = anim;
+    // In the bubble: the colour bomb it offers and the video it costs.
+    ui::MakeImage(bubble, "bomb", "special_colorbomb", {88, 88}, {0, 6})->SetRaycastTarget(false);
+    ui::MakeImage(bubble, "video", "icon_video", {62, 50}, {46, -48})->SetRaycastTarget(false);
     engine::Button* button = ui::MakeButton(bubble, "ClickAdFreeC_Skill", "", {150, 150}, {}, "");
     button->GetComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
     const engine::Ref<GameUI> ref = &gui;
