@@ -96,3 +96,26 @@ TEST(LossGuard, LeavingATimedLevelPastItsTimeCountsOneLossAndReachesTheMap) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PauseMenu, TheBackKeyWaitsForTheCascadeAndTheMenusExitOpensThePromptEvenWhenTheMenuCannotClose) {
+    BoardHarness board(BoardHarness::LevelJson({.floor = BoardHarness::Uniform(5, 5), .targets = R"([{"A": 500}])"}));
+    ASSERT_TRUE(board.WaitUntilPlayable());
+    board.manager().wait = true;  // a cascade
+    board.PressKey("escape");
+    board.game().RunFrames(2);
+    EXPECT_FALSE(board.MenuShown());
+    board.manager().wait = false;
+    board.PressKey("escape");
+    board.game().RunFrames(2);
+    EXPECT_TRUE(board.MenuShown());
+
+    board.manager().wait = true;  // a cascade begun while paused: the menu cannot close
+    ASSERT_TRUE(board.ClickUi("Exit"));
+    EXPECT_TRUE(Open("ExitPanel"));
+    EXPECT_TRUE(board.ui().isPaused);
+    EXPECT_TRUE(board.MenuShown());
+}
+
+} // namespace
