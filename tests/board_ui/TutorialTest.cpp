@@ -198,12 +198,14 @@ TEST(Tutorial, EachStepTypeShowsItsButtonsAndHighlights) {
 }
 
 TEST(Tutorial, ItsGridIsReadTopRowFirstAndCoversTheBoard) {
+    // One row and one cell more than the board: the board's part is read.
     std::string picture;
-    for (int i = 0; i < 9; ++i) picture += i == 0 ? "0 0 0 0 2 0 0 0 0\n" : "0 0 0 0 0 0 0 0 0\n";
+    for (int i = 0; i < 10; ++i) picture += i == 0 ? "0 0 0 0 2 0 0 0 0 1\n" : "0 0 0 0 0 0 0 0 0 1\n";
     BoardHarness board(BoardHarness::Setup{.level = BoardHarness::KeysLevel(BoardHarness::Uniform(9, 9, "@"), testsupport::Level()),
                                            .tutorial = Tutorial({{"1", picture}, {"0"}})});
     ASSERT_TRUE(FirstStep(board));
     ASSERT_EQ(GuideUI::GuideObj.rows(), 9);
+    ASSERT_EQ(GuideUI::GuideObj.cols(), 9);
     EXPECT_EQ(GuideUI::GuideObj.at(8, 4), "2");
     EXPECT_EQ(GuideUI::GuideObj.at(0, 4), "0");
 }
