@@ -100,7 +100,7 @@ void GuideUI::Start() {
 void GuideUI::NoTutorial() {
     isGuideIng = false;
     closed_ = true;
-    if (GameUI* ui = GameUI::instance.TryGet()) ui->SendSkill();
+    if (GameUI* ui = GameUI::instance.TryGet()) ui->StartRoutine(ui->IESendSkill());
     engine::GameObject::Destroy(&gameObject());
 }
 
@@ -328,7 +328,7 @@ void GuideUI::Close() {
     isGuideIng = false;
     click11 = false;
     engine::GameObject::Destroy(&gameObject());
-    if (GameUI* ui = GameUI::instance.TryGet()) ui->SendSkill();
+    if (GameUI* ui = GameUI::instance.TryGet()) ui->StartRoutine(ui->IESendSkill());
 }
 
 // ---- highlights and the mask
