@@ -133,8 +133,8 @@ public:
     // The tutorial lifts the single target's icon above its mask, and lowers it again.
     void SetTargetHightLayer();
     void ClearHightLayer();
-    // Lifts booster button `index` above the tutorial's mask and answers its world point. STAND-IN until
-    // the booster bar lands: there is no button; answers the board's middle.
+    // Lifts booster button `index` above the tutorial's mask and answers its point on the canvas.
+    // STAND-IN until the booster bar lands: there is no button to lift; answers the canvas's origin.
     engine::Vec2 SetPropsHightLayer(int index) { return {}; }
 
     // ---- advert bubble and screen fit (GameUIAdvert.cpp)

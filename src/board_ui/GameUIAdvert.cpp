@@ -79,12 +79,11 @@ void GameUI::shipei() {
 }
 
 void GameUI::BuildAdvertBubble(engine::GameObject& canvas, GameUI& gui) {
-    // Below the board on the right, in the mascot's row (the win, which brings the skip button there,
-    // hides it).
+    // In the top bar's free right part, under the pause button: off the board and the booster bar.
     engine::GameObject* root = ui::MakeRect(&canvas, "AdFreeC_SkillObj", {160, 160});
     auto& place = engine::RectTransform::Ensure(*root);
-    place.SetAnchors({1, 0}, {1, 0});
-    place.SetAnchoredPosition({-120, 110});
+    place.SetAnchors({1, 1}, {1, 1});
+    place.SetAnchoredPosition({-120, -160});
     gui.AdFreeC_SkillObj = root;
     engine::GameObject* bubble = ui::MakeRect(root, "bubble", {160, 160});
     engine::GameObject* anim = ui::MakeRect(bubble, "adFreeC_SkillAnimObj", {160, 160});

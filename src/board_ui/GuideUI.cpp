@@ -241,9 +241,10 @@ void GuideUI::Next() {
         placeFishHand(-70);
         SetShown(guiWarnBt, false);
         propsIndex = b;
+        // The button's point is already on the canvases' plane.
         if (GameUI* ui = GameUI::instance.TryGet()) {
             const engine::Vec2 at = ui->SetPropsHightLayer(b);
-            HandClickAnim({at.x, at.y, 0});
+            HandClickAt({at.x, at.y, 0});
         }
     } else if (GuideType == "6") {
         placeFishHand(-70);
@@ -256,10 +257,12 @@ void GuideUI::Next() {
     }
 }
 
-void GuideUI::HandClickAnim(engine::Vec3 world) {
+void GuideUI::HandClickAnim(engine::Vec3 world) { HandClickAt(BoardToTop(world)); }
+
+void GuideUI::HandClickAt(engine::Vec3 canvasPoint) {
     if (!hand) return;
     hand->gameObject().SetActive(true);
-    hand->gameObject().transform().SetPosition(BoardToTop(world));
+    hand->gameObject().transform().SetPosition(canvasPoint);
     if (handPointAnim) handPointAnim->Play(GuideHandPoint::kClipClick);
 }
 

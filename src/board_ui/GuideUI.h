@@ -94,6 +94,7 @@ private:
     void NextS();
     void Next();
     void HandClickAnim(engine::Vec3 world);
+    void HandClickAt(engine::Vec3 canvasPoint);
     void Close();
     engine::Routine IENExts(float time);
     engine::Routine WaitIE();

@@ -321,3 +321,4 @@ TEST(Tutorial, LevelOnesTutorialIsPlayedThroughAndTheLevelToItsEnd) {
 }
 
 } // namespace
+

@@ -44,7 +44,8 @@ class BoardPictures {
 public:
     std::map<std::string, SDL_Surface*> shots;
 
-    BoardPictures(const std::vector<Shot>& list, bool tutorial) {
+    // `tutorial`: the level whose tutorial is packed and played (0: level 1 without one).
+    BoardPictures(const std::vector<Shot>& list, int tutorial) {
         const std::string dir = sdltest::ScratchFolder(tutorial ? "board-display-tutorial" : "board-display");
         testsupport::ResetEngineServices();
         engine::Engine::Reset();
@@ -58,10 +59,12 @@ public:
             ADD_FAILURE() << app.error();
             return;
         }
-        if (tutorial) PackWithTutorial(dir);
+        const int level = tutorial ? tutorial : 1;
+        if (tutorial) PackWithTutorial(dir, tutorial);
         game::GameBoot::RegisterAll();
         engine::Random::InitState(1);
-        game::UserData::DB_SelectLevel(1);
+        game::UserData::DB_PassLevel(level);
+        game::UserData::DB_SelectLevel(level);
         engine::SceneManager::LoadSceneNow("velmoragamein");
         int frame = 0, next = tutorial ? 150 : 200;
         size_t at = 0;
@@ -107,13 +110,19 @@ public:
     sdltest::Rgb At(const std::string& name, int x, int y) const { return sdltest::PixelAt(shots.at(name), x, y); }
 
 private:
-    // The shipped content with level 1's tutorial and the candies of its guided swap.
-    static void PackWithTutorial(const std::string& dir) {
+    // The shipped content with a level's tutorial (level 1's with the candies of its guided swap).
+    static void PackWithTutorial(const std::string& dir, int number) {
         const fs::path source = fs::path(testsupport::SourceRoot());
         const fs::path content = fs::path(dir) / "content";
         fs::copy(source / "content", content, fs::copy_options::recursive);
         fs::create_directories(content / "tutorials");
-        fs::copy_file(source / "tests" / "board_ui" / "tutorials" / "level_1.json", content / "tutorials" / "level_1.json");
+        const std::string name = "level_" + std::to_string(number) + ".json";
+        fs::copy_file(source / "tests" / "board_ui" / "tutorials" / name, content / "tutorials" / name);
+        if (number != 1) {
+            ASSERT_TRUE(game::DataPacker::Pack(content.string(), (fs::path(dir) / "data").string()).empty());
+            engine::DataFolder::SetRoot((fs::path(dir) / "data").string());
+            return;
+        }
         engine::Json level = engine::ParseJson(sdltest::ReadText((content / "levels" / "level_1.json").string()));
         const char* keys[] = {"A", "A", "B", "A"};
         for (int k = 0; k < 4; ++k) level["board"]["pieces"][4][2 + k] = std::string(keys[k]) + "#@#@#@#";
@@ -146,21 +155,21 @@ TEST(BoardDisplayWindow, TheMenuPraiseBubbleAndCrownSpecialsShowTheirArt) {
                  ui.SendSkill();
              }, 0.7f},
         },
-        false);
+        0);
     ASSERT_EQ(p.shots.size(), 4u);
     // Both switches show their red stroke (music at the left, effects at the right of the menu).
     EXPECT_GT(p.Count("menu", 130, 390, 260, 412, kOffMark), 100);
     EXPECT_GT(p.Count("menu", 285, 390, 410, 412, kOffMark), 100);
     // The praise banner over the board's upper half, orange for "Perfect!".
     EXPECT_GT(p.Count("praise", 60, 300, 480, 400, kPraiseGold, 40), 1000);
-    // The bubble below the board on the right: its colour bomb.
-    EXPECT_GT(p.Count("bubble", 380, 780, 520, 940, kRed, 60), 50);
+    // The bubble in the top bar's right part: its colour bomb.
+    EXPECT_GT(p.Count("bubble", 380, 60, 540, 200, kRed, 60), 50);
     // The crown specials' frame below the board, with its icons.
     EXPECT_GT(p.Count("crown", 180, 800, 420, 900, kPill, 40), 500);
 }
 
 TEST(BoardDisplayWindow, LevelOnesFirstTutorialStepDarkensTheBoardAndLightsTheGuidedCells) {
-    const BoardPictures p({{"step1", [](GameUI&) {}, 0.1f}}, true);
+    const BoardPictures p({{"step1", [](GameUI&) {}, 0.1f}}, 1);
     ASSERT_EQ(p.shots.size(), 1u);
     // A guided red candy (row 4, column 2) is brighter than the red one beside it on the dark board.
     const sdltest::Rgb lit = p.At("step1", 176, 518), dark = p.At("step1", 82, 518);
@@ -172,3 +181,4 @@ TEST(BoardDisplayWindow, LevelOnesFirstTutorialStepDarkensTheBoardAndLightsTheGu
 }
 
 } // namespace
+
