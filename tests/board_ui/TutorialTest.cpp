@@ -321,4 +321,3 @@ TEST(Tutorial, LevelOnesTutorialIsPlayedThroughAndTheLevelToItsEnd) {
 }
 
 } // namespace
-
