@@ -74,6 +74,9 @@ void Boot() {
     velmorapaymanagers::SetVideoGrant("LoseBuyStep", [](const std::string&) {
         if (LoseBuyStepPanel* panel = Showing<LoseBuyStepPanel>()) panel->Reward();
     });
+    velmorapaymanagers::SetVideoGrant("AdFreeC_Skill", [](const std::string&) {
+        if (GameUI* ui = GameUI::instance.TryGet()) ui->AdFreeC_SkillReward();
+    });
     velmorapaymanagers::SetVideoGrant("WinAd", [](const std::string&) {
         if (WinPanel* panel = WinPanel::action.TryGet()) panel->Reward();
     });

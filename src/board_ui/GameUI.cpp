@@ -21,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Statics.h"
+#include "platform/core/World.h"
 #include "platform/io/Prefs.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/AudioManage.h"
@@ -36,13 +37,6 @@ engine::StaticReset reset_("GameUI", [] {
     GameUI::lookads = 0;
     GameUI::level_LoseCount.clear();
     GameUI::level_Lose5Count.clear();
-});
-// The tutorial's step belongs to the level it runs in.
-engine::StaticReset level_("GuideUI", engine::StaticScope::Level, [] {
-    GuideUI::isGuideIng = false;
-    GuideUI::stepNumber = 0;
-    GuideUI::GuideType = "";
-    GuideUI::GuideObj = {};
 });
 
 void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
@@ -77,9 +71,10 @@ void GameUI::Start() {
     lookads = 0;
     SetActive(NewTargetWin, false);
     nowplaylevel = levelmanagersCandy::level();
+    bgimage = engine::World::Find("bgimage");
     sendSelectInskill();
     StartRoutine(checkwin());
-    GuideIE();
+    StartRoutine(GuideIE());
     if (engine::Prefs::GetInt("VelmoraNewMapID", 0) <= 2) shipei();
 }
 
@@ -177,6 +172,10 @@ void GameUI::LoseData() {
 }
 
 void GameUI::Lose() {
+    // A level is lost once: a timed level's clock or a dead board after the exit prompt or a loss
+    // would open the loss panel again under the open one and count the loss twice.
+    if (isLost) return;
+    isLost = true;
     // A loss ends the out-of-moves offer too (a timed level's clock may run out under it).
     CloseOffer();
     LoseData();
@@ -191,6 +190,7 @@ void GameUI::CloseOffer() {
 }
 
 void GameUI::ReStart() {
+    isLost = true;
     LoseData();
     MyUiManager::OpenUI<LosePanel>();
 }

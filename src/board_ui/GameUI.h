@@ -9,6 +9,7 @@
 
 #include "data/PropsSkillType.h"
 #include "play/LevelSession.h"
+#include "play/pieces/SkilltarvinType.h"
 #include "play/board/levelmanagersCandy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
@@ -19,6 +20,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -118,10 +121,29 @@ public:
     // The specials placed at once at the level's start: a colour bomb for the start panel's advert,
     // one for each running timed booster and each pre-level booster chosen.
     void sendSelectInskill();
-    // STAND-IN until they land: no tutorial runs, the screen needs no fit.
-    void GuideIE() {}
-    void shipei() {}
-    bool PD_AdFreeCSkillIsShow() const { return false; }
+    // The crown streak's specials for this level (consumed with the crown flag); lowers the assist meter.
+    std::vector<SkilltarvinType> GetSendSkill();
+    // They fly from the display onto random plain candies (GameUIStartSpecials.cpp); SendSkill starts it.
+    engine::Routine IESendSkill();
+    void SendSkill();
+    // 1.4 s after the first frame the tutorial's object wakes (the tutorial or, without one, the crown specials).
+    engine::Routine GuideIE();
+    // The tutorial lifts the single target's icon above its mask, and lowers it again.
+    void SetTargetHightLayer();
+    void ClearHightLayer();
+    // Lifts booster button `index` above the tutorial's mask and answers its point (none: the origin).
+    engine::Vec2 SetPropsHightLayer(int index);
+
+    // ---- advert bubble and screen fit (GameUIAdvert.cpp)
+    // After each move, with the pointer's screen position: at exactly 10 moves left, with a video ready,
+    // the bubble offering a colour bomb grows out of that point.
+    void PD_AdFreeCSkillIsShow(engine::Vec2 pos);
+    void ShowAdFreeC_SkillObj(engine::Vec2 pos);
+    void ClickAdFreeC_Skill();
+    void AdFreeC_SkillReward();
+    bool AdFreeC_SkillShown() const;
+    void shipei();
+    static constexpr float kTallTopBarDrop = 50;  // canvas units the top bar moves down on a tall screen
 
     // ---- the booster bar (GameUIBoosters.cpp)
     // A booster button was tapped: true when its booster is now armed (banner shown), false when the
@@ -166,6 +188,16 @@ public:
     // The booster buttons by index: 0 hammer, 1 column, 2 row, 3 shuffle (PropsSkill_3).
     std::vector<engine::Ref<PropsSkill>> propsSkills;
     engine::Ref<PropsSkill> lastPropsSkill;                  // the button tapped last, while its use lasts
+    // The crown streak's specials before they fly: up to three icons in a frame, whose background
+    // fits one, two or three of them.
+    std::vector<engine::Ref<engine::GameObject>> SendSkillObj;
+    std::vector<engine::Ref<engine::Image>> SendSkillObjBG;
+    std::vector<engine::SpriteRef> BgSp1, BgSp2, BgSp3;
+    engine::Ref<engine::GameObject> SendSkillObjX;
+    engine::Ref<engine::LegacyAnimation> gameUIAnim;         // the display's own clips
+    engine::Ref<engine::GameObject> AdFreeC_SkillObj, adFreeC_SkillAnimObj;  // the advert bubble
+    engine::Ref<engine::GameObject> GuideUIObj;              // the tutorial, inactive until GuideIE
+    engine::Ref<engine::GameObject> bgimage;                 // holds the board's background
 
     // ---- the level's session flags, which the board's rules read (see LevelSession)
     bool& isWin = LevelSession::Current().isWin;
@@ -174,6 +206,7 @@ public:
     bool& isSkip = LevelSession::Current().isSkip;
     bool& isWinMoveEnd = LevelSession::Current().isWinMoveEnd;
     bool& isPaused = LevelSession::Current().isPaused;
+    bool& isLost = LevelSession::Current().isLost;
     bool& bsendskilling = LevelSession::Current().bsendskilling;
     bool& propsSkillReadyIng = LevelSession::Current().propsSkillReadyIng;
     bool& wjjing = LevelSession::Current().wjjing;
@@ -202,6 +235,9 @@ protected:
 
 private:
     void InitTargets();
+    // Parts of the display built in their own files.
+    static void BuildStartSpecials(engine::GameObject& bottom, GameUI& gui);
+    static void BuildAdvertBubble(engine::GameObject& canvas, GameUI& gui);
     void InitTargetList();
     int RandomHappy() const;
     // The out-of-moves offer goes, if it shows.

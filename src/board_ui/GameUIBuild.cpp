@@ -3,6 +3,8 @@
 // the board, the praise, the win display and the pause menu. Only buttons take the pointer.
 #include "board_ui/GameStarTop.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/GuideUI.h"
+#include "board_ui/PraiseClips.h"
 #include "board_ui/TargetItem.h"
 #include "shell/AnimSkeleton.h"
 #include "shell/UiBuild.h"
@@ -95,6 +97,7 @@ void GameUI::Build(GameObject& canvas) {
     gui->animaiconGame = mascot;
     gui->animaiconAnim = AnimSkeleton::AddToObject_UI(*mascot, "dog");
     BuildBoosterBar(*bottom, canvas);
+    BuildStartSpecials(*bottom, *gui);
     engine::Button* skip = ui::MakeButton(bottom, "skipAnim", "Skip", {200, 90}, {220, 45});
     // It hangs from its position: moved at the bonus to half a unit under the bottom row's centre, it
     // shows below the board's frame and covers no cell.
@@ -104,9 +107,11 @@ void GameUI::Build(GameObject& canvas) {
     skip->gameObject().SetActive(false);
 
     // Over the board: praise and the win display.
-    GameObject* praise = ui::MakeRect(&canvas, "animation_Good", {420, 140}, {0, 180});
-    gui->animation_Good = praise->AddComponent<engine::LegacyAnimation>();
-    gui->animation_Good->SetClips("goods");
+    gui->animation_Good = PraiseClips::Build(&canvas, {0, 180})->clips;
+    BuildAdvertBubble(canvas, *gui);
+    gui->gameUIAnim = canvas.AddComponent<engine::LegacyAnimation>();
+    gui->gameUIAnim->SetClips("gameui");
+    gui->gameUIAnim->SetPlayAutomatically(false);
     // The win display, back to front over the board's upper half: confetti, the ribbon, its title.
     gui->winlaba = &Picture(&canvas, "winlaba", "win_laba", {640, 277}, {0, 120})->gameObject();
     gui->winlaba->SetActive(false);
@@ -139,6 +144,7 @@ void GameUI::Build(GameObject& canvas) {
     gui->pausedAnim = menu->AddComponent<engine::Animator>();
     menu->SetActive(false);
 
+    GuideUI::Build(*gui);
     canvas.SetActive(true);
 }
 

@@ -94,9 +94,8 @@ bool GameUIHud::ShowsAssist() const {
     return ui && ui->DropCreateSkill && ui->nd;
 }
 
-bool GameUIHud::PD_AdFreeCSkillIsShow() const {
-    const GameUI* ui = Display();
-    return ui && ui->PD_AdFreeCSkillIsShow();
+void GameUIHud::PD_AdFreeCSkillIsShow(engine::Vec2 pos) {
+    if (GameUI* ui = Display()) ui->PD_AdFreeCSkillIsShow(pos);
 }
 
 void GameUIHud::ShowClock(int seconds) {

@@ -24,7 +24,7 @@ public:
     void ShowAssistMeter(const std::string& text) override;
     void ShowAssistGain(const std::string& text) override;
     bool ShowsAssist() const override;
-    bool PD_AdFreeCSkillIsShow() const override;
+    void PD_AdFreeCSkillIsShow(engine::Vec2 pos) override;
     void ShowClock(int seconds) override;
     void Lose() override;
     void CountDeadBoardLoss() override;

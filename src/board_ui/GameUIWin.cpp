@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "board_ui/BoardPieces.h"
 #include "board_ui/GameUI.h"
 #include "board_ui/TargetItem.h"
 #include "board_ui/WinPanel.h"
@@ -27,6 +28,9 @@
 
 namespace game {
 
+using boardpieces::ForUncoveredPieces;
+using boardpieces::IsSpecial;
+
 namespace {
 void Show(const engine::Ref<engine::GameObject>& obj) {
     if (obj) obj->SetActive(true);
@@ -41,17 +45,6 @@ int CounterValue(const engine::Ref<engine::Text>& text) {
     return value;
 }
 
-// The visible cells without a cover, rows from the bottom, columns from the left.
-template <class F>
-void ForUncoveredPieces(F visit) {
-    const levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__);
-    if (!level) return;
-    for (int row = 0; row < level->GribVisibleSize.height; ++row)
-        for (int col = 0; col < level->GribVisibleSize.width; ++col)
-            if (Obj* piece = LevelControl::PieceAt(row, col); piece && !LevelControl::CoveredAt(row, col)) visit(*piece);
-}
-
-bool IsSpecial(const Obj& piece) { return piece.data.skillType != SkilltarvinType::None; }
 } // namespace
 
 // ---- the check and the start of the win
@@ -74,6 +67,7 @@ void GameUI::TargetEnd() {
     targetEnded_ = true;
     Animawin();
     isWin = true;
+    if (AdFreeC_SkillObj) AdFreeC_SkillObj->SetActive(false);
     AudioManage::PlayME("quoltrw1");
     // A target met while the out-of-moves offer shows: the offer goes.
     CloseOffer();
@@ -161,9 +155,7 @@ engine::Routine GameUI::WinSkillingIE() {
     converted_ = true;
     std::vector<engine::Ref<Obj>> candidates;
     ForUncoveredPieces([&candidates](Obj& piece) {
-        const bool plain = !IsSpecial(piece) && piece.data.objState() == ObjState::None && piece.data.type >= 0 &&
-                           piece.data.type <= 5;
-        if (plain || piece.data.key == "NGB") candidates.emplace_back(&piece);
+        if (boardpieces::PlainIdleCandy(piece) || piece.data.key == "NGB") candidates.emplace_back(&piece);
     });
     Ulti::UpsetArr(candidates);
     winLeftStep = DatavelmoraManager::moveStep();

@@ -77,7 +77,8 @@ public:
     virtual void ShowAssistMeter(const std::string& text) {}
     virtual void ShowAssistGain(const std::string& text) {}
     virtual bool ShowsAssist() const { return false; }
-    virtual bool PD_AdFreeCSkillIsShow() const { return false; }
+    // After each move, with the pointer's position in window pixels: the advert bubble may show.
+    virtual void PD_AdFreeCSkillIsShow(engine::Vec2 pos) {}
     // The clock of a timed level.
     virtual void ShowClock(int seconds) {}
     virtual void Lose() {}

@@ -1,6 +1,8 @@
 #include "play/LevelControl.h"
 
 #include "play/board/DropManager.h"
+#include "play/board/GridvelmoraGeneration.h"
+#include "play/board/levelmanagersCandy.h"
 #include "play/board/ObjGevelmoraneration.h"
 #include "play/board/PoolManager.h"
 #include "play/board/TopvelmoraGeneration.h"
@@ -38,6 +40,10 @@ void LevelControl::sendSkillWin(engine::GameObject* from, Obj* piece) {
     if (FlyGenervelmoraation* fly = engine::Expect(FlyGenervelmoraation::instance, __func__)) fly->sendSkillWin(from, piece);
 }
 
+void LevelControl::sendSkill(engine::GameObject* from, Obj* piece, SkilltarvinType kind) {
+    if (FlyGenervelmoraation* fly = engine::Expect(FlyGenervelmoraation::instance, __func__)) fly->sendSkill(from, piece, kind);
+}
+
 void LevelControl::closeMaoziAll() {
     if (ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__)) grid->closeMaoziAll();
 }
@@ -50,6 +56,25 @@ Obj* LevelControl::RangeChangeSkill(SkilltarvinType kind) {
 bool LevelControl::xipai() {
     ObjGevelmoraneration* grid = engine::Expect(ObjGevelmoraneration::instance, __func__);
     return grid && grid->xipai();
+}
+
+// ---- the tutorial's highlight
+
+void LevelControl::SetGridHightLayer(int row, int col) {
+    if (GridvelmoraGeneration* grid = engine::Expect(GridvelmoraGeneration::instance, __func__)) grid->SetGridHightLayer(row, col);
+}
+
+void LevelControl::ClearGridHightLayer() {
+    GridvelmoraGeneration* grid = GridvelmoraGeneration::instance.TryGet();
+    const levelmanagersCandy* level = levelmanagersCandy::instance.TryGet();
+    if (!grid || !level) return;
+    for (int row = 0; row < level->GribVisibleSize.height; ++row)
+        for (int col = 0; col < level->GribVisibleSize.width; ++col) grid->ClearGridHightLayer(row, col);
+    grid->CloseMask();
+}
+
+void LevelControl::OpenMask() {
+    if (GridvelmoraGeneration* grid = engine::Expect(GridvelmoraGeneration::instance, __func__)) grid->OpenMask();
 }
 
 // ---- the drop pass and the refill
@@ -95,6 +120,8 @@ void LevelControl::LoseGame() {
 void LevelControl::winclearLose() { GameManager::winclearLose(); }
 
 void LevelControl::PlayCrown(bool due) { GameManager::playCrown = due; }
+
+bool LevelControl::CrownDue() { return GameManager::playCrown; }
 
 // ---- the developer tools
 

@@ -32,6 +32,8 @@ public:
     static void FireSpecial(Obj* piece);
     // A bonus special flies from a display object onto a candy.
     static void sendSkillWin(engine::GameObject* from, Obj* piece);
+    // A start special of the kind flies from a display object onto a candy (the crown streak's).
+    static void sendSkill(engine::GameObject* from, Obj* piece, SkilltarvinType kind);
     // The hats close (the colour goal is met).
     static void closeMaoziAll();
     // One plain idle candy under no cover, chosen at random, becomes a special of the kind (the start
@@ -40,6 +42,11 @@ public:
     // The board-shuffle booster's shuffle: true when it started (the board refuses while an effect
     // plays, just after a chain-block hit, during a colour-bomb chain or another shuffle).
     static bool xipai();
+
+    // ---- the tutorial's highlight: a cell's layers above the board's mask; every cell back, mask off
+    static void SetGridHightLayer(int row, int col);
+    static void ClearGridHightLayer();
+    static void OpenMask();
 
     // ---- the drop pass and the refill
     static void StartDetectDrop(bool isPdBz);
@@ -60,6 +67,7 @@ public:
     static void winclearLose();
     // The crown streak's specials are due on the level about to start (the start panel's hand-over).
     static void PlayCrown(bool due);
+    static bool CrownDue();
 
     // ---- the developer tools (the developer keys and the debug bar)
     // Swaps need no match while on (the controller's free-swap mode).

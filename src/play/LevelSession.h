@@ -14,6 +14,7 @@ struct LevelSession {
     bool isSkip = false;             // the bonus was skipped or has ended: the board stands still
     bool isWinMoveEnd = false;       // the bonus has fired every special
     bool isPaused = false;           // the pause menu is open
+    bool isLost = false;             // the level was lost or left: no second loss, the clock stops
     bool bsendskilling = false;      // start specials fly onto the board
     bool propsSkillReadyIng = false; // a booster is armed and waits for its cell
     bool wjjing = false;             // a launcher fills: the next drop pass waits for it

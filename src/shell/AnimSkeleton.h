@@ -32,10 +32,12 @@ public:
     // level types 2 ("heiqie") and 4 ("diaoluoyu"), the board's mascot ("dog"), the start panel's
     // stars ("playstar"), the page map's cloud cover ("mapcloud"), the town's five stages
     // ("mapstage1" to "mapstage5"), the three reward chests ("starbox", "keybox", "levelbox"), the pet
-    // ("pet") and the piggy bank ("jinzhu").
+    // ("pet"), the piggy bank ("jinzhu"), the board's advert bubble ("adFreeC_SkillAnimObj") and the
+    // tutorial's pointing hand ("handPointAnim").
     static constexpr const char* kShipped[] = {"heiqie",    "diaoluoyu", "dog",       "playstar",  "mapcloud",
                                                "mapstage1", "mapstage2", "mapstage3", "mapstage4", "mapstage5",
-                                               "starbox",   "keybox",    "levelbox",  "pet",       "jinzhu"};
+                                               "starbox",   "keybox",    "levelbox",  "pet",       "jinzhu",
+                                               "adFreeC_SkillAnimObj", "handPointAnim"};
     // Registers both templates of every shipped skeleton.
     static void RegisterTemplates();
     static void BuildTemplate(engine::GameObject& root, const std::string& name);

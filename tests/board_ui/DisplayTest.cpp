@@ -246,9 +246,9 @@ TEST(Display, OnlyTheButtonsTakeThePointer) {
         EXPECT_NE(g->gameObject().GetComponent<engine::Button>(), nullptr) << g->gameObject().name();
         buttons++;
     }
-    // Pause, skip, the four boosters, and the pause menu's music and effects switches, resume, exit and
-    // developer buttons.
-    EXPECT_EQ(buttons, 12);
+    // Pause, skip, the four boosters, the advert bubble, and the pause menu's music and effects
+    // switches, resume, exit and developer buttons.
+    EXPECT_EQ(buttons, 13);
 }
 
 TEST(Display, ALevelWithMoreTargetsThanIconsOrWithoutATargetDoesNotStart) {

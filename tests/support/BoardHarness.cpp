@@ -199,6 +199,12 @@ BoardHarness::Setup BoardHarness::Shipped(int number, uint32_t seed) {
             .seed = seed};
 }
 
+std::string BoardHarness::ShippedTutorial(int number) {
+    const fs::path file = fs::path(SourceRoot()) / "content" / "tutorials" / ("level_" + std::to_string(number) + ".json");
+    std::error_code ec;
+    return fs::exists(file, ec) ? ReadFile(file) : "";
+}
+
 BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     static int counter = 0;
     const fs::path root = fs::temp_directory_path() /
@@ -217,6 +223,8 @@ BoardHarness::BoardHarness(Setup setup) : game_(kDefaultUtcMs, 0, setup.seed) {
     if (!setup.drops.empty()) setup.dropFiles[setup.number] = setup.drops;
     for (const auto& [n, text] : setup.layouts) WriteFile(content / "levels" / ("level_" + std::to_string(n) + ".json"), text);
     for (const auto& [n, text] : setup.dropFiles) WriteFile(content / "drops" / ("level_" + std::to_string(n) + ".json"), text);
+    if (!setup.tutorial.empty())
+        WriteFile(content / "tutorials" / ("level_" + std::to_string(setup.number) + ".json"), setup.tutorial);
     const std::vector<std::string> problems = game::DataPacker::Pack(content.string(), data.string());
     if (!problems.empty()) {
         std::string all;

@@ -65,6 +65,8 @@ public:
         // The scene loaded first, by its name ("" the board scene; another scene is loaded and given its
         // first frame, and the board's accessors have nothing to show until a board is loaded).
         std::string firstScene = "";
+        // The selected level's tutorial file ("" = none: no tutorial is packed, shipped ones neither).
+        std::string tutorial = "";
     };
     // A swap of two neighbouring cells.
     struct Move {
@@ -109,6 +111,8 @@ public:
 
     // The shipped level of that number with its drop file, as the game packs them.
     static Setup Shipped(int number, uint32_t seed = 1);
+    // The shipped tutorial of a level ("" when it has none).
+    static std::string ShippedTutorial(int number);
 
     explicit BoardHarness(Setup setup);
     explicit BoardHarness(std::string levelJson) : BoardHarness(Setup{.level = std::move(levelJson)}) {}
@@ -211,6 +215,25 @@ public:
     // out-of-moves offer; false when the board has no move left or the level does not end within
     // maxMoves swaps.
     bool PlayToEnd(int maxMoves = 200, float timeoutSeconds = 600, const std::function<std::optional<Move>()>& choose = {});
+
+    // The tutorial as the player sees it: whether a step is active, the step shown (stepNumber - 1) and
+    // its type, the panel's text, the next button, and the pointing hand with its clip and its place in
+    // window pixels.
+    struct TutorialView {
+        bool running = false;
+        int step = 0;
+        std::string type = "";
+        std::string text = "";
+        bool next = false;
+        bool hand = false;
+        std::string handClip = "";
+        engine::Vec2 handAt;
+    };
+    TutorialView Tutorial() const;
+    // The mascot's clip on its track, whether the pause menu and the advert bubble are on screen.
+    std::string MascotClip() const;
+    bool MenuShown() const;
+    bool BubbleShown() const;
 
     // The level's state.
     int MovesLeft() const;

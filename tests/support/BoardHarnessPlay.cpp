@@ -15,6 +15,9 @@
 #include "data/DataGameObj.h"
 #include "play/flow/FlyGenervelmoraation.h"
 #include "board_ui/GameUI.h"
+#include "board_ui/GuideHandPoint.h"
+#include "board_ui/GuideUI.h"
+#include "platform/ui/Canvas.h"
 #include "board_ui/LoseBuyStepPanel.h"
 #include "play/flow/GameManager.h"
 #include "play/match/SkillManager.h"
@@ -199,6 +202,37 @@ bool BoardHarness::GiveUp() { return Offer().open && ClickUi("GiveUp"); }
 // ---- the level's state
 
 int BoardHarness::MovesLeft() const { return game::DatavelmoraManager::moveStep(); }
+
+BoardHarness::TutorialView BoardHarness::Tutorial() const {
+    TutorialView view;
+    view.running = game::GuideUI::isGuideIng;
+    view.step = game::GuideUI::stepNumber - 1;
+    view.type = game::GuideUI::GuideType;
+    const game::GuideUI* guide = game::GuideUI::instance.TryGet();
+    if (!guide) return view;
+    if (guide->guiWarnPanel && guide->guiWarnPanel->activeInHierarchy() && guide->guiWarnText)
+        view.text = guide->guiWarnText->text();
+    view.next = guide->guiWarnBt && guide->guiWarnBt->activeInHierarchy();
+    if (const game::GuideHandPoint* hand = guide->hand.TryGet(); hand && hand->gameObject().activeInHierarchy()) {
+        view.hand = true;
+        if (guide->handPointAnim && guide->handPointAnim->isPlaying()) view.handClip = guide->handPointAnim->currentClip();
+        view.handAt = engine::Canvas::WorldToWindow(hand->gameObject().transform().position());
+    }
+    return view;
+}
+
+std::string BoardHarness::MascotClip() const {
+    const game::GameUI& gui = ui();
+    const auto current = gui.animaiconAnim ? gui.animaiconAnim->GetCurrent(0) : nullptr;
+    return current ? current->animationName() : "";
+}
+
+bool BoardHarness::MenuShown() const {
+    const game::GameUI& gui = ui();
+    return gui.pausedAnim && gui.pausedAnim->gameObject().activeInHierarchy();
+}
+
+bool BoardHarness::BubbleShown() const { return ui().AdFreeC_SkillShown(); }
 int BoardHarness::Score() const { return game::DatavelmoraManager::score; }
 int BoardHarness::Stars() const { return game::DatavelmoraManager::star; }
 bool BoardHarness::IsWon() const { return ui().isWin; }

@@ -219,7 +219,8 @@ GameManager* BoardScene::BuildBoard() {
     fly->FindTemplates();
     PlayEvents::BoardBuilding();  // the pet's task tracker
 
-    GameObject* bgObj = GameObject::Create("GameBg");
+    // The display's screen fit scales the background through its holder.
+    GameObject* bgObj = GameObject::Create("GameBg", Container("bgimage", nullptr));
     auto* bg = bgObj->AddComponent<GameBg>();
     bg->bg = bgObj->AddComponent<engine::SpriteRenderer>();
     for (const char* name : {"game_bg1", "game_bg2", "game_bg3"}) bg->bgs.push_back(engine::Resources::LoadSprite(name));

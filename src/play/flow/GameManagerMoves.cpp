@@ -22,6 +22,7 @@
 #include "play/pieces/PieceKinds.h"
 #include "shell/AudioManage.h"
 #include "platform/core/Expect.h"
+#include "platform/core/Input.h"
 
 namespace game {
 
@@ -104,7 +105,7 @@ void GameManager::ObjWait() {
     DatavelmoraManager::moveStep(DatavelmoraManager::moveStep() - 1);
     DatavelmoraManager::alreadyMoveStep += 1;
     hud.RefreshMoveStep();
-    hud.PD_AdFreeCSkillIsShow();
+    hud.PD_AdFreeCSkillIsShow(engine::Input::PointerPosition());
     if (DatavelmoraManager::moveStep() < 1) gamePaused = true;
     if (level && PieceKinds::AnyTurn(*level)) StartRoutine(IEmoveStepChangeState(), moveTurnCor);
 

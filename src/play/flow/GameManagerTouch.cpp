@@ -153,8 +153,10 @@ bool GameManager::Finer() {
         if (hud.isGuideIng()) hud.ClearGridHightLayer();
         ObjWait();
     } else if (hud.isGuideIng()) {
-        hud.ClickNextStep();
+        // The highlight goes first: cleared after the advance, it would hide the step just shown (its
+        // text and its next button), and the player could not go on.
         hud.ClearGridHightLayer();
+        hud.ClickNextStep();
     }
     return false;
 }

@@ -63,7 +63,8 @@ engine::Routine GameManager::IETIME() {
     int t = level ? level->bosstime : 60;
     for (;;) {
         BoardHud& hud = BoardHud::Get();
-        if (!hud.Present() || LevelSession::Current().isWin) co_return;
+        const LevelSession& session = LevelSession::Current();
+        if (!hud.Present() || session.isWin || session.isLost) co_return;
         if (t <= 0) {
             hud.Lose();
             co_return;

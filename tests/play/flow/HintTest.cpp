@@ -138,7 +138,11 @@ TEST(Hint, NoFrameAndNoShuffleInATutorialAfterTheWinOrWithTheFramesSwitchedOff) 
         const char* name;
         Prepare prepare;
     } cases[] = {
-        {"a tutorial runs", [](BoardHarness&) { game::GuideUI::isGuideIng = true; }},
+        // (once the level's tutorial timer has found no tutorial, which clears the flag)
+        {"a tutorial runs", [](BoardHarness& b) {
+             b.RunFor(1.5f);
+             game::GuideUI::isGuideIng = true;
+         }},
         {"the level is won", [](BoardHarness& b) { b.ui().isWin = true; }},
         {"the frames are switched off", [](BoardHarness&) { game::velmorapaymanagers::tiptype = 1; }},
     };

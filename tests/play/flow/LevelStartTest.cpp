@@ -170,7 +170,7 @@ TEST(LevelStart, TheBackgroundChangesEveryTenLevelsCyclingThroughItsPictures) {
     board.RunFor(0.1f);
     const game::GameBg* bg = nullptr;
     for (engine::GameObject* root : engine::World::Roots())
-        if (!bg) bg = root->GetComponent<game::GameBg>();
+        if (!bg) bg = root->GetComponentInChildren<game::GameBg>(true);
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->bg->sprite(), bg->bgs.at(1));
 }
