@@ -21,9 +21,8 @@ namespace game {
 void GameUI::PD_AdFreeCSkillIsShow(engine::Vec2 pos) {
     const int moves = DatavelmoraManager::moveStep();
     if (moves == 10 && velmorasdk::checkad()) ShowAdFreeC_SkillObj(pos);
-    // The mascot frets from the first delivery under 6 moves (AnimaiconHappy), not here at the move:
-    // fretting at the move would skip that delivery's happy clip and its random draw, which the
-    // board's refill shares, and so change every recorded play that reaches 5 moves.
+    // From 5 moves left the mascot frets at every move; from then on deliveries make it happy no more.
+    if (moves <= 5) AnimaiconBu();
 }
 
 bool GameUI::AdFreeC_SkillShown() const { return AdFreeC_SkillObj && AdFreeC_SkillObj->activeSelf(); }
