@@ -1,6 +1,6 @@
 // The tutorial on fixed boards: its steps, what advances them, the guided cells and the hand, the
-// next and skip buttons, bad files, and the crown specials once it closes; level 1's tutorial played
-// through to the end of the level.
+// next and skip buttons, bad files, and the crown specials once it closes; the shipped tutorials:
+// level 1's played through to the end of the level, level 8's hammer.
 #include <gtest/gtest.h>
 
 #include <filesystem>

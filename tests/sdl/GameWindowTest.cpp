@@ -1,6 +1,6 @@
 // The game executable itself: the demo drawn offscreen and in a real window under Xvfb, the first
-// launch's board and its frame, checked through the screenshot of the last frame; no display; its
-// command line and its folders.
+// launch's board under its tutorial's first step and the board's frame, checked through the
+// screenshot of the last frame; no display; its command line and its folders.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -150,7 +150,8 @@ TEST(SdlGameWindow, TheBoardsFrameRunsWithoutASeam) {
         std::string dir = sdltest::ScratchFolder("frame-" + size);
         std::string shot = dir + "board.png";
         std::string err;
-        ASSERT_EQ(RunOffscreen(dir, "--frames 300 --size " + size + " --screenshot " + shot, err), 0) << err;
+        // Before level 1's tutorial darkens the board (it wakes 1.4 s after the board, at frame 228).
+        ASSERT_EQ(RunOffscreen(dir, "--frames 210 --size " + size + " --screenshot " + shot, err), 0) << err;
         SDL_Surface* board = IMG_Load(shot.c_str());
         ASSERT_NE(board, nullptr) << IMG_GetError();
         // Level 1's 9 x 9 board under the board camera's 2 x 7.77 units: the cells' outer edges lie
