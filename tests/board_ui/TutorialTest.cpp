@@ -1,11 +1,10 @@
 // The tutorial on fixed boards: its steps, what advances them, the guided cells and the hand, the
-// next and skip buttons, bad files, and the crown specials once it closes; level 1's tutorial played
-// through to the end of the level.
+// next and skip buttons, bad files, and the crown specials once it closes; the shipped tutorials:
+// level 1's played through to the end of the level, level 8's hammer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "board_ui/GameUI.h"
 #include "board_ui/GuideHandPoint.h"
@@ -285,22 +284,10 @@ TEST(Tutorial, ABadFileLeavesALevelThatPlays) {
 
 // ---- level 1
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::filesystem::path(testsupport::SourceRoot()) / "tests" / "board_ui" / "tutorials" / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Level 1 with the candies of its tutorial's guided swap fixed: A A B A on row 4 from column 2.
+// Level 1 as shipped, with its tutorial: its pieces layer fixes the candies of the guided swap.
 BoardHarness::Setup LevelOneWithItsTutorial() {
     BoardHarness::Setup setup = BoardHarness::Shipped(1);
-    engine::Json level = engine::ParseJson(setup.level);
-    const int top = 8;
-    const char* keys[] = {"A", "A", "B", "A"};
-    for (int k = 0; k < 4; ++k) level["board"]["pieces"][top - 4][2 + k] = BoardHarness::PieceCell(keys[k]);
-    setup.level = level.dump();
-    setup.tutorial = Fixture("level_1.json");
+    setup.tutorial = BoardHarness::ShippedTutorial(1);
     return setup;
 }
 
@@ -310,6 +297,11 @@ TEST(Tutorial, LevelOnesTutorialIsPlayedThroughAndTheLevelToItsEnd) {
     EXPECT_EQ(board.Tutorial().type, "1");
     EXPECT_EQ(board.Tutorial().text, "Swap two candies to make a line of three!");
     EXPECT_EQ(board.Tutorial().handClip, GuideHandPoint::kClipLR);
+    // The guided candies stand as the level places them: nothing matched at the start.
+    const auto rows = BoardHarness::Words(board.Picture());
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(rows[8 - 4].begin() + 2, rows[8 - 4].begin() + 6),
+              (std::vector<std::string>{"A", "A", "B", "A"}));
     ASSERT_TRUE(board.Swap(4, 4, 4, 5));
     ASSERT_TRUE(board.game().RunUntil([&] { return board.Tutorial().type == "2"; }, 5));
     EXPECT_TRUE(board.ui().targetItemTemplate->canvas->overrideSorting() || board.ui().NewTargetListObj->activeSelf());
@@ -342,7 +334,7 @@ BoardHarness::Setup LevelEightWith(const std::string& tutorial) {
 
 TEST(Tutorial, LevelEightsHammerTutorialLiftsTheButtonThenGuidesTheHammerOntoItsCell) {
     UserData::DB_PassLevel(8);
-    BoardHarness board(LevelEightWith(Fixture("level_8.json")));
+    BoardHarness board(LevelEightWith(BoardHarness::ShippedTutorial(8)));
     ASSERT_TRUE(FirstStep(board));
     EXPECT_EQ(board.Tutorial().type, "3");
     EXPECT_EQ(GuideUI::propsIndex, 0);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "board_ui/GuideUI.h"
+#include "board_ui/PropsSkill.h"
 #include "play/flow/PlayChecks.h"
 #include "play/pieces/Obj.h"
 #include "platform/headless/PlayReplay.h"
@@ -80,15 +82,46 @@ std::vector<BoardHarness::Move> Pairs(const BoardHarness& board) {
     return out;
 }
 
+// The level's shipped tutorial played as a player follows it: the guided swap, the guided booster
+// and its cell, the next button under a text.
+void PlayTheTutorial(BoardHarness& board) {
+    using game::GuideUI;
+    if (!board.game().RunUntil([] { return GuideUI::isGuideIng; }, 3)) return;
+    for (int step = 0; step < 20 && board.Tutorial().running; ++step) {
+        board.RunFor(0.5f);  // the text panel slides in
+        std::vector<std::pair<int, int>> cells[3];
+        for (int row = 0; row < GuideUI::GuideObj.rows(); ++row)
+            for (int col = 0; col < GuideUI::GuideObj.cols(); ++col)
+                if (GuideUI::GuideObj.at(row, col) == "1" || GuideUI::GuideObj.at(row, col) == "2")
+                    cells[GuideUI::GuideObj.at(row, col)[0] - '0'].push_back({row, col});
+        const std::string type = GuideUI::GuideType;
+        if (type == "1" && cells[2].size() >= 2) {
+            EXPECT_TRUE(board.Swap(cells[2][0].first, cells[2][0].second, cells[2][1].first, cells[2][1].second));
+        } else if (type == "3" || type == "4" || type == "5") {
+            EXPECT_TRUE(board.TapBooster(game::PropsSkillType(int(game::PropsSkillType::PropsSkill_0) + (type[0] - '3'))));
+        } else if (type == "6" && !cells[1].empty()) {
+            board.Press(cells[1][0].first, cells[1][0].second);
+            board.Release(cells[1][0].first, cells[1][0].second);
+        } else {
+            EXPECT_TRUE(board.ClickUi("guiWarnBt")) << "no next button in step " << board.Tutorial().step;
+        }
+        board.RunUntilStill(60);
+        board.RunFor(0.4f);  // the next step follows
+    }
+    EXPECT_FALSE(board.Tutorial().running);
+}
+
 // The level played from its start to its panel by the harness player, a pair of specials first when
 // there is one (`first`: that pair), recorded.
 PlayLog BotPlay(int level, const std::optional<BoardHarness::Move>& first, const std::string& name) {
     BoardHarness::Setup setup = BoardHarness::Shipped(level);
+    setup.tutorial = BoardHarness::ShippedTutorial(level);
     setup.beforeScene = [] {
         engine::PlayRecorder::Begin(game::SceneName(game::SceneType::velmoragamein), 1, game::PlayChecks::Now);
     };
     BoardHarness board(setup);
     EXPECT_TRUE(board.LoadErrorText().empty()) << board.LoadErrorText();
+    PlayTheTutorial(board);
     if (first) {
         EXPECT_TRUE(board.Swap(*first));
     }

@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,7 +22,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/io/DataFolder.h"
-#include "platform/io/Json.h"
 #include "platform/sdl/SdlApp.h"
 #include "shell/GameBoot.h"
 #include "support/TestEnvironment.h"
@@ -39,12 +37,13 @@ struct Shot {
     float after;                       // seconds from the act to the picture
 };
 
-// Level 1 (with its tutorial when asked) in an offscreen window; the pictures by name.
+// Level 1 without its tutorial, or a level with its shipped one, in an offscreen window; the pictures
+// by name.
 class BoardPictures {
 public:
     std::map<std::string, SDL_Surface*> shots;
 
-    // `tutorial`: the level whose tutorial is packed and played (0: level 1 without one).
+    // `tutorial`: the level whose shipped tutorial is played (0: level 1, its tutorial left out).
     BoardPictures(const std::vector<Shot>& list, int tutorial) {
         const std::string dir = sdltest::ScratchFolder(tutorial ? "board-display-tutorial" : "board-display");
         testsupport::ResetEngineServices();
@@ -60,7 +59,7 @@ public:
             return;
         }
         const int level = tutorial ? tutorial : 1;
-        if (tutorial) PackWithTutorial(dir, tutorial);
+        if (!tutorial) PackWithoutTutorials(dir);
         game::GameBoot::RegisterAll();
         engine::Random::InitState(1);
         game::UserData::DB_PassLevel(level);
@@ -110,23 +109,12 @@ public:
     sdltest::Rgb At(const std::string& name, int x, int y) const { return sdltest::PixelAt(shots.at(name), x, y); }
 
 private:
-    // The shipped content with a level's tutorial (level 1's with the candies of its guided swap).
-    static void PackWithTutorial(const std::string& dir, int number) {
-        const fs::path source = fs::path(testsupport::SourceRoot());
+    // The shipped content without its tutorials, for pictures of level 1 played as it is after its
+    // tutorial.
+    static void PackWithoutTutorials(const std::string& dir) {
         const fs::path content = fs::path(dir) / "content";
-        fs::copy(source / "content", content, fs::copy_options::recursive);
-        fs::create_directories(content / "tutorials");
-        const std::string name = "level_" + std::to_string(number) + ".json";
-        fs::copy_file(source / "tests" / "board_ui" / "tutorials" / name, content / "tutorials" / name);
-        if (number != 1) {
-            ASSERT_TRUE(game::DataPacker::Pack(content.string(), (fs::path(dir) / "data").string()).empty());
-            engine::DataFolder::SetRoot((fs::path(dir) / "data").string());
-            return;
-        }
-        engine::Json level = engine::ParseJson(sdltest::ReadText((content / "levels" / "level_1.json").string()));
-        const char* keys[] = {"A", "A", "B", "A"};
-        for (int k = 0; k < 4; ++k) level["board"]["pieces"][4][2 + k] = std::string(keys[k]) + "#@#@#@#";
-        std::ofstream(content / "levels" / "level_1.json") << level.dump();
+        fs::copy(fs::path(testsupport::SourceRoot()) / "content", content, fs::copy_options::recursive);
+        fs::remove_all(content / "tutorials");
         const auto problems = game::DataPacker::Pack(content.string(), (fs::path(dir) / "data").string());
         ASSERT_TRUE(problems.empty()) << problems.front();
         engine::DataFolder::SetRoot((fs::path(dir) / "data").string());

@@ -53,6 +53,10 @@ TEST(BoardWindow, LevelOnePickedOnTheMapIsWonByDraggingInTheWindow) {
         EXPECT_TRUE(play.tapped) << "the tap on level 1 did not open its start panel";
         EXPECT_TRUE(play.boardSeen) << "the tap on level 1 did not open the board";
         EXPECT_FALSE(play.player.stuck);
+        // Level 1's tutorial first: its guided swap, then the next button under the targets' step and
+        // under its last text.
+        EXPECT_EQ(play.player.guidedSwaps, 1);
+        EXPECT_EQ(play.player.nextPresses, 2);
         EXPECT_GT(play.shownAt, 0) << "no win panel after " << play.player.swaps << " swaps";
         // Every drag was taken as a swap and spent one of level 1's 20 moves.
         EXPECT_EQ(20 - play.movesAtWin, play.player.swaps);

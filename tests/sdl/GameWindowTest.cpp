@@ -1,6 +1,6 @@
 // The game executable itself: the demo drawn offscreen and in a real window under Xvfb, the first
-// launch's board and its frame, checked through the screenshot of the last frame; no display; its
-// command line and its folders.
+// launch's board under its tutorial's first step and the board's frame, checked through the
+// screenshot of the last frame; no display; its command line and its folders.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -88,53 +88,51 @@ TEST(SdlGameWindow, DrawsTheDemoInARealWindowUnderXvfb) {
     CheckDemoScreenshot(shot);
 }
 
-TEST(SdlGameWindow, TheFirstLaunchShowsLevelOnesBoardFullOfCandiesUnderItsHud) {
+TEST(SdlGameWindow, TheFirstLaunchOpensLevelOneOnItsTutorialsFirstStep) {
     std::string dir = sdltest::ScratchFolder("firstlaunch");
     std::string shot = dir + "board.png";
-    // The start animation ends after 2.4 s and the first launch goes straight to the board.
+    // The start animation ends after 2.4 s and the first launch goes straight to the board; its
+    // tutorial wakes 1.4 s later and the text panel slides in.
     std::string cmd = std::string("GAME_USER_DIR=") + dir + " " + CANDY_EXE +
                       " --offscreen --no-audio --frames 300 --screenshot " + shot;
     ASSERT_EQ(RunCommand(cmd), 0) << cmd;
     SDL_Surface* board = IMG_Load(shot.c_str());
     ASSERT_NE(board, nullptr) << IMG_GetError();
     // The board camera shows 2 x 7.77 world units over the 960 pixels; the 9 x 9 board's cells are
-    // 0.76 apart, columns centred on x = 0, row 0 at y = -(0.26 x 9 + 1.32); its border ends 3.49 units
-    // left of the centre line.
+    // 0.76 apart, columns centred on x = 0, row 0 at y = -(0.26 x 9 + 1.32).
     const double perUnit = 960 / (2 * 7.77);
     // The body colours of the five candies of level 1 (red, orange, yellow, green, blue) where the
     // picture's centre lies.
     const sdltest::Rgb candies[] = {{240, 80, 87}, {255, 166, 70}, {255, 224, 86}, {100, 219, 105}, {87, 163, 245}};
+    // The guided swap's four candies (row 4, columns 2 to 5) stand bright over the dark board; every
+    // other cell lies under the mask, its candy darker than any candy's colour.
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 9; ++col) {
             const double x = 0.76 * (col + 1) - 9 * 0.38 - 0.38, y = 0.76 * row - 0.26 * 9 - 1.32;
             const sdltest::Rgb p = sdltest::PixelAt(board, int(270 + x * perUnit), int(480 - y * perUnit));
             bool candy = false;
             for (const sdltest::Rgb& c : candies) candy = candy || p.Near(c, 16);
-            EXPECT_TRUE(candy) << "cell " << row << "," << col << ": " << p.r << "," << p.g << "," << p.b;
+            const bool guided = row == 4 && col >= 2 && col <= 5;
+            EXPECT_EQ(candy, guided) << "cell " << row << "," << col << ": " << p.r << "," << p.g << "," << p.b;
         }
-    const sdltest::Rgb background = sdltest::Rgb::Of(engine::Color(0.42f, 0.27f, 0.55f, 1));
-    const int cellY = int(480 + 0.62 * perUnit);
-    EXPECT_TRUE(sdltest::PixelAt(board, int(270 - 3.6 * perUnit), cellY).Near(background, 2));
-    EXPECT_TRUE(sdltest::PixelAt(board, 270, int(480 - 3.2 * perUnit)).Near(background, 2));
-
-    // Above the board, the HUD: the level and the moves in white, level 1's two target icons (red and
-    // yellow), and the star bar still empty between its markers.
-    const auto whitePixels = [&](int x0, int y0, int x1, int y1) {
+    // The guided candies: red, red, orange, red.
+    for (const auto& [col, colour] : {std::pair{2, 0}, std::pair{3, 0}, std::pair{4, 1}, std::pair{5, 0}}) {
+        const double x = 0.76 * (col + 1) - 9 * 0.38 - 0.38, y = 0.76 * 4 - 0.26 * 9 - 1.32;
+        EXPECT_TRUE(sdltest::PixelAt(board, int(270 + x * perUnit), int(480 - y * perUnit)).Near(candies[colour], 16))
+            << "column " << col;
+    }
+    const auto count = [&](int x0, int y0, int x1, int y1, sdltest::Rgb colour, int tolerance) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += sdltest::PixelAt(board, x, y).Near({255, 255, 255}, 30);
+            for (int x = x0; x < x1; ++x) n += sdltest::PixelAt(board, x, y).Near(colour, tolerance);
         return n;
     };
-    EXPECT_GT(whitePixels(45, 20, 120, 55), 100) << "the level";
-    EXPECT_GT(whitePixels(45, 100, 125, 155), 200) << "the moves";
-    EXPECT_TRUE(sdltest::PixelAt(board, 192, 95).Near(candies[0], 24)) << "the red target";
-    EXPECT_TRUE(sdltest::PixelAt(board, 261, 100).Near(candies[2], 24)) << "the yellow target";
-    const sdltest::Rgb fill = sdltest::Rgb::Of(engine::Color(1.0f, 0.8f, 0.2f, 1));
-    for (const int x : {150, 200, 320, 440}) {
-        const sdltest::Rgb bar = sdltest::PixelAt(board, x, 212);
-        EXPECT_FALSE(bar.Near(fill, 60)) << "the star bar at " << x;
-        EXPECT_LT(bar.r + bar.g + bar.b, 200) << "the star bar at " << x;
-    }
+    // The hand between the two candies of the swap, its text on the pale panel below the board.
+    EXPECT_GT(count(300, 520, 390, 600, {255, 255, 255}, 10), 200) << "the hand";
+    EXPECT_GT(count(60, 790, 480, 940, {253, 240, 248}, 20), 10000) << "the text panel";
+    EXPECT_GT(count(180, 800, 470, 910, {115, 38, 102}, 40), 300) << "the text";
+    // The HUD lies under the mask: the red target icon is darker than a red candy.
+    EXPECT_FALSE(sdltest::PixelAt(board, 192, 95).Near(candies[0], 24)) << "the red target";
     SDL_FreeSurface(board);
 }
 
@@ -152,7 +150,8 @@ TEST(SdlGameWindow, TheBoardsFrameRunsWithoutASeam) {
         std::string dir = sdltest::ScratchFolder("frame-" + size);
         std::string shot = dir + "board.png";
         std::string err;
-        ASSERT_EQ(RunOffscreen(dir, "--frames 300 --size " + size + " --screenshot " + shot, err), 0) << err;
+        // Before level 1's tutorial darkens the board (it wakes 1.4 s after the board, at frame 228).
+        ASSERT_EQ(RunOffscreen(dir, "--frames 210 --size " + size + " --screenshot " + shot, err), 0) << err;
         SDL_Surface* board = IMG_Load(shot.c_str());
         ASSERT_NE(board, nullptr) << IMG_GetError();
         // Level 1's 9 x 9 board under the board camera's 2 x 7.77 units: the cells' outer edges lie

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "board_ui/GameUI.h"
+#include "board_ui/GuideUI.h"
 #include "data/DataGameObj.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "play/board/DatavelmoraManager.h"
 #include "play/board/DropManager.h"
 #include "play/board/ObjGevelmoraneration.h"
@@ -102,6 +104,7 @@ void WindowPlayer::Tick() {
         restFrames_ = 0;
         return;
     }
+    if (game::GuideUI::isGuideIng) return Guided();
     if (++restFrames_ < 20) return;  // a player looks at a still board for a moment
     const std::optional<Move> move = Best();
     if (!move) {
@@ -114,6 +117,32 @@ void WindowPlayer::Tick() {
     restFrames_ = 0;
     ++swaps;
     Drag();
+}
+
+void WindowPlayer::Guided() {
+    // A player reads the step's text once its panel has slid in (and the step before it has gone).
+    if (++restFrames_ < 60) return;
+    const game::GuideUI* guide = game::GuideUI::instance.TryGet();
+    if (!guide) return;
+    restFrames_ = 0;
+    if (guide->game1 && guide->game2) {  // the guided swap, dragged as the hand shows it
+        const engine::Camera& camera = *engine::Camera::main();
+        const engine::Vec3 a = camera.WorldToScreenPoint(guide->game1->transform().position());
+        const engine::Vec3 b = camera.WorldToScreenPoint(guide->game2->transform().position());
+        from_ = offset + engine::Vec2{a.x, a.y};
+        to_ = offset + engine::Vec2{b.x, b.y};
+        dragStep_ = 0;
+        ++swaps;
+        ++guidedSwaps;
+        return Drag();
+    }
+    if (guide->guiWarnBt && guide->guiWarnBt->activeInHierarchy()) {  // a text: the next button
+        const engine::PixelRect r = guide->guiWarnBt->GetComponent<engine::RectTransform>()->ScreenRect();
+        from_ = to_ = offset + engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};  // pressed and let go over five frames
+        dragStep_ = 0;
+        ++nextPresses;
+        Drag();
+    }
 }
 
 std::optional<WindowPlayer::Move> WindowPlayer::Best() {

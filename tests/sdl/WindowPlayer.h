@@ -19,7 +19,8 @@ void PushMouse(Uint32 type, float x, float y);
 std::string OpenPanel();
 
 // It waits until the board takes a touch and has come to rest, picks the best swap it sees and drags
-// it with the mouse, one pixel path over four frames.
+// it with the mouse, one pixel path over four frames. While a tutorial step shows it does what the
+// step asks: the guided swap, or the next button.
 class WindowPlayer {
 public:
     struct Move {
@@ -28,6 +29,8 @@ public:
     };
 
     int swaps = 0;
+    // The tutorial's steps played: its guided swaps (counted in `swaps` too) and next-button presses.
+    int guidedSwaps = 0, nextPresses = 0;
     bool stuck = false;   // the board had no move the player could see
     engine::Vec2 offset;  // the play area's corner in the window
 
@@ -43,6 +46,7 @@ public:
 
 private:
     void Drag();
+    void Guided();
 
     int dragStep_ = -1;
     int restFrames_ = 0;
