@@ -1,9 +1,11 @@
 // What the piece asks of its animation component, and what it does when a motion ends.
 #include "play/board/DatavelmoraManager.h"
+#include "play/board/DropManager.h"
 #include "play/board/TopvelmoraGeneration.h"
 #include "play/board/levelmanagersCandy.h"
 #include "play/flow/ObjAnimManager.h"
 #include "play/pieces/Obj.h"
+#include "platform/core/Expect.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {
@@ -21,8 +23,9 @@ void Obj::MoveEnd(bool qw) {
     if (data.objState() == ObjState::WaitRemove) return;
     data.objState(ObjState::None);
     SetOrderLayer(1, kRestOrder);
-    // STAND-IN: with qw the piece asks the drop scheduler for a pass once it exists; every mover
-    // passes false so far.
+    // With qw the piece also asks for a drop pass (every mover passes false).
+    if (qw)
+        if (DropManager* drops = engine::Expect(DropManager::instance, __func__)) drops->StartDetectDrop(false);
 }
 
 void Obj::SetBackAnimation(engine::GameObject* other) {
