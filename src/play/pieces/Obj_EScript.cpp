@@ -54,10 +54,9 @@ const PieceKind Obj_EScript::kind{
     .keys = {"NE"},
     .setUp =
         [](Obj& piece, const std::string&, int) {
-            if (piece.img) piece.img->SetSprite(nullptr);
-            const MyResources* res = MyResources::instance.TryGet();
-            if (!res || !res->Obj_E || !piece.otherObj) return;
-            Obj_EScript* box = res->Obj_E->Instantiate(piece.otherObj.Get())->GetComponent<Obj_EScript>();
+            engine::GameObject* placed = PlaceOn(piece, &MyResources::Obj_E);
+            if (!placed) return;
+            Obj_EScript* box = placed->GetComponent<Obj_EScript>();
             piece.objscr = box;
             if (levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__)) level->isEmail = true;
             if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->allEmail.push_back(box);

@@ -7,9 +7,11 @@
 #include "play/BoardHud.h"
 #include "play/board/CellSprite.h"
 #include "play/flow/FlyGenervelmoraation.h"
+#include "play/pieces/Obj.h"
 #include "play/pieces/Obj_EScript.h"
 #include "play/pieces/ob_feid.h"
 #include "play/pieces/obj_GT.h"
+#include "shell/MyResources.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Expect.h"
 #include "platform/core/GameObject.h"
@@ -58,6 +60,13 @@ void TokenBox::RegisterTemplates() {
 
 void TokenBox::SetHightLayer(int order) {
     if (engine::SpriteRenderer* picture = img.TryGet()) picture->SetSortingOrder(order);
+}
+
+engine::GameObject* TokenBox::PlaceOn(Obj& piece, const engine::Template* MyResources::*tpl) {
+    if (piece.img) piece.img->SetSprite(nullptr);
+    const MyResources* res = MyResources::instance.TryGet();
+    if (!res || !(res->*tpl) || !piece.otherObj) return nullptr;
+    return (res->*tpl)->Instantiate(piece.otherObj.Get());
 }
 
 void TokenBox::ShowClosed() {

@@ -14,10 +14,12 @@ namespace engine {
 class Animator;
 class GameObject;
 class SpriteRenderer;
+class Template;
 } // namespace engine
 
 namespace game {
 
+class MyResources;
 class Obj;
 class flyobj3;
 
@@ -29,6 +31,9 @@ public:
     static void BuildBox(engine::GameObject& g, TokenBox& box, const std::string& sprite, bool animated);
     // Every token box of the board's templates.
     static void RegisterTemplates();
+    // A box piece's set-up: the piece's own picture goes and a copy of the box's template (the
+    // resources' member `tpl`) stands under it; none without the template or the piece's holder.
+    static engine::GameObject* PlaceOn(Obj& piece, const engine::Template* MyResources::*tpl);
 
     // Sorting order of the box's picture (the token's start point follows it).
     void SetHightLayer(int order);

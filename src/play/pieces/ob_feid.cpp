@@ -42,10 +42,8 @@ const PieceKind ob_feid::kind{
     .keys = {"NFEID"},
     .setUp =
         [](Obj& piece, const std::string&, int) {
-            if (piece.img) piece.img->SetSprite(nullptr);
-            const MyResources* res = MyResources::instance.TryGet();
-            if (!res || !res->Obj_feid || !piece.otherObj) return;
-            piece._feidie = res->Obj_feid->Instantiate(piece.otherObj.Get())->GetComponent<ob_feid>();
+            if (engine::GameObject* placed = PlaceOn(piece, &MyResources::Obj_feid))
+                piece._feidie = placed->GetComponent<ob_feid>();
         },
     .hit =
         [](Obj& piece, const PieceHit& h) {

@@ -52,10 +52,9 @@ const PieceKind obj_GT::kind{
     .keys = {"NGT"},
     .setUp =
         [](Obj& piece, const std::string&, int) {
-            if (piece.img) piece.img->SetSprite(nullptr);
-            const MyResources* res = MyResources::instance.TryGet();
-            if (!res || !res->Obj_GT || !piece.otherObj) return;
-            obj_GT* box = res->Obj_GT->Instantiate(piece.otherObj.Get())->GetComponent<obj_GT>();
+            engine::GameObject* placed = PlaceOn(piece, &MyResources::Obj_GT);
+            if (!placed) return;
+            obj_GT* box = placed->GetComponent<obj_GT>();
             piece.objGt = box;
             if (levelmanagersCandy* level = engine::Expect(levelmanagersCandy::instance, __func__)) level->isGT = true;
             if (GameManager* manager = engine::Expect(GameManager::instance, __func__)) manager->allGT.push_back(box);
